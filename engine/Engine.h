@@ -1,0 +1,144 @@
+#pragma once
+// The engine: owns the scenes, the frame loop, frame time, routines, the
+// dispatcher and the template registry. One engine is current at a time (tests
+// make a fresh one per test).
+//
+// Frame order (pinned): input events -> fixed steps -> Update -> tweens ->
+// routines whose wait is over -> LateUpdate -> main-thread dispatcher ->
+// finished web requests -> destroys -> render. Subsystems that live outside this
+// file (tweening, input, web, rendering) join the frame through phase hooks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Dispatcher.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace kiln {
+
+class Component;
+class GameObject;
+class Object;
+
+enum class FramePhase { Input, Tweens, WebRequests, Render, Count };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame of dt seconds (unscaled).
+  void Tick(float dt);
+  // Runs frames of `step` seconds until `seconds` have passed (the last may be shorter).
+  void RunFor(double seconds, float step = 1.0f / 60.0f);
+  void RunFrames(int frames, float step = 1.0f / 60.0f);
+
+  SceneManager& Scenes() { return *scenes_; }
+  Dispatcher& MainThread() { return dispatcher_; }
+  PrefabRegistry& Prefabs() { return prefabs_; }
+
+  // Joins a subsystem to the frame; the hook runs until the subscription goes away.
+  [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+  // Application focus and quit, as the platform reports them.
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return paused_; }
+  // Runs OnApplicationQuit on the live components, raises OnQuit and marks the run
+  // as ending; the front end stops its loop.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  Event<bool> OnApplicationPause;
+  Event<> OnApplicationQuit;
+
+  // Carries out destroys now (tests, shutdown); the frame does this itself.
+  void FlushDestroys();
+  void Destroy(Object* object);
+  void DestroyImmediate(Object* object);
+
+  // Frame time.
+  double time = 0, unscaledTime = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0;
+  float timeScale = 1, fixedDeltaTime = 0.02f;
+  long long frameCount = 0;
+
+  // Internal: lifecycle bookkeeping used by components and game objects.
+  void RegisterEnabled(Component* c);
+  void UnregisterEnabled(Component* c);
+  void QueueStart(Component* c);
+  std::weak_ptr<detail::RoutineContext> StartRoutine(Component* host, Routine routine);
+  void StopRoutines(Component* host);
+  void StopRoutine(const std::shared_ptr<detail::RoutineContext>& context);
+  size_t RunningRoutines() const;
+
+ private:
+  void RunUpdates(int which);
+  void RunStarts();
+  void RunRoutines();
+  void ResumeContext(const std::shared_ptr<detail::RoutineContext>& c);
+  bool WaitIsOver(detail::RoutineContext& c) const;
+  void RunHooks(FramePhase phase);
+  void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+
+  std::unique_ptr<SceneManager> scenes_;
+  Dispatcher dispatcher_;
+  PrefabRegistry prefabs_;
+  std::vector<Component*> enabled_;  // null slots are removed after the walk
+  int walking_ = 0;
+  bool enabledDirty_ = false;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<std::shared_ptr<detail::RoutineContext>> routines_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<Event<>>> hooks_;
+  double fixedAccumulator_ = 0;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+
+ public:
+  friend struct detail::RoutineContext;
+};
+
+// The engine's object operations, as the game calls them.
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+
+// Every active component of type T across the loaded scenes, in scene and
+// hierarchy order; the first of them.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+}  // namespace kiln
+
+#include "engine/GameObject.h"
+
+namespace kiln {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (Scene* s : Engine::Current().Scenes().LoadedScenes())
+    for (GameObject* root : s->Roots())
+      for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+        out.push_back(t);
+  return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+  for (Scene* s : Engine::Current().Scenes().LoadedScenes())
+    for (GameObject* root : s->Roots())
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+}  // namespace kiln

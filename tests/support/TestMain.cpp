@@ -1,1 +1,0 @@
-// Shared test support lives in this folder; fixtures beside the tests that use them.
