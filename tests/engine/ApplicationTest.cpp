@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Screen.h"
+#include "support/ScratchDirectory.h"
 
 using kiln::Application;
 namespace fs = std::filesystem;
@@ -19,9 +20,6 @@ class ApplicationTest : public ::testing::Test {
       const char* v = std::getenv(name);
       saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
     }
-    root_ = fs::temp_directory_path() /
-            ("runeleaf_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
     Application::SetDataPath("");
   }
   void TearDown() override {
@@ -30,10 +28,10 @@ class ApplicationTest : public ::testing::Test {
       else unsetenv(name.c_str());
     }
     Application::SetDataPath("");
-    fs::remove_all(root_);
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-  fs::path root_;
+  kiln::testing::ScratchDirectory dir_;
+  const fs::path& root_ = dir_.Path();
 };
 
 TEST_F(ApplicationTest, DataDirectoryResolutionOrder) {

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "support/ScratchDirectory.h"
 
 using kiln::Resources;
 namespace fs = std::filesystem;
@@ -14,22 +15,16 @@ namespace {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("runeleaf_resources_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "assets" / "Levels" / "en");
     Resources::SetRoot((root_ / "assets").string());
   }
-  void TearDown() override {
-    Resources::SetRoot("");
-    fs::remove_all(root_);
-  }
+  void TearDown() override { Resources::SetRoot(""); }
   void Write(const fs::path& relative, const std::string& content) {
     fs::create_directories((root_ / relative).parent_path());
     std::ofstream(root_ / relative, std::ios::binary) << content;
   }
-  fs::path root_;
+  kiln::testing::ScratchDirectory dir_;
+  const fs::path& root_ = dir_.Path();
 };
 
 TEST_F(ResourcesTest, ExtensionsAreTriedInOrder) {

@@ -1,0 +1,51 @@
+#include "foundation/UriHelper.h"
+
+#include <vector>
+
+namespace Corvane::Utils {
+namespace {
+
+// The non-empty pieces of text between any of the delimiters.
+std::vector<std::string_view> SplitNonEmpty(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of(delimiters, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The query as a URI carries it: between the first "?" and the fragment.
+std::string_view QueryOf(std::string_view uri) {
+  uri = uri.substr(0, uri.find('#'));
+  const size_t question = uri.find('?');
+  return question == std::string_view::npos ? std::string_view() : uri.substr(question);
+}
+
+}  // namespace
+
+UriHelper::QueryParameters UriHelper::DecodeQueryParameters(std::string_view uri) {
+  std::string_view query = QueryOf(uri);
+  while (!query.empty() && query.front() == '?') query.remove_prefix(1);
+
+  QueryParameters result;
+  for (std::string_view piece : SplitNonEmpty(query, "&;")) {
+    const auto parts = SplitNonEmpty(piece, "=");
+    if (parts.empty()) continue;
+    std::string value;
+    for (size_t i = 1; i < parts.size(); ++i) {
+      if (i > 1) value += '=';
+      value += parts[i];
+    }
+    const std::string key(parts[0]);
+    auto found = result.find(key);
+    if (found == result.end()) result.emplace(key, std::move(value));
+    else found->second += "," + value;
+  }
+  return result;
+}
+
+}  // namespace Corvane::Utils

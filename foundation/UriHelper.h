@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/ordered_map.hpp>
+
+namespace Corvane::Utils {
+
+class UriHelper {
+ public:
+  // Keys in the order of their first appearance.
+  using QueryParameters = nlohmann::ordered_map<std::string, std::string>;
+
+  // The query of a URI ("...?a=1&b=2;c#frag") as key -> value. Pieces split
+  // on "&" and ";", parts on "="; a key given more than once gets its values
+  // joined with ","; a piece without "=" has the empty value; a piece of "="
+  // signs only has no key and is skipped. Keys and values are kept exactly as
+  // written (no percent-decoding).
+  static QueryParameters DecodeQueryParameters(std::string_view uri);
+};
+
+}  // namespace Corvane::Utils
