@@ -56,6 +56,11 @@ void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
 
 void Component::StopAllRoutines() { Engine::Current().StopRoutines(this); }
 
+void Component::SkipHook(int hook) {
+  hooks_ &= ~(1u << hook);
+  Engine::Current().UnregisterHook(this, hook);
+}
+
 void Component::RunAwake() {
   if (awoken_ || destroyed_) return;
   awoken_ = true;

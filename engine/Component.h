@@ -30,7 +30,7 @@ class Component : public Object {
 
   GameObject& GetGameObject() const { return *gameObject_; }
   Transform& GetTransform() const;
-  const std::string& Name() const;
+  const std::string& Name() const override;
   void SetName(std::string name) override;
 
   // The behaviour's own switch; the hooks run only while it and its object are on.
@@ -52,9 +52,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The per-frame hooks. A component that does not override one is dropped from that
+  // hook's list the first time the empty default runs, so idle hooks cost nothing;
+  // an override therefore never calls these defaults.
+  virtual void Update() { SkipHook(0); }
+  virtual void LateUpdate() { SkipHook(1); }
+  virtual void FixedUpdate() { SkipHook(2); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -78,7 +81,9 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
   bool destroyPending_ = false;
-  int updateSlot_ = -1;  // index in the engine's update list while enabled
+  void SkipHook(int hook);
+  int slots_[4] = {-1, -1, -1, -1};  // index in the engine's hook lists and live list while enabled
+  unsigned hooks_ = 7;           // the per-frame hooks this component still takes
 };
 
 }  // namespace kiln

@@ -161,15 +161,38 @@ void Engine::RunFrames(int frames, float step) {
 }
 
 void Engine::RegisterEnabled(Component* c) {
-  c->updateSlot_ = static_cast<int>(enabled_.size());
-  enabled_.push_back(c);
+  for (int h = 0; h < 4; ++h)
+    if (h == kLiveList || (c->hooks_ & (1u << h))) {
+      c->slots_[h] = static_cast<int>(lists_[h].size());
+      lists_[h].push_back(c);
+    }
+}
+
+void Engine::UnregisterHook(Component* c, int hook) {
+  int& slot = c->slots_[hook];
+  if (slot < 0) return;
+  lists_[hook][slot] = nullptr;
+  slot = -1;
+  listsDirty_ = true;
 }
 
 void Engine::UnregisterEnabled(Component* c) {
-  if (c->updateSlot_ < 0) return;
-  enabled_[c->updateSlot_] = nullptr;
-  c->updateSlot_ = -1;
-  enabledDirty_ = true;
+  for (int h = 0; h < 4; ++h) UnregisterHook(c, h);
+}
+
+void Engine::CompactLists() {
+  if (walking_ != 0 || !listsDirty_) return;
+  for (int h = 0; h < 4; ++h) {
+    auto& list = lists_[h];
+    size_t w = 0;
+    for (size_t r = 0; r < list.size(); ++r)
+      if (list[r]) {
+        list[r]->slots_[h] = static_cast<int>(w);
+        list[w++] = list[r];
+      }
+    list.resize(w);
+  }
+  listsDirty_ = false;
 }
 
 void Engine::QueueStart(Component* c) { startQueue_.emplace_back(c); }
@@ -185,36 +208,32 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(int which) {
+  switch (which) {
+    case 0: WalkHook<&Component::Update>(0, "Update"); break;
+    case 1: WalkHook<&Component::LateUpdate>(1, "LateUpdate"); break;
+    default: WalkHook<&Component::FixedUpdate>(2, "FixedUpdate"); break;
+  }
+}
+
+template <void (Component::*Hook)()>
+void Engine::WalkHook(int which, const char* name) {
   ++walking_;
+  auto& list = lists_[which];
   // Components enabled during the walk join from the next walk on.
-  const size_t n = enabled_.size();
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = enabled_[i];
+    Component* c = list[i];
     if (!c) continue;
     try {
-      switch (which) {
-        case 0: c->Update(); break;
-        case 1: c->LateUpdate(); break;
-        default: c->FixedUpdate(); break;
-      }
+      (c->*Hook)();
     } catch (const std::exception& e) {
-      Log::Error("[" + c->Name() + "] " + (which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate") +
-                 " failed: " + e.what());
+      Log::Error("[" + c->Name() + "] " + name + " failed: " + e.what());
     } catch (...) {
-      Log::Error("[" + c->Name() + "] update failed: unknown exception");
+      Log::Error("[" + c->Name() + "] " + name + " failed: unknown exception");
     }
   }
   --walking_;
-  if (walking_ == 0 && enabledDirty_) {
-    size_t w = 0;
-    for (size_t r = 0; r < enabled_.size(); ++r)
-      if (enabled_[r]) {
-        enabled_[r]->updateSlot_ = static_cast<int>(w);
-        enabled_[w++] = enabled_[r];
-      }
-    enabled_.resize(w);
-    enabledDirty_ = false;
-  }
+  CompactLists();
 }
 
 std::weak_ptr<detail::RoutineContext> Engine::StartRoutine(Component* host, Routine routine) {
@@ -299,8 +318,10 @@ void Engine::RunRoutines() {
     auto c = routines_[i];
     if (c->done) continue;
     bool over = false;
-    if (!GuardedCall("[" + (c->host ? c->host->Name() : std::string("?")) + "] routine wait",
-                     [&] { over = WaitIsOver(*c); })) {
+    try {
+      over = WaitIsOver(*c);
+    } catch (const std::exception& e) {
+      Log::Error("[" + (c->host ? c->host->Name() : std::string("?")) + "] routine wait failed: " + e.what());
       StopRoutine(c);
       continue;
     }
@@ -354,7 +375,9 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
-  std::vector<Ref<Component>> live(enabled_.begin(), enabled_.end());
+  std::vector<Ref<Component>> live;
+  for (Component* c : lists_[kLiveList])
+    if (c) live.emplace_back(c);
   for (auto& ref : live)
     if (Component* c = ref.Get()) fn(*c);
 }

@@ -74,6 +74,7 @@ class Engine {
   // Internal: lifecycle bookkeeping used by components and game objects.
   void RegisterEnabled(Component* c);
   void UnregisterEnabled(Component* c);
+  void UnregisterHook(Component* c, int hook);
   void QueueStart(Component* c);
   std::weak_ptr<detail::RoutineContext> StartRoutine(Component* host, Routine routine);
   void StopRoutines(Component* host);
@@ -82,6 +83,8 @@ class Engine {
 
  private:
   void RunUpdates(int which);
+  template <void (Component::*Hook)()>
+  void WalkHook(int which, const char* name);
   void RunStarts();
   void RunRoutines();
   void ResumeContext(const std::shared_ptr<detail::RoutineContext>& c);
@@ -92,9 +95,14 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   Dispatcher dispatcher_;
   PrefabRegistry prefabs_;
-  std::vector<Component*> enabled_;  // null slots are removed after the walk
+  // Lists of Update, LateUpdate and FixedUpdate takers, and of every active and
+  // enabled component (for pause and quit); null slots are removed once no walk is
+  // under way.
+  static constexpr int kLiveList = 3;
+  std::vector<Component*> lists_[4];
   int walking_ = 0;
-  bool enabledDirty_ = false;
+  bool listsDirty_ = false;
+  void CompactLists();
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::shared_ptr<detail::RoutineContext>> routines_;
   std::vector<Ref<Object>> destroyQueue_;

@@ -24,6 +24,8 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   ~GameObject() override;
 
+  const std::string& Name() const override { return name_; }
+  void SetName(std::string name) override { name_ = std::move(name); }
   Transform& GetTransform() const { return *transform_; }
   GameObject* Parent() const { return parent_; }
   Scene* GetScene() const;
@@ -75,6 +77,7 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> Detach();
   void ForEachInHierarchy(const std::function<void(GameObject&)>& fn);
 
+  std::string name_;
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;

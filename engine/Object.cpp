@@ -11,4 +11,11 @@ Object::Object() : life_(std::make_shared<ObjectLife>()), id_(g_nextId.fetch_add
 
 Object::~Object() { life_->object = nullptr; }
 
+const std::string& Object::Name() const {
+  static const std::string none;
+  return none;
+}
+
+void Object::SetName(std::string) {}
+
 }  // namespace kiln

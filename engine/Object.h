@@ -25,14 +25,12 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& Name() const { return name_; }
-  virtual void SetName(std::string name) { name_ = std::move(name); }
+  // The name of the game object this object is or belongs to.
+  virtual const std::string& Name() const;
+  virtual void SetName(std::string name);
   // Unique per object for the run; creation order.
   long long InstanceId() const { return id_; }
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }
-
- protected:
-  std::string name_;
 
  private:
   std::shared_ptr<ObjectLife> life_;

@@ -6,6 +6,12 @@
 
 namespace kiln {
 
+const std::string& Transform::Name() const { return gameObject_ ? gameObject_->Name() : Object::Name(); }
+
+void Transform::SetName(std::string name) {
+  if (gameObject_) gameObject_->SetName(std::move(name));
+}
+
 Transform* Transform::Parent() const {
   GameObject* p = gameObject_ ? gameObject_->Parent() : nullptr;
   return p ? &p->GetTransform() : nullptr;

@@ -16,6 +16,8 @@ class Transform : public Object {
   ~Transform() override = default;
 
   GameObject& GetGameObject() const { return *gameObject_; }
+  const std::string& Name() const override;
+  void SetName(std::string name) override;
   Transform* Parent() const;
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int ChildCount() const;
