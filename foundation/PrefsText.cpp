@@ -11,8 +11,10 @@ std::optional<std::string> PrefsText::Stored(const std::string& key) {
 }
 
 void PrefsText::ReportDamaged(std::string_view owner, const std::string& key, std::string_view expected) {
-  kiln::Log::Error("[" + std::string(owner) + "] The value of key \"" + key + "\" is not a valid " +
-                   std::string(expected) + "; the default is used");
+  std::string message = "[";
+  message.append(owner).append("] The value of key \"").append(key).append("\" is not a valid ");
+  message.append(expected).append("; the default is used");
+  kiln::Log::Error(message);
 }
 
 }  // namespace Corvane::Utils
