@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cassert>
 #include <stdexcept>
 
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 
 namespace kiln {
 
@@ -105,7 +108,20 @@ Engine::~Engine() {
   FlushDestroys();
   for (auto& c : routines_) c->root.Reset();
   routines_.clear();
+  if (prefs_) {
+    PlayerPrefs::Bind(nullptr);
+    prefs_.reset();
+    Log::SetDirectory("");
+  }
   g_current = previous_;
+}
+
+void Engine::OpenStorage(const std::string& dataDir) {
+  Application::SetDataPath(dataDir);
+  std::string root = Application::PersistentDataPath();
+  Log::SetDirectory(root + "/logs");
+  prefs_ = std::make_unique<PrefsStore>(std::filesystem::path(root) / "prefs.sqlite3");
+  PlayerPrefs::Bind(prefs_.get());
 }
 
 Engine& Engine::Current() {
@@ -397,6 +413,8 @@ void Engine::Quit() {
     GuardedCall("[" + c.Name() + "] OnApplicationQuit", [&] { c.OnApplicationQuit(); });
   });
   OnApplicationQuit.Raise();
+  // The store is written on an orderly quit, as the engine this stands in for does.
+  if (prefs_) prefs_->Save();
 }
 
 void Destroy(Object* object) { Engine::Current().Destroy(object); }

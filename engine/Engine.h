@@ -43,6 +43,10 @@ class Engine {
   void RunFor(double seconds, float step = 1.0f / 60.0f);
   void RunFrames(int frames, float step = 1.0f / 60.0f);
 
+  // Puts the run's files under `dataDir`: the log in "logs/" and the preferences
+  // store in "prefs.sqlite3", bound for PlayerPrefs until the engine goes away.
+  void OpenStorage(const std::string& dataDir);
+
   SceneManager& Scenes() { return *scenes_; }
   Dispatcher& MainThread() { return dispatcher_; }
   PrefabRegistry& Prefabs() { return prefabs_; }
@@ -93,6 +97,7 @@ class Engine {
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);
 
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<class PrefsStore> prefs_;
   Dispatcher dispatcher_;
   PrefabRegistry prefabs_;
   // Lists of Update, LateUpdate and FixedUpdate takers, and of every active and
