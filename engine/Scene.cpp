@@ -32,11 +32,16 @@ std::vector<GameObject*> Scene::Roots() const {
   return out;
 }
 
-SceneManager::SceneManager() {
+Scene* SceneManager::AddUntitled() {
   auto untitled = std::make_unique<Scene>("Untitled");
   untitled->loaded_ = true;
   active_ = untitled.get();
   scenes_.push_back(std::move(untitled));
+  return active_;
+}
+
+SceneManager::SceneManager() {
+  AddUntitled();
   kept_ = std::make_unique<Scene>("DontDestroyOnLoad");
   kept_->loaded_ = true;
 }
@@ -169,12 +174,7 @@ void SceneManager::Unload(Scene* scene) {
         active_ = s.get();
         break;
       }
-    if (!active_) {
-      auto untitled = std::make_unique<Scene>("Untitled");
-      untitled->loaded_ = true;
-      active_ = untitled.get();
-      scenes_.push_back(std::move(untitled));
-    }
+    if (!active_) AddUntitled();
   }
 }
 
@@ -190,7 +190,7 @@ void SceneManager::UnloadAll() {
   for (auto& s : scenes_) destroyAll(*s);
   destroyAll(*kept_);
   scenes_.clear();
-  active_ = nullptr;
+  AddUntitled();
 }
 
 }  // namespace kiln

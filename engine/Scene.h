@@ -63,7 +63,7 @@ class SceneManager {
 
   // Advances pending loads and unloads by one frame (the engine calls it).
   void StepOperations();
-  // Destroys every scene (engine shutdown).
+  // Destroys every scene and its objects (engine shutdown, test teardown).
   void UnloadAll();
   // Frees unloaded scenes whose objects are gone (after the frame's destroys).
   void ReleaseEmptyScenes();
@@ -75,6 +75,8 @@ class SceneManager {
     bool unload;
     std::shared_ptr<AsyncOperation> op;
   };
+  // The empty scene that is active when no other is loaded.
+  Scene* AddUntitled();
   Scene* Activate(const std::string& name, LoadSceneMode mode);
   void Unload(Scene* scene);
 

@@ -8,7 +8,6 @@ using Corvane::Models::Pool::BasePoolItem;
 using Corvane::Models::Pool::PoolKey;
 using Corvane::Utils::Jobs::JobListsNames;
 using Corvane::Utils::Jobs::JobManager;
-using Corvane::Utils::Singletons::SingletonCollector;
 
 namespace {
 
@@ -43,7 +42,6 @@ class TestPool : public BaseGameObjectPool<Item, TestPool> {
 
 class ObjectPools : public testing_support::EngineTest {
  protected:
-  ~ObjectPools() override { SingletonCollector::ReleaseAllSingletons(); }
 
   kiln::Prefab* Template(const std::string& path, Kind kind, int size, bool single = false, bool activate = false) {
     return &engine.Prefabs().Register(path, [=](kiln::GameObject& root) {
@@ -86,6 +84,8 @@ struct PrefillCase {
   std::vector<size_t> idleAfterEachFrame;
 };
 
+void PrintTo(const PrefillCase& c, std::ostream* os) { *os << "size " << c.size << ", batch " << c.batch; }
+
 class PrefillBatches : public ObjectPools, public ::testing::WithParamInterface<PrefillCase> {};
 
 TEST_P(PrefillBatches, FillOneBatchPerJobOnTheLoadingList) {
@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PrefillBatches,
                          ::testing::Values(PrefillCase{12, 5, {5, 10, 12, 12}},  // 5, 5 and 2
                                            PrefillCase{5, 5, {5, 5}},            // one job of 5
                                            PrefillCase{0, 5, {0, 0}},            // none
-                                           PrefillCase{7, 0, {7, 7}}));          // batch 0: one job of all
+                                           PrefillCase{7, 0, {7, 7}}),           // batch 0: one job of all
+                         [](const auto& info) {
+                           return "size" + std::to_string(info.param.size) + "batch" + std::to_string(info.param.batch);
+                         });
 
 TEST_F(ObjectPools, HandsOutTheItemReleasedLast) {
   TestPool* pool = MakePool({Template("Pool/Spark", Kind::Spark, 2)});

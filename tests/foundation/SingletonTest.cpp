@@ -59,10 +59,6 @@ using namespace probe::services;
 class Singletons : public testing_support::EngineTest {
  protected:
   Singletons() { SceneService::initializeCalls = 0; }
-  ~Singletons() override {
-    SingletonCollector::ReleaseAllSingletons();
-    SingletonCollector::FreeRetired();
-  }
 };
 
 TEST_F(Singletons, SceneSingletonIsCreatedOnDemandNamedAndEnrolledOnce) {

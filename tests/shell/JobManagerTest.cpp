@@ -6,14 +6,12 @@
 
 using Corvane::Utils::Jobs::JobManager;
 using Corvane::Utils::Jobs::JobPriority;
-using Corvane::Utils::Singletons::SingletonCollector;
 using testing_support::Recorder;
 
 namespace {
 
 class JobLists : public testing_support::EngineTest {
  protected:
-  ~JobLists() override { SingletonCollector::ReleaseAllSingletons(); }
 
   // A job that records its start and its end, `frames` frames later.
   static kiln::Routine Work(Recorder* rec, std::string name, int frames) {
