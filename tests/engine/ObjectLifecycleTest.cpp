@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "support/EngineFixture.h"
 
@@ -164,6 +165,39 @@ TEST_F(ObjectLifecycle, ReparentingKeepsWorldPosition) {
   EXPECT_EQ(child->GetTransform().LocalPosition(), (kiln::Vector3{2, 2, 0}));
   EXPECT_EQ(child->GetTransform().Position(), (kiln::Vector3{14, 4, 0}));
   EXPECT_EQ(child->GetTransform().LocalScale(), (kiln::Vector3{0.5f, 0.5f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+class AppListener : public kiln::Component {
+ public:
+  std::vector<std::string> calls;
+
+ protected:
+  void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { calls.push_back("quit"); }
+};
+
+TEST_F(ObjectLifecycle, PauseAndQuitReachLiveComponentsAndQuitSavesTheStore) {
+  auto* live = kiln::GameObject::Create("live")->AddComponent<AppListener>();
+  auto* off = kiln::GameObject::Create("off");
+  auto* sleeping = off->AddComponent<AppListener>();
+  off->SetActive(false);
+  std::vector<bool> raised;
+  auto sub = engine.OnApplicationPause.Add([&](bool p) { raised.push_back(p); });
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  kiln::PlayerPrefs::SetInt("_k", 7);
+  engine.Quit();
+  engine.Quit();  // once only
+  EXPECT_EQ(live->calls, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_TRUE(sleeping->calls.empty());
+  EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(engine.QuitRequested());
+  kiln::PrefsStore reopened(dataDir.Path() / "prefs.sqlite3");
+  EXPECT_EQ(reopened.GetInt("_k"), 7);
 }
 
 }  // namespace
