@@ -45,6 +45,11 @@ bool ReadJsonText(std::string_view text, JsonSink target, JsonMode mode) {
     Log::Error(std::string(detail::Tag(mode)) + "The JSON text is malformed at byte " + std::to_string(e.byte) +
                "; the object is left unchanged");
     return false;
+  } catch (const Json::exception& e) {
+    // A number too large for a double and similar: the text is as unusable as a malformed one.
+    Log::Error(std::string(detail::Tag(mode)) + "The JSON text cannot be read (error " + std::to_string(e.id) +
+               "); the object is left unchanged");
+    return false;
   }
   return target.Read(json, mode);
 }

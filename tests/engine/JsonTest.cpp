@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MismatchCase{R"("streak":"x")", "streak"}));
 
 TEST(JsonUtility, MalformedTextChangesNothingAndKeepsTheTextOutOfTheLog) {
-  for (const char* text : {R"({"level":8,"name":"secret-token)", "", "{\"level\":}", "[1,2]", "null"}) {
+  // The last one holds a number no double can hold: refused like malformed text.
+  for (const char* text :
+       {R"({"level":8,"name":"secret-token)", "", "{\"level\":}", "[1,2]", "null", R"({"level":1e999})"}) {
     Profile p = Sample();
     LogCapture log;
     EXPECT_FALSE(JsonUtility::FromJsonOverwrite(text, p)) << text;
