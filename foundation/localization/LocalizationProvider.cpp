@@ -1,0 +1,42 @@
+#include "foundation/localization/LocalizationProvider.h"
+
+#include <stdexcept>
+
+namespace Extensions::Localization {
+
+LocalizationProvider::LocalizationProvider(std::shared_ptr<const LanguageSettings> settings)
+    : settings_(std::move(settings)) {}
+
+const LanguageSource* LocalizationProvider::FindInUse(SystemLanguage language) const {
+  if (!settings_) return nullptr;
+  for (const auto& source : settings_->languageItems)
+    if (source.use && source.lang == language && source.language) return &source;
+  return nullptr;
+}
+
+bool LocalizationProvider::IsExist(SystemLanguage language) const { return FindInUse(language) != nullptr; }
+
+SystemLanguage LocalizationProvider::SupportedLanguage(SystemLanguage language, SystemLanguage defaultLanguage) const {
+  return IsExist(language) ? language : defaultLanguage;
+}
+
+std::shared_ptr<const LanguageData> LocalizationProvider::GetLocalization(SystemLanguage language) const {
+  if (const LanguageSource* source = FindInUse(language)) return source->language;
+  throw std::runtime_error("File from language " + kiln::EnumName(language) + " is not exist");
+}
+
+std::vector<SystemLanguage> LocalizationProvider::GetLanguagesList() const {
+  std::vector<SystemLanguage> out;
+  if (!settings_) return out;
+  for (const auto& source : settings_->languageItems)
+    if (source.use && source.language) out.push_back(source.lang);
+  return out;
+}
+
+bool LocalizationProvider::LogIfValueIsNull() const { return settings_ && settings_->logIfValueIsNull; }
+
+SystemLanguage LocalizationProvider::GetDefaultLanguage() const {
+  return settings_ ? settings_->defaultLang : SystemLanguage::English;
+}
+
+}  // namespace Extensions::Localization
