@@ -93,7 +93,9 @@ CaseStringData::CaseStringData(std::string_view text, std::shared_ptr<const Case
     UErrorCode s = U_ZERO_ERROR;
     int argIndex = u_charDigitValue(tags->group(2, s).char32At(0));
     cases_.emplace_back(argIndex, rules, CaseSelectionRules::Split(Group(*tags, 3)));
-    ReplaceAll(value, Group(*tags, 1), "{" + std::to_string(maxParam_ + 1 + i) + "}");
+    std::string item = "{";
+    item.append(std::to_string(maxParam_ + 1 + i)).push_back('}');
+    ReplaceAll(value, Group(*tags, 1), item);
     ++i;
   }
 }

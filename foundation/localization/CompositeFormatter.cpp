@@ -59,7 +59,7 @@ struct Decimal {
       size_t i = digits.size();
       while (i > 0 && digits[i - 1] == '9') --i;
       if (i == 0) {
-        digits = "1";
+        digits.assign(1, '1');
         ++scale;
       } else {
         digits.resize(i);
@@ -406,7 +406,8 @@ std::string FormatInteger(Int value, std::string_view format) {
       std::string digits = WriteFixed(d, 0, false, false);
       if (static_cast<int>(digits.size()) < standard->precision)
         digits.insert(0, static_cast<size_t>(standard->precision) - digits.size(), '0');
-      return d.negative ? "-" + digits : digits;
+      if (d.negative) digits.insert(digits.begin(), '-');
+      return digits;
     }
     case 'F':
     case 'N': {

@@ -59,7 +59,10 @@ LanguageData::Entry LanguageData::Get(std::string_view key) const {
 
 std::string LanguageData::GetRaw(std::string_view key) const {
   if (const BaseStringData* entry = Find(key)) return entry->GetValue();
-  return "[" + std::string(key) + "]";
+  std::string missing;
+  missing.reserve(key.size() + 2);
+  missing.append("[").append(key).append("]");
+  return missing;
 }
 
 std::vector<std::string> LanguageData::Keys() const {

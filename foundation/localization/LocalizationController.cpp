@@ -53,7 +53,7 @@ std::string LocalizationController::Get(std::string_view key) const {
 std::string LocalizationController::GetFormatted(std::string_view key, std::span<const FormatArg> args) const {
   if (key.empty()) return {};
   const BaseStringData* entry = actualLanguage->Find(key);
-  std::string text = entry ? entry->GetView(args) : "[" + std::string(key) + "]";
+  std::string text = entry ? entry->GetView(args) : actualLanguage->GetRaw(key);
   if (text.empty() && _localizationProvider->LogIfValueIsNull())
     kiln::Log::Warning("[LocalizationController] Error for key : " + std::string(key) +
                        ", language : " + kiln::EnumName(_actualLanguage));
