@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace Corvane::Models::Data::Settings::Base {
+
+// Names the remote key of a settings class (or of one of its properties) and where
+// its built-in resource lies.
+struct RemoteConfigSetting {
+  // The remote-config key; also the name of the downloaded file and of the resource.
+  std::string KeyRemoteConfig;
+  // The built-in resource lies in the platform subfolder.
+  bool DividedPlatform = false;
+  // Subfolder of the built-in resource under "Settings/".
+  std::string LocalePath;
+
+  static constexpr const char* Platform = "android";
+
+  // "Settings/" [LocalePath "/"] ["android/"] KeyRemoteConfig
+  std::string PathLocaleFile() const {
+    std::string path = "Settings/";
+    if (!LocalePath.empty()) path += LocalePath + "/";
+    if (DividedPlatform) path += std::string(Platform) + "/";
+    return path + KeyRemoteConfig;
+  }
+};
+
+}  // namespace Corvane::Models::Data::Settings::Base
