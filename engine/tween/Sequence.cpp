@@ -1,0 +1,80 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenNode.h"
+
+namespace kiln {
+namespace {
+using detail::SequenceNode;
+using detail::TweenNode;
+
+SequenceNode* AsSequence(const std::shared_ptr<TweenNode>& n) {
+  return n && n->kind == TweenNode::Kind::Sequence ? static_cast<SequenceNode*>(n.get()) : nullptr;
+}
+
+// A tween handed to a sequence may be dead already; the refusal says so.
+std::shared_ptr<TweenNode> Live(const Tween& t) { return t.Node(); }
+}  // namespace
+
+Sequence& Sequence::Append(const Tween& tween) {
+  if (SequenceNode* s = AsSequence(Node())) {
+    double at = s->duration;
+    if (s->Place(Live(tween), at, "Append")) s->joinPoint = at;
+  }
+  return *this;
+}
+
+Sequence& Sequence::Prepend(const Tween& tween) {
+  SequenceNode* s = AsSequence(Node());
+  auto child = Live(tween);
+  if (!s || !s->Accepts(child, "Prepend")) return *this;
+  s->ShiftAll(child->Total());
+  s->Place(child, 0, "Prepend");
+  s->joinPoint = 0;
+  return *this;
+}
+
+Sequence& Sequence::Join(const Tween& tween) {
+  if (SequenceNode* s = AsSequence(Node())) s->Place(Live(tween), s->joinPoint, "Join");
+  return *this;
+}
+
+Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
+  if (SequenceNode* s = AsSequence(Node())) s->Place(Live(tween), std::max(0.0f, atPosition), "Insert");
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  SequenceNode* s = AsSequence(Node());
+  if (!s || !s->CanChangeLayout("AppendInterval")) return *this;
+  s->joinPoint = s->duration;
+  s->Grow(s->duration + std::max(0.0f, seconds));
+  return *this;
+}
+
+Sequence& Sequence::PrependInterval(float seconds) {
+  SequenceNode* s = AsSequence(Node());
+  if (!s || !s->CanChangeLayout("PrependInterval")) return *this;
+  s->ShiftAll(std::max(0.0f, seconds));
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(TweenCallback callback) {
+  SequenceNode* s = AsSequence(Node());
+  if (!s) return *this;
+  s->Place(std::make_shared<detail::CallbackNode>(s->manager, std::move(callback)), s->duration, "AppendCallback");
+  return *this;
+}
+
+Sequence& Sequence::InsertCallback(float atPosition, TweenCallback callback) {
+  SequenceNode* s = AsSequence(Node());
+  if (!s) return *this;
+  s->Place(std::make_shared<detail::CallbackNode>(s->manager, std::move(callback)), std::max(0.0f, atPosition),
+           "InsertCallback");
+  return *this;
+}
+
+}  // namespace kiln

@@ -1,0 +1,73 @@
+#pragma once
+// The tweens of one engine: the root tweens in creation order, moved once per frame
+// in the engine's Tweens phase, and every control call on a root. Made lazily for the
+// current engine; a new engine gets a new manager, so no tween outlives its engine.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/tween/TweenNode.h"
+
+namespace kiln {
+class Engine;
+}
+
+namespace kiln::detail {
+
+class TweenManager {
+ public:
+  explicit TweenManager(Engine& engine);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // The manager of the current engine, made on first use.
+  static TweenManager& Current();
+
+  // Takes a new root tween; it is first moved by the next update.
+  void Register(const std::shared_ptr<TweenNode>& node);
+  // One frame: every playing root in creation order, by the scaled or unscaled delta.
+  void Update(float scaledDelta, float unscaledDelta);
+
+  // Control of root tweens (calls on a nested tween are ignored with a log line).
+  void Play(TweenNode& n);
+  void Pause(TweenNode& n);
+  void PlayForward(TweenNode& n);
+  void PlayBackwards(TweenNode& n);
+  void Restart(TweenNode& n);
+  void Goto(TweenNode& n, double position, bool andPlay);
+  void Complete(TweenNode& n, bool withCallbacks);
+  void Kill(TweenNode& n, bool complete, bool withCallbacks);
+  void KillAll();
+
+  // The active roots that match, as they stand now, leaving out the roots whose own
+  // update or completion is running (a tween's callback never stops the tween itself
+  // through a bulk call).
+  std::vector<std::shared_ptr<TweenNode>> Matching(const std::function<bool(const TweenNode&)>& match) const;
+
+  // False once the engine has gone: its tweens are dead to their handles.
+  bool EngineAlive() const { return hook_.Active(); }
+  void SetCapacity(size_t tweeners, size_t sequences);
+  size_t ActiveRoots() const;
+  void NodeCreated(TweenNode::Kind kind);
+  void NodeDestroyed(TweenNode::Kind kind);
+
+ private:
+  void Advance(TweenNode& n, double dt);
+  void Finish(TweenNode& n);
+  void DoKill(TweenNode& n, bool explicitKill);
+  bool RefuseNested(const TweenNode& n, const char* operation) const;
+
+  Engine* engine_;
+  Subscription hook_;
+  std::vector<std::shared_ptr<TweenNode>> roots_;
+  std::vector<TweenNode*> busy_;
+  size_t capacity_[2] = {200, 50};
+  size_t live_[2] = {0, 0};
+  bool warned_[2] = {false, false};
+  bool shuttingDown_ = false;
+};
+
+}  // namespace kiln::detail

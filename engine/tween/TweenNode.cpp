@@ -1,0 +1,409 @@
+#include "engine/tween/TweenNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/tween/TweenManager.h"
+
+namespace kiln::detail {
+namespace {
+// A warped timeline is stepped from one event to the next. Each step lands this far
+// past the event, so that rounding in the warp can never leave the event unreached.
+constexpr double kStepPast = 1e-9;
+// A frame never needs more steps than this; more means a fault, not a timeline.
+constexpr int kMaxSteps = 100000;
+}  // namespace
+
+bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
+
+TweenNode::TweenNode(Kind k, TweenManager* m) : kind(k), manager(m) {
+  if (manager) manager->NodeCreated(kind);
+}
+
+TweenNode::~TweenNode() {
+  if (manager) manager->NodeDestroyed(kind);
+}
+
+TweenNode* TweenNode::Root() {
+  TweenNode* n = this;
+  while (n->parent) n = n->parent;
+  return n;
+}
+
+const TweenNode* TweenNode::Root() const {
+  const TweenNode* n = this;
+  while (n->parent) n = n->parent;
+  return n;
+}
+
+int TweenNode::LoopIndex(double pos) const {
+  if (duration <= 0 || pos <= 0) return 0;
+  double k = std::floor(pos / duration);
+  if (!Endless() && k >= loops) k = loops - 1;
+  return k > 2e9 ? 2000000000 : static_cast<int>(k);
+}
+
+void TweenNode::Fire(const TweenCallback& callback, const Pass& pass, const char* what) const {
+  if (!callback || !pass.fire) return;
+  GuardedCall(what, callback);
+}
+
+void TweenNode::FireComplete(const Pass& pass) {
+  // The root's own completion is raised even by a silent jump: it is what the jump is for.
+  if (!onComplete || (!pass.fire && pass.root != this)) return;
+  GuardedCall("[Tweening] OnComplete", onComplete);
+}
+
+void TweenNode::LengthChanged() {
+  for (TweenNode* n = this; n->parent; n = n->parent) n->parent->Grow(n->startInParent + n->Total());
+}
+
+// ---------------------------------------------------------------------------------
+TweenerNode::TweenerNode(TweenManager* m, std::unique_ptr<ValueDriver> d)
+    : TweenNode(Kind::Tweener, m), driver(std::move(d)) {
+  if (driver && driver->WantsLinearEase()) ease = Ease::Linear;
+}
+
+void TweenerNode::ApplyAt(double pos) {
+  if (!driver || TargetDead()) return;
+  int k = 0;
+  double r = 1;
+  if (duration > 0 && (Endless() || pos < FullDuration())) {
+    double f = std::max(pos, 0.0) / duration;
+    double whole = std::floor(f);
+    k = whole > 2e9 ? 2000000000 : static_cast<int>(whole);
+    r = f - whole;
+  } else if (duration > 0) {
+    k = loops - 1;
+  }
+  bool back = loopType == LoopType::Yoyo && k % 2 == 1;
+  double t = back ? 1 - r : r;
+  driver->Apply(static_cast<float>(ease::EvaluatePrecise(ease, t)), loopType == LoopType::Incremental ? k : 0,
+                events_);
+}
+
+void TweenerNode::GoTo(double local, Pass& pass) {
+  const double old = u;
+  const bool forward = local >= old;
+  if (local < delay) {
+    u = local;
+    if (started && !forward) ApplyAt(0);  // running back into the delay shows the start
+    return;
+  }
+  if (!started) {
+    started = true;
+    if (driver && !TargetDead()) driver->Start();
+    if (speedBased && driver) {
+      double speed = duration;
+      duration = speed > 0 ? driver->Distance() / speed : 0;
+    }
+    u = std::max(old, delay);
+    Fire(onStart, pass, "[Tweening] OnStart");
+    if (pass.Interrupted()) return;
+    if (!playFired) {
+      playFired = true;
+      Fire(onPlay, pass, "[Tweening] OnPlay");
+      if (pass.Interrupted()) return;
+    }
+  }
+  if (!Endless()) local = std::min(local, Total());
+  u = local;
+  const double pos = local - delay;
+  ApplyAt(pos);
+  if (!events_.empty()) {
+    std::vector<TweenCallback> due;
+    due.swap(events_);
+    for (auto& e : due) {
+      Fire(e, pass, "[Tweening] tween callback");
+      if (pass.Interrupted()) return;
+    }
+  }
+  Fire(onUpdate, pass, "[Tweening] OnUpdate");
+  if (pass.Interrupted()) return;
+  if (forward) {
+    if (duration > 0) {
+      const double oldPos = old - delay;
+      double m = oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
+      for (; m * duration <= pos && (Endless() || m <= loops); m += 1) {
+        Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+        if (pass.Interrupted()) return;
+      }
+    } else if (!complete) {
+      Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+      if (pass.Interrupted()) return;
+    }
+    if (!Endless() && pos >= FullDuration() && !complete) {
+      complete = true;
+      FireComplete(pass);
+    }
+  } else if (complete && pos < FullDuration()) {
+    complete = false;
+  }
+}
+
+double TweenerNode::NextEvent(double a, double b) const {
+  if (b <= a) return kForever;
+  if (a < 0 && b >= 0) return 0;
+  if (a < delay && b >= delay) return delay;
+  if (a < delay || duration <= 0) return kForever;
+  double m = std::floor((a - delay) / duration) + 1;
+  if (!Endless() && m > loops) return kForever;
+  double e = delay + m * duration;
+  return e <= b ? e : kForever;
+}
+
+void TweenerNode::Rewind() {
+  if (started) {
+    if (driver) driver->Rewound();
+    ApplyAt(0);
+    events_.clear();
+  }
+  u = -1;
+  complete = false;
+}
+
+// ---------------------------------------------------------------------------------
+CallbackNode::CallbackNode(TweenManager* m, TweenCallback c) : TweenNode(Kind::Callback, m), call(std::move(c)) {
+  u = -1;
+}
+
+// ---------------------------------------------------------------------------------
+SequenceNode::SequenceNode(TweenManager* m) : TweenNode(Kind::Sequence, m) { ease = Ease::Linear; }
+
+void SequenceNode::ForEachChild(const std::function<void(TweenNode&)>& fn) {
+  for (auto& c : children) fn(*c);
+}
+
+bool SequenceNode::CanChangeLayout(const char* operation) const {
+  if (killed) return false;
+  if (Locked()) {
+    Log::Error(std::string("[Tweening] ") + operation + " refused: the sequence has already started");
+    return false;
+  }
+  return true;
+}
+
+bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const {
+  if (!CanChangeLayout(operation)) return false;
+  auto refuse = [&](const char* why) {
+    Log::Error(std::string("[Tweening] ") + operation + " refused: " + why);
+    return false;
+  };
+  if (!child || child->killed) return refuse("the tween is not active");
+  for (const TweenNode* n = this; n; n = n->parent)
+    if (n == child.get()) return refuse("a sequence cannot hold itself");
+  if (child->parent) return refuse("the tween is already in a sequence");
+  if (child->updatedOnce || child->started || child->locked) return refuse("the tween is already playing on its own");
+  if (child->Endless()) return refuse("a tween with endless loops never ends inside a sequence");
+  if (child->speedBased) return refuse("a speed-based tween has no length until it starts");
+  return true;
+}
+
+bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation) {
+  if (!Accepts(child, operation)) return false;
+  child->parent = this;
+  child->startInParent = at;
+  child->u = -1;
+  children.push_back(child);
+  Grow(at + child->Total());
+  return true;
+}
+
+void SequenceNode::Grow(double end) {
+  if (end > duration) {
+    duration = end;
+    LengthChanged();
+  }
+}
+
+void SequenceNode::ShiftAll(double by) {
+  for (auto& c : children) c->startInParent += by;
+  duration += by;
+  joinPoint += by;
+  LengthChanged();
+}
+
+double SequenceNode::QInLoop(int loop, double pos) const {
+  double r = std::clamp((pos - loop * duration) / duration, 0.0, 1.0);
+  double t = InternalForward(loop) ? r : 1 - r;
+  return ease::EvaluatePrecise(ease, t) * duration;
+}
+
+double SequenceNode::Q(double pos) const {
+  if (duration <= 0) return 0;
+  return QInLoop(LoopIndex(pos), pos);
+}
+
+double SequenceNode::ChildrenNextEvent(double qa, double qb) const {
+  double best = kForever;
+  for (const auto& c : children) {
+    double s = c->startInParent;
+    if (s > qb || s + c->Total() <= qa || s >= best) continue;
+    double e = c->NextEvent(qa - s, qb - s);
+    if (e != kForever) best = std::min(best, s + e);
+  }
+  return best;
+}
+
+double SequenceNode::NextBoundary(double a, double b) const {
+  if (duration <= 0 || b <= a) return kForever;
+  for (int k = LoopIndex(a);; ++k) {
+    if (!Endless() && k >= loops) break;
+    double ls = k * duration, le = ls + duration;
+    if (ls > b) break;
+    double segA = std::max(a, ls), segB = std::min(b, le);
+    if (InternalForward(k) && segB > segA) {
+      double qa = QInLoop(k, segA), qb = QInLoop(k, segB);
+      double e = ChildrenNextEvent(qa, qb);
+      if (e <= qb) return ls + ease::Inverse(ease, e / duration) * duration;
+    }
+    if (le > a && le <= b) return le;
+  }
+  return kForever;
+}
+
+double SequenceNode::NextEvent(double a, double b) const {
+  if (b <= a) return kForever;
+  if (a < 0 && b >= 0) return 0;
+  if (a < delay && b >= delay) return delay;
+  if (a < delay) return kForever;
+  double e = NextBoundary(a - delay, b - delay);
+  return e == kForever ? kForever : delay + e;
+}
+
+void SequenceNode::Drive(double q, bool forward, Pass& pass) {
+  const size_t n = children.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (pass.Interrupted()) return;
+    TweenNode& c = *children[forward ? i : n - 1 - i];
+    const double start = c.startInParent;
+    if (c.kind == Kind::Callback) {
+      if (forward) {
+        if (c.u < 0 && q >= start) {
+          c.u = 0;
+          Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
+        }
+      } else if (c.u >= 0 && (q < start || (start <= 0 && q <= 0))) {
+        c.u = -1;
+      }
+      continue;
+    }
+    if (c.u < 0) {
+      if (forward && q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
+      continue;
+    }
+    double local = std::clamp(q - start, 0.0, c.Total());
+    if (local != c.u) c.GoTo(local, pass);
+  }
+}
+
+void SequenceNode::RewindChildren() {
+  for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Rewind();
+}
+
+void SequenceNode::Rewind() {
+  RewindChildren();
+  rewound = true;
+  u = -1;
+  complete = false;
+}
+
+void SequenceNode::MoveTo(double from, double to, Pass& pass) {
+  if (duration <= 0) {
+    Drive(0, true, pass);
+    return;
+  }
+  const int kFrom = LoopIndex(from), kTo = LoopIndex(to);
+  if (to >= from) {
+    for (int k = kFrom; k < kTo; ++k) {
+      Drive(InternalForward(k) ? duration : 0, InternalForward(k), pass);
+      if (pass.Interrupted()) return;
+      Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+      if (pass.Interrupted()) return;
+      if (loopType != LoopType::Yoyo) {
+        RewindChildren();
+        Drive(0, true, pass);
+        if (pass.Interrupted()) return;
+      }
+    }
+    Drive(Q(to), InternalForward(kTo), pass);
+  } else {
+    for (int k = kFrom; k > kTo; --k) {
+      Drive(InternalForward(k) ? 0 : duration, !InternalForward(k), pass);
+      if (pass.Interrupted()) return;
+      if (loopType != LoopType::Yoyo) {
+        // Going back over a restart: the previous loop stands as it ended.
+        Pass silent{pass.root, pass.epoch, false};
+        Drive(duration, true, silent);
+      }
+    }
+    Drive(Q(to), !InternalForward(kTo), pass);
+  }
+}
+
+void SequenceNode::GoTo(double local, Pass& pass) {
+  const double old = u;
+  const bool forward = local >= old;
+  if (!Endless()) local = std::min(local, Total());
+  if (local < delay && !started) {
+    u = local;
+    return;
+  }
+  // Reached for the first time, or again after a restart: what sits at time 0 happens
+  // before anything later.
+  const bool entering = forward && (!started || rewound || old < delay);
+  if (!started) {
+    started = true;
+    u = std::max(old, delay);
+    Fire(onStart, pass, "[Tweening] OnStart");
+    if (pass.Interrupted()) return;
+    if (!playFired) {
+      playFired = true;
+      Fire(onPlay, pass, "[Tweening] OnPlay");
+      if (pass.Interrupted()) return;
+    }
+  }
+  const double to = std::max(local - delay, 0.0);
+  if (entering) {
+    rewound = false;
+    Drive(Q(0), true, pass);
+    if (pass.Interrupted()) return;
+    u = std::max(old, delay);
+  }
+  if (forward) {
+    double cur = std::max(old - delay, 0.0);
+    int steps = 0;
+    while (cur < to) {
+      double next = NextBoundary(cur, to);
+      double step = next >= to ? to : std::min(std::max(next, cur) + kStepPast, to);
+      MoveTo(cur, step, pass);
+      cur = step;
+      u = delay + cur;  // a callback that stopped the root leaves it here
+      if (pass.Interrupted()) return;
+      if (++steps > kMaxSteps) {
+        Log::Error("[Tweening] a sequence needed too many steps in one frame; it jumps to its target");
+        MoveTo(cur, to, pass);
+        if (pass.Interrupted()) return;
+        break;
+      }
+    }
+  } else {
+    MoveTo(std::max(old - delay, 0.0), to, pass);
+    if (pass.Interrupted()) return;
+  }
+  u = local;
+  Fire(onUpdate, pass, "[Tweening] OnUpdate");
+  if (pass.Interrupted()) return;
+  if (forward && !Endless() && to >= FullDuration() && !complete) {
+    Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+    if (pass.Interrupted()) return;
+    complete = true;
+    FireComplete(pass);
+  } else if (!forward && complete && to < FullDuration()) {
+    complete = false;
+  }
+}
+
+}  // namespace kiln::detail

@@ -1,0 +1,181 @@
+#pragma once
+// Internals of the tweening library: the timeline nodes that tween handles point to.
+// Not for game code; use Tween, Sequence and Tweening.
+//
+// Every node has a local time `u` that runs from 0 to Total() = delay + loops *
+// duration. A root node's time is moved by the manager each frame; a nested node's
+// time is set by its sequence. Callbacks are raised through a Pass, which says
+// whether passed-over callbacks fire and lets every step notice that a callback has
+// paused, killed or jumped the root, so the step stops where it is.
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenId.h"
+#include "engine/tween/TweenTypes.h"
+
+namespace kiln::detail {
+
+class TweenManager;
+class SequenceNode;
+class TweenNode;
+
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
+
+struct Pass {
+  TweenNode* root;
+  unsigned epoch;
+  bool fire;  // raise the callbacks that are passed over (off for silent jumps)
+  bool Interrupted() const;
+};
+
+// What a tweener writes: reads its start values when the tween starts and writes
+// the value for an eased progress. Calls it wants raised (waypoints, counted values)
+// go into `out`, and the tweener raises them after the write.
+class ValueDriver {
+ public:
+  virtual ~ValueDriver() = default;
+  virtual void Start() = 0;
+  virtual void Apply(float eased, int loop, std::vector<TweenCallback>& out) = 0;
+  // Length of the way, for speed-based durations.
+  virtual double Distance() const { return 0; }
+  // The tween went back to its start without playing (restart loops of a sequence).
+  virtual void Rewound() {}
+  virtual bool SetFrom(const void* /*value*/, const std::type_info& /*type*/) { return false; }
+  virtual void SetRelative(bool relative) { relative_ = relative; }
+  // Punch tweens keep their even beat unless an ease is set on purpose.
+  virtual bool WantsLinearEase() const { return false; }
+
+ protected:
+  bool relative_ = false;
+};
+
+class TweenNode {
+ public:
+  enum class Kind { Tweener, Sequence, Callback };
+  TweenNode(Kind kind, TweenManager* manager);
+  virtual ~TweenNode();
+  TweenNode(const TweenNode&) = delete;
+  TweenNode& operator=(const TweenNode&) = delete;
+
+  const Kind kind;
+  TweenManager* const manager;
+
+  // Settings.
+  double delay = 0;
+  double duration = 0;  // one loop; for speed-based tweeners the speed until the start
+  int loops = 1;        // -1: endless
+  LoopType loopType = LoopType::Restart;
+  Ease ease = kDefaultEase;
+  bool autoKill = true;
+  bool ignoreTimeScale = false;
+  bool speedBased = false;
+  TweenId id;
+  Ref<Object> target;
+  bool hasTarget = false;
+  TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
+
+  // Place in a sequence.
+  SequenceNode* parent = nullptr;
+  double startInParent = 0;
+
+  // State.
+  double u = 0;  // local time, delay included; -1 while a sequence has not reached it
+  bool started = false;    // start values read, start callback raised
+  bool playFired = false;  // play-start callback raised
+  bool complete = false;
+  bool killed = false;
+  bool playing = true;  // roots: not paused
+  bool backwards = false;
+  bool updatedOnce = false;  // roots: moved by an update (it can no longer be nested)
+  bool locked = false;       // roots: layout and timing are fixed
+  bool completing = false;   // roots: inside Complete
+  bool killRequested = false;
+  bool rewound = false;      // sent back to its start; what sits at time 0 happens again
+  unsigned epoch = 0;  // roots: bumped by every control call that changes the course
+
+  bool Endless() const { return loops < 0; }
+  double FullDuration() const { return Endless() ? kForever : duration * loops; }
+  double Total() const { return delay + FullDuration(); }
+  TweenNode* Root();
+  const TweenNode* Root() const;
+  bool Locked() const { return Root()->locked; }
+  bool TargetDead() const { return hasTarget && !target; }
+  int LoopIndex(double pos) const;
+
+  // Moves the node to local time `local`, raising what it passes.
+  virtual void GoTo(double local, Pass& pass) = 0;
+  // The earliest local time in (a, b] at which something happens to this node (it is
+  // reached, it starts, a loop ends, something inside it happens), or kForever.
+  virtual double NextEvent(double a, double b) const = 0;
+  // Back to "not reached yet" without playing: the values go back to the start.
+  virtual void Rewind() = 0;
+  virtual void ForEachChild(const std::function<void(TweenNode&)>& /*fn*/) {}
+
+  // Raises a callback at the library's edge: what it throws is logged and the tween
+  // carries on.
+  void Fire(const TweenCallback& callback, const Pass& pass, const char* what) const;
+  void FireComplete(const Pass& pass);
+  // A nested node whose length grew lengthens the sequences around it.
+  void LengthChanged();
+};
+
+class TweenerNode final : public TweenNode {
+ public:
+  explicit TweenerNode(TweenManager* manager, std::unique_ptr<ValueDriver> driver);
+  void GoTo(double local, Pass& pass) override;
+  double NextEvent(double a, double b) const override;
+  void Rewind() override;
+
+  std::unique_ptr<ValueDriver> driver;
+  bool easeChosen = false;
+
+ private:
+  void ApplyAt(double pos);
+  std::vector<TweenCallback> events_;
+};
+
+class CallbackNode final : public TweenNode {
+ public:
+  CallbackNode(TweenManager* manager, TweenCallback call);
+  void GoTo(double, Pass&) override {}
+  double NextEvent(double a, double b) const override { return a < 0 && b >= 0 ? 0 : kForever; }
+  void Rewind() override { u = -1; }
+
+  TweenCallback call;
+};
+
+class SequenceNode final : public TweenNode {
+ public:
+  explicit SequenceNode(TweenManager* manager);
+  void GoTo(double local, Pass& pass) override;
+  double NextEvent(double a, double b) const override;
+  void Rewind() override;
+  void ForEachChild(const std::function<void(TweenNode&)>& fn) override;
+
+  // Layout. Each returns false (and logs why) when it refuses the change.
+  bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;
+  bool Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation);
+  bool CanChangeLayout(const char* operation) const;
+  void Grow(double end);
+  void ShiftAll(double by);
+
+  std::vector<std::shared_ptr<TweenNode>> children;
+  double joinPoint = 0;
+
+ private:
+  double Q(double pos) const;
+  double QInLoop(int loop, double pos) const;
+  bool InternalForward(int loop) const { return !(loopType == LoopType::Yoyo && loop % 2 == 1); }
+  double NextBoundary(double a, double b) const;
+  double ChildrenNextEvent(double qa, double qb) const;
+  void MoveTo(double from, double to, Pass& pass);
+  void Drive(double q, bool forward, Pass& pass);
+  void RewindChildren();
+};
+
+}  // namespace kiln::detail
