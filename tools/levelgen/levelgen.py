@@ -1,0 +1,677 @@
+#!/usr/bin/env python3
+"""Builds the game's built-in level packs from Debian's word lists.
+
+For every language it writes two files under the output folder:
+
+  <code>/levels.json     {"levels": [level, ...]}, one level per line
+  <code>/words_list.txt  every word accepted as a valid word, one per line
+
+The run is deterministic: the same seed and the same installed word lists
+give byte-identical files. Python 3 standard library only; the expanded
+hunspell forms come from `unmunch` (package hunspell-tools).
+
+See README.md in this folder for the packages and the rebuild command.
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+from collections import Counter
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass, field
+from itertools import combinations
+
+DICT_DIR = "/usr/share/dict"
+HUNSPELL_DIR = "/usr/share/hunspell"
+
+# Words shorter than this are never crossword or valid words.
+MIN_WORD_LENGTH = 3
+# The wheel never holds more than seven letters, so no longer word can ever be
+# spelled by the player: the valid-word lists stop there too.
+MAX_WORD_LENGTH = 7
+MIN_WHEEL = 3
+MAX_WHEEL = 7
+# Largest grid side (rows and columns alike).
+MAX_GRID_SIDE = 9
+
+DEFAULT_SEED = 20240611
+DEFAULT_COUNT = 1000
+
+
+@dataclass(frozen=True)
+class Language:
+    code: str
+    alphabet: str
+    vowels: str
+    # Word list packages (files under /usr/share/dict).
+    common_list: str | None = None   # crossword words as they are (English)
+    full_lists: tuple[str, ...] = ()  # valid words
+    # Hunspell dictionary (base name under /usr/share/hunspell).
+    hunspell: str | None = None
+    # Whether the expanded hunspell forms join the valid words.
+    use_expanded: bool = False
+    # Morphological tags ("po:npr") whose stems are never crossword words.
+    excluded_tags: tuple[str, ...] = ()
+
+
+LANGUAGES: dict[str, Language] = {
+    "en": Language(
+        code="en",
+        alphabet="abcdefghijklmnopqrstuvwxyz",
+        vowels="aeiouy",
+        common_list="american-english-small",
+        full_lists=("american-english-large", "american-english-small"),
+    ),
+    "de": Language(
+        code="de",
+        alphabet="abcdefghijklmnopqrstuvwxyzäöüß",
+        vowels="aeiouyäöü",
+        full_lists=("ngerman",),
+        hunspell="de_DE",
+        # The expanded de_DE forms include lower-case compound parts that are
+        # no words on their own ("abglanz"); the full word list is used alone.
+        use_expanded=False,
+    ),
+    "fr": Language(
+        code="fr",
+        alphabet="abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ",
+        vowels="aeiouyàâæéèêëîïôœùûüÿ",
+        full_lists=("french",),
+        hunspell="fr",
+        # unmunch cannot read the two-letter flags of this dictionary.
+        use_expanded=False,
+        excluded_tags=("po:npr", "po:patr", "po:titr", "po:err", "po:pfx",
+                       "po:nb", "po:nbro", "po:loc", "po:symb", "po:abr"),
+    ),
+    "es": Language(
+        code="es",
+        alphabet="abcdefghijklmnopqrstuvwxyzáéíóúüñ",
+        vowels="aeiouyáéíóúü",
+        full_lists=("spanish",),
+        hunspell="es_ES",
+        use_expanded=True,
+    ),
+    "pt": Language(
+        code="pt",
+        alphabet="abcdefghijklmnopqrstuvwxyzáàâãçéêíóôõú",
+        vowels="aeiouyáàâãéêíóôõú",
+        full_lists=("portuguese",),
+        hunspell="pt_PT",
+        # The expanded pt_PT forms hold prefix products that are no words.
+        use_expanded=False,
+    ),
+    "it": Language(
+        code="it",
+        alphabet="abcdefghijklmnopqrstuvwxyzàèéìíîòóùú",
+        vowels="aeiouyàèéìíîòóùú",
+        full_lists=("italian",),
+        hunspell="it_IT",
+        use_expanded=True,
+    ),
+    "ru": Language(
+        code="ru",
+        alphabet="абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+        vowels="аеёиоуыэюя",
+        hunspell="ru_RU",
+        use_expanded=True,
+    ),
+}
+
+# Roman numerals are listed as lower-case words in the English lists.
+ROMAN_NUMERAL = re.compile(r"^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
+ROMAN_WORDS = {"mix"}
+
+
+# --------------------------------------------------------------------------
+# Word sources
+# --------------------------------------------------------------------------
+
+def acceptable(word: str, lang: Language) -> bool:
+    """A lower-case word of the language's letters, of playable length, that
+    looks like a word rather than an abbreviation or a numeral."""
+    if not MIN_WORD_LENGTH <= len(word) <= MAX_WORD_LENGTH:
+        return False
+    if any(ch not in lang.alphabet for ch in word):
+        return False  # capitals (proper nouns), apostrophes, dots, digits
+    if not any(ch in lang.vowels for ch in word):
+        return False  # "cpt", "pfft": abbreviations and noises
+    if len(set(word)) == 1:
+        return False  # "zzz"
+    if lang.code == "en" and ROMAN_NUMERAL.match(word) and word not in ROMAN_WORDS:
+        return False
+    return True
+
+
+def read_word_list(name: str) -> list[str]:
+    path = os.path.join(DICT_DIR, name)
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f]
+
+
+@dataclass
+class Hunspell:
+    """The parts of a hunspell dictionary this tool needs."""
+    dic_path: str
+    aff_path: str
+    encoding: str
+    flag_mode: str
+    aliases: list[str]
+    # Flags of entries that are never words by themselves.
+    special_flags: set[str]
+    # Flags of entries that are words only through an affix (which may be
+    # empty) or inside compounds.
+    affix_flags: set[str]
+    # (stem, flags, morphological fields) of every entry.
+    entries: list[tuple[str, frozenset[str], str]] = field(default_factory=list)
+
+
+def parse_flags(text: str, mode: str, aliases: list[str]) -> frozenset[str]:
+    if not text:
+        return frozenset()
+    if aliases and text.isdigit():
+        index = int(text)
+        text = aliases[index - 1] if 0 < index <= len(aliases) else ""
+    if mode == "long":
+        return frozenset(text[i:i + 2] for i in range(0, len(text), 2))
+    if mode == "num":
+        return frozenset(part for part in text.split(",") if part)
+    return frozenset(text)
+
+
+def split_stem(token: str) -> tuple[str, str]:
+    """Splits "stem/flags" at the first slash that is not escaped."""
+    i = 0
+    while i < len(token):
+        if token[i] == "\\":
+            i += 2
+            continue
+        if token[i] == "/":
+            return token[:i].replace("\\/", "/"), token[i + 1:]
+        i += 1
+    return token.replace("\\/", "/"), ""
+
+
+def load_hunspell(base: str) -> Hunspell:
+    aff_path = os.path.join(HUNSPELL_DIR, base + ".aff")
+    dic_path = os.path.join(HUNSPELL_DIR, base + ".dic")
+    encoding = "iso-8859-1"
+    with open(aff_path, "rb") as f:
+        raw = f.read()
+    for line in raw.splitlines():
+        if line.startswith(b"SET "):
+            encoding = line.split()[1].decode("ascii")
+            break
+    encoding = {"microsoft-cp1251": "cp1251", "ISCII-DEVANAGARI": "iso-8859-1"}.get(encoding, encoding)
+    aff = raw.decode(encoding)
+    flag_mode = "char"
+    aliases: list[str] = []
+    special: set[str] = set()
+    affix_only: set[str] = set()
+    for line in aff.splitlines():
+        parts = line.split()
+        if len(parts) < 2:
+            continue
+        if parts[0] == "FLAG":
+            flag_mode = parts[1]
+        elif parts[0] == "AF" and not parts[1].isdigit():
+            aliases.append(parts[1])
+        elif parts[0] in ("FORBIDDENWORD", "NOSUGGEST"):
+            special.add(parts[1])
+        elif parts[0] in ("NEEDAFFIX", "ONLYINCOMPOUND"):
+            affix_only.add(parts[1])
+    if flag_mode.upper() == "UTF-8":
+        flag_mode = "char"
+    dictionary = Hunspell(dic_path, aff_path, encoding, flag_mode, aliases, special, affix_only)
+    with open(dic_path, encoding=encoding) as f:
+        lines = f.read().splitlines()
+    for line in lines[1:]:
+        line = line.strip()
+        if not line or line.startswith("#") or line.startswith("\t"):
+            continue
+        token, _, morph = line.partition("\t") if "\t" in line else line.partition(" ")
+        token = token.strip()
+        stem, flags = split_stem(token)
+        dictionary.entries.append((stem, parse_flags(flags, flag_mode, aliases), morph))
+    return dictionary
+
+
+def hunspell_base_forms(dictionary: Hunspell, lang: Language,
+                        confirmed: bool) -> tuple[set[str], set[str]]:
+    """Stems of the dictionary as (inflected, invariable): stems with affix
+    flags are the base forms of nouns, verbs and adjectives; stems without
+    are invariable words, irregular forms and abbreviations alike, so they
+    rank lower. No forbidden or never-suggested entry, none with an excluded
+    tag. Stems that need an affix or live only in compounds are kept only
+    when a full word list will confirm them (`confirmed`): their affix may be
+    empty (French "maison/S.()")."""
+    inflected: set[str] = set()
+    invariable: set[str] = set()
+    for stem, flags, morph in dictionary.entries:
+        if flags & dictionary.special_flags:
+            continue
+        if not confirmed and flags & dictionary.affix_flags:
+            continue
+        if any(tag in morph.split() for tag in lang.excluded_tags):
+            continue
+        if acceptable(stem, lang):
+            (inflected if flags else invariable).add(stem)
+    return inflected, invariable - inflected
+
+
+def hunspell_expanded_forms(dictionary: Hunspell, lang: Language,
+                            unmunch: str) -> set[str]:
+    """Every form unmunch derives from the dictionary, filtered."""
+    forms = set()
+    with subprocess.Popen([unmunch, dictionary.dic_path, dictionary.aff_path],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as proc:
+        assert proc.stdout is not None
+        for raw in proc.stdout:
+            word = raw.decode(dictionary.encoding, errors="replace").strip()
+            if acceptable(word, lang):
+                forms.add(word)
+        if proc.wait() != 0:
+            raise RuntimeError(f"{unmunch} failed on {dictionary.dic_path}")
+    return forms
+
+
+@dataclass
+class Vocabulary:
+    valid: set[str]
+    # Crossword words, most common first: rank 0 words make the wheels and
+    # are always tried first, rank 1 words come next.
+    common: set[str]
+    secondary: set[str]
+
+
+def build_vocabulary(lang: Language, unmunch: str) -> Vocabulary:
+    full: set[str] = set()
+    for name in lang.full_lists:
+        full.update(w for w in read_word_list(name) if acceptable(w, lang))
+
+    valid = set(full)
+    common: set[str] = set()
+    secondary: set[str] = set()
+    if lang.common_list:
+        common = {w for w in read_word_list(lang.common_list) if acceptable(w, lang)}
+    if lang.hunspell:
+        dictionary = load_hunspell(lang.hunspell)
+        inflected, invariable = hunspell_base_forms(dictionary, lang, confirmed=bool(full))
+        if full:
+            # The base forms the full list confirms.
+            common |= inflected & full
+            secondary |= invariable & full
+        else:
+            # No list to confirm the invariable stems, which hold the
+            # abbreviations ("отд"): they are valid words, never crossword
+            # words.
+            common |= inflected
+            valid |= inflected | invariable
+        if lang.use_expanded:
+            expanded = hunspell_expanded_forms(dictionary, lang, unmunch)
+            if full:
+                # Entries without affixes that the full list does not know are
+                # mostly abbreviations ("adv", "abc"): left out.
+                bare = {stem for stem, flags, _ in dictionary.entries if not flags}
+                expanded = {w for w in expanded if w not in bare or w in full}
+            valid |= expanded
+    common &= valid
+    secondary = (secondary & valid) - common
+    return Vocabulary(valid=valid, common=common, secondary=secondary)
+
+
+# --------------------------------------------------------------------------
+# Crosswords
+# --------------------------------------------------------------------------
+
+def signature(word: str) -> str:
+    return "".join(sorted(word))
+
+
+def wheel_of(words: list[str]) -> Counter:
+    """The smallest multiset of letters that spells every word."""
+    wheel: Counter = Counter()
+    for word in words:
+        for ch, n in Counter(word).items():
+            if n > wheel[ch]:
+                wheel[ch] = n
+    return wheel
+
+
+@dataclass
+class Placement:
+    word: str
+    row: int
+    col: int
+    horizontal: bool
+
+    def cells(self):
+        for i, ch in enumerate(self.word):
+            if self.horizontal:
+                yield (self.row, self.col + i), ch
+            else:
+                yield (self.row + i, self.col), ch
+
+
+class Grid:
+    def __init__(self) -> None:
+        self.letters: dict[tuple[int, int], str] = {}
+        self.across: set[tuple[int, int]] = set()  # cells covered by a horizontal word
+        self.down: set[tuple[int, int]] = set()    # cells covered by a vertical word
+        self.placements: list[Placement] = []
+        self.min_r = self.min_c = 10 ** 6
+        self.max_r = self.max_c = -10 ** 6
+
+    def bounds_after(self, p: Placement) -> tuple[int, int]:
+        end_r = p.row + (0 if p.horizontal else len(p.word) - 1)
+        end_c = p.col + (len(p.word) - 1 if p.horizontal else 0)
+        rows = max(self.max_r, end_r) - min(self.min_r, p.row) + 1
+        cols = max(self.max_c, end_c) - min(self.min_c, p.col) + 1
+        return rows, cols
+
+    def crossings(self, p: Placement) -> int:
+        """Number of shared cells when the word can go there, else -1.
+
+        The word must keep every other letter apart: its own new cells have
+        no letter beside them across its direction, the cells before its
+        first and after its last letter stay empty, and every shared cell
+        holds the same letter and belongs to a word of the other direction.
+        """
+        dr, dc = (0, 1) if p.horizontal else (1, 0)
+        letters = self.letters
+        same = self.across if p.horizontal else self.down
+        if (p.row - dr, p.col - dc) in letters:
+            return -1
+        n = len(p.word)
+        if (p.row + dr * n, p.col + dc * n) in letters:
+            return -1
+        shared = 0
+        r, c = p.row, p.col
+        for ch in p.word:
+            existing = letters.get((r, c))
+            if existing is not None:
+                if existing != ch or (r, c) in same:
+                    return -1
+                shared += 1
+            elif (r + dc, c + dr) in letters or (r - dc, c - dr) in letters:
+                return -1
+            r += dr
+            c += dc
+        return shared
+
+    def place(self, p: Placement) -> None:
+        same = self.across if p.horizontal else self.down
+        for cell, ch in p.cells():
+            self.letters[cell] = ch
+            same.add(cell)
+            self.min_r = min(self.min_r, cell[0])
+            self.max_r = max(self.max_r, cell[0])
+            self.min_c = min(self.min_c, cell[1])
+            self.max_c = max(self.max_c, cell[1])
+        self.placements.append(p)
+
+    def options(self, word: str) -> list[tuple[Placement, int]]:
+        """Every valid spot for the word that crosses the grid."""
+        found = []
+        seen = set()
+        for (r, c), ch in self.letters.items():
+            if (r, c) in self.across and (r, c) in self.down:
+                continue  # already a crossing
+            horizontal = (r, c) in self.down  # cross the word that holds it
+            for j, wch in enumerate(word):
+                if wch != ch:
+                    continue
+                p = Placement(word, r, c - j, True) if horizontal else Placement(word, r - j, c, False)
+                key = (p.row, p.col, p.horizontal)
+                if key in seen:
+                    continue
+                seen.add(key)
+                rows, cols = self.bounds_after(p)
+                if rows > MAX_GRID_SIDE or cols > MAX_GRID_SIDE:
+                    continue
+                shared = self.crossings(p)
+                if shared > 0:
+                    found.append((p, shared))
+        return found
+
+
+def layout(base: str, pool: list[str], rank: dict[str, int], target: int,
+           rng: random.Random, attempts: int) -> list[Placement] | None:
+    """The most compact crossword of `target` words holding `base`, the rest
+    taken from `pool`, lower `rank` first, or None."""
+    best = None
+    best_score = None
+    for _ in range(attempts):
+        grid = Grid()
+        grid.place(Placement(base, 0, 0, rng.random() < 0.5))
+        order = pool[:]
+        rng.shuffle(order)
+        # Preferred words first; the shuffle only varies within a rank.
+        order.sort(key=lambda w: rank[w])
+        for word in order:
+            if len(grid.placements) >= target:
+                break
+            options = grid.options(word)
+            if not options:
+                continue
+            def cost(option):
+                p, shared = option
+                rows, cols = grid.bounds_after(p)
+                return (-shared, rows * cols + abs(rows - cols), rng.random())
+            grid.place(min(options, key=cost)[0])
+        if len(grid.placements) < target:
+            continue
+        rows = grid.max_r - grid.min_r + 1
+        cols = grid.max_c - grid.min_c + 1
+        score = (rows * cols + 2 * abs(rows - cols), rng.random())
+        if best_score is None or score < best_score:
+            best, best_score = grid, score
+    if best is None:
+        return None
+    out = [Placement(p.word, p.row - best.min_r, p.col - best.min_c, p.horizontal)
+           for p in best.placements]
+    return out
+
+
+def sub_words(sig: str, by_signature: dict[str, list[str]]) -> list[str]:
+    """Every word spelled from a subset of the letters `sig`."""
+    found = set()
+    for k in range(MIN_WORD_LENGTH, len(sig) + 1):
+        for combo in set(combinations(sig, k)):
+            found.update(by_signature.get("".join(combo), ()))
+    return sorted(found)
+
+
+def level_plan(index: int) -> tuple[int, int, int]:
+    """(wheel letters, fewest words, most words) for a level number."""
+    if index < 10:
+        return 3, 2, 3
+    if index < 25:
+        return 4, 3, 3
+    if index < 60:
+        return 4, 4, 4
+    if index < 150:
+        return 5, 4, 5
+    if index < 350:
+        return 6, 4, 6
+    if index < 600:
+        return 7, 5, 6
+    return 7, 5, 7
+
+
+@dataclass
+class Level:
+    placements: list[Placement]
+    rows: int
+    cols: int
+
+
+def generate_levels(vocab: Vocabulary, count: int, seed: int, code: str) -> list[Level]:
+    rng = random.Random(f"{seed}:{code}")
+    # Wheels come from common words; the pool of words for a wheel holds
+    # the crossword words first, other valid words only when needed.
+    crossword_by_sig: dict[str, list[str]] = {}
+    for w in sorted(vocab.common | vocab.secondary):
+        crossword_by_sig.setdefault(signature(w), []).append(w)
+    common_by_sig: dict[str, list[str]] = {}
+    valid_by_sig: dict[str, list[str]] = {}
+    for w in sorted(vocab.common):
+        common_by_sig.setdefault(signature(w), []).append(w)
+    for w in sorted(vocab.valid):
+        valid_by_sig.setdefault(signature(w), []).append(w)
+    rank = {w: 0 if w in vocab.common else 1 if w in vocab.secondary else 2
+            for w in vocab.valid}
+
+    # Wheels by size, in a seeded order; each wheel serves one level only.
+    wheels: dict[int, list[str]] = {}
+    for n in range(MIN_WHEEL, MAX_WHEEL + 1):
+        sigs = sorted(s for s in common_by_sig if len(s) == n)
+        rng.shuffle(sigs)
+        wheels[n] = sigs
+    used: set[str] = set()
+
+    levels: list[Level] = []
+    wheel_size = MIN_WHEEL
+    while len(levels) < count:
+        index = len(levels)
+        planned, lo, hi = level_plan(index)
+        wheel_size = max(wheel_size, planned)
+        level = None
+        while level is None:
+            level = make_level(wheel_size, lo, hi, wheels, used, common_by_sig,
+                               crossword_by_sig, valid_by_sig, rank, rng)
+            if level is None:
+                if wheel_size == MAX_WHEEL:
+                    raise RuntimeError(f"{code}: no more levels after {index}")
+                wheel_size += 1  # harder wheels have more words to offer
+        levels.append(level)
+    return levels
+
+
+def make_level(n, lo, hi, wheels, used, common_by_sig, crossword_by_sig,
+               valid_by_sig, rank, rng):
+    target = rng.randint(lo, hi)
+    # Crossword words only first; then other valid words may fill up.
+    for by_sig in (crossword_by_sig, valid_by_sig):
+        tried = 0
+        for sig in wheels[n]:
+            if sig in used:
+                continue
+            pool = sub_words(sig, by_sig)
+            # Common words are always preferred where they fit.
+            pool = sorted(pool, key=lambda w: (rank[w], w))
+            if len(pool) < lo:
+                continue
+            tried += 1
+            if tried > 300:
+                break
+            bases = [w for w in common_by_sig[sig]]
+            base = rng.choice(bases)
+            rest = [w for w in pool if w != base]
+            for want in range(min(target, len(pool)), lo - 1, -1):
+                placements = layout(base, rest, rank, want, rng, attempts=12)
+                if placements:
+                    used.add(sig)
+                    placements.sort(key=lambda p: (len(p.word), p.word))
+                    rows = max(p.row + (0 if p.horizontal else len(p.word) - 1) for p in placements) + 1
+                    cols = max(p.col + (len(p.word) - 1 if p.horizontal else 0) for p in placements) + 1
+                    return Level(placements, rows, cols)
+    return None
+
+
+# --------------------------------------------------------------------------
+# Output
+# --------------------------------------------------------------------------
+
+def level_json(index: int, level: Level) -> dict:
+    return {
+        "id": str(index),
+        "tutorialMessage": "",
+        # The letter-wheel tutorial runs on the very first level.
+        "alphabetTutorial": index == 0,
+        "crossword": {
+            "width": level.rows,
+            "height": level.cols,
+            "list": [
+                {"w": p.word, "p": [p.row, p.col], "h": p.horizontal, "isCoinWord": False}
+                for p in level.placements
+            ],
+        },
+    }
+
+
+def check_level(level: Level, valid: set[str]) -> None:
+    """Asserts the rules every level keeps (the game's tests check them too)."""
+    words = [p.word for p in level.placements]
+    assert len(set(words)) == len(words)
+    assert MIN_WHEEL <= sum(wheel_of(words).values()) <= MAX_WHEEL
+    letters: dict = {}
+    across: dict = {}
+    down: dict = {}
+    for i, p in enumerate(level.placements):
+        assert p.word in valid and len(p.word) >= MIN_WORD_LENGTH
+        for cell, ch in p.cells():
+            assert 0 <= cell[0] < level.rows and 0 <= cell[1] < level.cols
+            assert letters.setdefault(cell, ch) == ch
+            owner = across if p.horizontal else down
+            assert cell not in owner
+            owner[cell] = i
+    for (r, c) in letters:
+        if (r, c + 1) in letters:
+            assert across.get((r, c)) is not None and across.get((r, c)) == across.get((r, c + 1))
+        if (r + 1, c) in letters:
+            assert down.get((r, c)) is not None and down.get((r, c)) == down.get((r + 1, c))
+
+
+def build_language(code: str, seed: int, count: int, out_dir: str, unmunch: str) -> str:
+    lang = LANGUAGES[code]
+    vocab = build_vocabulary(lang, unmunch)
+    levels = generate_levels(vocab, count, seed, code)
+    for level in levels:
+        check_level(level, vocab.valid)
+    folder = os.path.join(out_dir, code)
+    os.makedirs(folder, exist_ok=True)
+    lines = [json.dumps(level_json(i, lv), ensure_ascii=False) for i, lv in enumerate(levels)]
+    with open(os.path.join(folder, "levels.json"), "w", encoding="utf-8", newline="\n") as f:
+        f.write('{"levels": [\n' + ",\n".join(lines) + "\n]}\n")
+    with open(os.path.join(folder, "words_list.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("".join(w + "\n" for w in sorted(vocab.valid)))
+    sizes = Counter(sum(wheel_of([p.word for p in lv.placements]).values()) for lv in levels)
+    words = Counter(len(lv.placements) for lv in levels)
+    ranks = Counter(0 if p.word in vocab.common else 1 if p.word in vocab.secondary else 2
+                    for lv in levels for p in lv.placements)
+    return (f"{code}: {len(levels)} levels, {len(vocab.valid)} valid words, "
+            f"{len(vocab.common)}+{len(vocab.secondary)} crossword words; "
+            f"wheels {dict(sorted(sizes.items()))}; words per level {dict(sorted(words.items()))}; "
+            f"words by rank {dict(sorted(ranks.items()))}")
+
+
+def main() -> int:
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--seed", type=int, default=DEFAULT_SEED)
+    parser.add_argument("--count", type=int, default=DEFAULT_COUNT, help="levels per language")
+    parser.add_argument("--out", default=os.path.normpath(os.path.join(here, "..", "..", "assets", "Levels")))
+    parser.add_argument("--languages", default=",".join(LANGUAGES))
+    parser.add_argument("--unmunch", default="unmunch")
+    parser.add_argument("--jobs", type=int, default=len(LANGUAGES))
+    args = parser.parse_args()
+    codes = [c for c in args.languages.split(",") if c]
+    for c in codes:
+        if c not in LANGUAGES:
+            parser.error(f"unknown language {c}")
+    with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [pool.submit(build_language, c, args.seed, args.count, args.out, args.unmunch)
+                   for c in codes]
+        for f in futures:
+            print(f.result(), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
