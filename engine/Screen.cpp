@@ -8,6 +8,7 @@ struct ScreenState {
   int height = 1920;
   float dpi = 0;
   Rect safeArea{0, 0, 1080, 1920};
+  const DisplayCutoutProvider* cutout = nullptr;
 };
 
 ScreenState& State() {
@@ -31,5 +32,8 @@ void Screen::Set(int width, int height, float dpi) {
 }
 
 void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+
+const DisplayCutoutProvider* Screen::CutoutProvider() { return State().cutout; }
+void Screen::SetCutoutProvider(const DisplayCutoutProvider* provider) { State().cutout = provider; }
 
 }  // namespace kiln

@@ -6,6 +6,33 @@
 
 namespace kiln {
 
+// The display cut-out's safe insets as the platform reports them, in whole pixels.
+// Each read may fail (the platform bridge throws); HasCutout false means the device
+// reports none (no cut-out, or a platform without the insets call).
+class DisplayCutoutProvider {
+ public:
+  virtual ~DisplayCutoutProvider() = default;
+  virtual bool HasCutout() const = 0;
+  virtual int SafeInsetTop() const = 0;
+  virtual int SafeInsetBottom() const = 0;
+  virtual int SafeInsetLeft() const = 0;
+  virtual int SafeInsetRight() const = 0;
+};
+
+// Fixed insets: the stand-in the headless run and tests install.
+class FixedCutoutProvider final : public DisplayCutoutProvider {
+ public:
+  FixedCutoutProvider(int top, int bottom, int left, int right) : top_(top), bottom_(bottom), left_(left), right_(right) {}
+  bool HasCutout() const override { return true; }
+  int SafeInsetTop() const override { return top_; }
+  int SafeInsetBottom() const override { return bottom_; }
+  int SafeInsetLeft() const override { return left_; }
+  int SafeInsetRight() const override { return right_; }
+
+ private:
+  int top_, bottom_, left_, right_;
+};
+
 class Screen {
  public:
   static int Width();
@@ -19,6 +46,11 @@ class Screen {
   // Also resets the safe area to the whole new screen.
   static void Set(int width, int height, float dpi);
   static void SetSafeArea(const Rect& area);
+
+  // The device's cut-out, null when there is none. Does not take ownership: the
+  // provider must outlive its binding; null unbinds.
+  static const DisplayCutoutProvider* CutoutProvider();
+  static void SetCutoutProvider(const DisplayCutoutProvider* provider);
 };
 
 }  // namespace kiln

@@ -1,0 +1,26 @@
+#pragma once
+// A sprite asset: a name and the size of its texture region in pixels. Shared by
+// the images that show it; headless, there are no pixels.
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace kiln {
+
+struct Sprite {
+  std::string name;
+  Rect rect;  // texture region in pixels
+  float pixelsPerUnit = 100;
+
+  static std::shared_ptr<Sprite> Create(std::string name, float width, float height) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->rect = Rect{0, 0, width, height};
+    return s;
+  }
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace kiln

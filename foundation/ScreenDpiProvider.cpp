@@ -1,0 +1,22 @@
+#include "foundation/ScreenDpiProvider.h"
+
+#include <cmath>
+
+#include "engine/Screen.h"
+
+namespace Corvane::Utils {
+
+float ScreenDpiProvider::GetDPI() const {
+  float dpi = kiln::Screen::Dpi();
+  return dpi > 0 ? dpi : DefaultDPI;
+}
+
+int ScreenDpiProvider::DpToPixel(float dp) const {
+  return static_cast<int>(std::nearbyint(dp * GetDPI() / DefaultDPI));
+}
+
+int ScreenDpiProvider::PixelToDpi(float pixels) const {
+  return static_cast<int>(std::nearbyint(pixels / GetDPIScale()));
+}
+
+}  // namespace Corvane::Utils
