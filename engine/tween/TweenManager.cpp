@@ -82,17 +82,27 @@ void TweenManager::Register(const std::shared_ptr<TweenNode>& node) { roots_.pus
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // Roots made during this update (by callbacks) sit past `n` and first move next frame.
+  // Roots resumed by a callback during this update wait for the next one as well.
+  ++updateSerial_;
+  updating_ = true;
   const size_t n = roots_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<TweenNode> node = roots_[i];
     if (node->killed || node->parent || !node->playing || node->completing) continue;
+    if (node->heldUntilAfter == updateSerial_) continue;
     if (node->TargetDead()) {
       DoKill(*node, false);  // the target is gone: the tween ends quietly
       continue;
     }
     Advance(*node, node->ignoreTimeScale ? unscaledDelta : scaledDelta);
   }
+  updating_ = false;
   std::erase_if(roots_, [](const auto& r) { return r->killed || r->parent; });
+}
+
+void TweenManager::Resume(TweenNode& n) {
+  if (!n.playing && updating_) n.heldUntilAfter = updateSerial_;
+  n.playing = true;
 }
 
 void TweenManager::Advance(TweenNode& n, double dt) {
@@ -150,7 +160,7 @@ bool TweenManager::RefuseNested(const TweenNode& n, const char* operation) const
 
 void TweenManager::Play(TweenNode& n) {
   if (n.killed || n.completing || RefuseNested(n, "Play")) return;
-  n.playing = true;
+  Resume(n);
 }
 
 void TweenManager::Pause(TweenNode& n) {
@@ -166,7 +176,7 @@ void TweenManager::PlayForward(TweenNode& n) {
     n.backwards = false;
     ++n.epoch;
   }
-  n.playing = true;
+  Resume(n);
 }
 
 void TweenManager::PlayBackwards(TweenNode& n) {
@@ -176,7 +186,7 @@ void TweenManager::PlayBackwards(TweenNode& n) {
     ++n.epoch;
   }
   n.complete = false;
-  n.playing = true;
+  Resume(n);
 }
 
 void TweenManager::Restart(TweenNode& n) {
@@ -188,7 +198,7 @@ void TweenManager::Restart(TweenNode& n) {
   n.u = 0;
   n.complete = false;
   n.backwards = false;
-  n.playing = true;
+  Resume(n);
 }
 
 void TweenManager::Goto(TweenNode& n, double position, bool andPlay) {

@@ -58,6 +58,7 @@ class TweenManager {
   void Advance(TweenNode& n, double dt);
   void Finish(TweenNode& n);
   void DoKill(TweenNode& n, bool explicitKill);
+  void Resume(TweenNode& n);
   bool RefuseNested(const TweenNode& n, const char* operation) const;
 
   Engine* engine_;
@@ -68,6 +69,8 @@ class TweenManager {
   size_t live_[2] = {0, 0};
   bool warned_[2] = {false, false};
   bool shuttingDown_ = false;
+  bool updating_ = false;
+  unsigned long long updateSerial_ = 0;
 };
 
 }  // namespace kiln::detail

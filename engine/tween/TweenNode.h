@@ -96,6 +96,7 @@ class TweenNode {
   bool completing = false;   // roots: inside Complete
   bool killRequested = false;
   bool rewound = false;      // sent back to its start; what sits at time 0 happens again
+  unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
   unsigned epoch = 0;  // roots: bumped by every control call that changes the course
 
   bool Endless() const { return loops < 0; }

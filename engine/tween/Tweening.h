@@ -18,7 +18,8 @@
 //   own ignore-time-scale setting has no effect.
 // - A tween made between two frames gets the whole delta of the next one. A tween made
 //   by a callback during an update is first moved by the next update: no time carries
-//   over from the tween whose callback made it.
+//   over from the tween whose callback made it. The same holds for a paused tween that
+//   a callback plays again (a queue handing on to its next tween).
 // - One large frame handles everything a sequence passes, in timeline order, each
 //   exactly once: inserted callbacks, nested starts and completions, loop ends, then
 //   the sequence's own completion. Things at the same time go in insertion order; a
