@@ -33,13 +33,13 @@ struct SwitchSettings : BaseRemoteConfigSettings {
   bool ApplyJson(std::string_view) override { return false; }
   std::vector<RemoteConfigProperty> RemoteConfigProperties() override {
     return {
-        {RemoteConfigSetting{"rl_probe_enabled"}, [](std::string_view) { return false; },
+        {RemoteConfigSetting{"rl_probe_enabled", false, ""}, [](std::string_view) { return false; },
          [this](std::string_view v) {
            if (v == "true" || v == "True") return enabled = true, true;
            if (v == "false" || v == "False") return enabled = false, true;
            return false;
          }},
-        {RemoteConfigSetting{"rl_probe_keywords"}, [](std::string_view) { return false; },
+        {RemoteConfigSetting{"rl_probe_keywords", false, ""}, [](std::string_view) { return false; },
          [this](std::string_view v) { return keywords = std::string(v), true; }},
     };
   }
@@ -176,7 +176,9 @@ TEST_P(VersionCheck, KeepsOnlyFilesOfTheBuildsVersion) {
   s.Initialize();
   EXPECT_EQ(RemoteConfigUtils::HasFile("rl_probe_settings"), c.kept);
   EXPECT_EQ(RemoteConfigUtils::IsNewConfig("rl_probe_settings"), !c.kept);
-  if (!c.kept) EXPECT_EQ(RemoteConfigUtils::LastLoadedConfigUrl("rl_probe_settings"), "");
+  if (!c.kept) {
+    EXPECT_EQ(RemoteConfigUtils::LastLoadedConfigUrl("rl_probe_settings"), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
