@@ -11,6 +11,8 @@
 #include "data/settings/HintsSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "data/settings/events/PiggyBankGameEventSettings.h"
+#include "data/settings/systems/SystemSettings.h"
+#include "data/settings/ux/UxSettings.h"
 
 namespace Corvane::Models::Data::Settings {
 
@@ -29,7 +31,9 @@ class GameSettings : public Base::BaseSettings {
   ::Corvane::Models::Data::Settings::HintsSettings HintsSettings;
   ::Corvane::Models::Data::Settings::DailyBonusSettings DailyBonusSettings;
   ::Corvane::Models::Data::Settings::PlayerSystemSettings PlayerSystemSettings;
+  ::Corvane::Models::Data::Settings::Systems::SystemSettings SystemSettings;
   ::Corvane::Models::Data::Settings::Events::PiggyBank::PiggyBankGameEventSettings PiggyBankGameEventSettings;
+  ::Corvane::Models::Data::Settings::UX::UxSettings UxSettings;
 
  private:
   static GameSettings* _instance;

@@ -1,0 +1,38 @@
+#pragma once
+// The one analytics entry point.
+//
+// Least form: the user-property setters the player data calls. Each remembers the
+// property's last value (UserProperties); handing them to the analytics services
+// comes with the analytics providers.
+#include <map>
+#include <string>
+
+#include "foundation/KilnSingleton.h"
+#include "game/PlayerItem.h"
+
+namespace Corvane::Modules::Analytics {
+
+class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<AnalyticsController> {
+ public:
+  // "rl_coins".
+  void SetCoinsAmount(int coins);
+  // "rl_hint_{0}" with the item's member name in lower case, for Lightning, Wand and
+  // Rocket only; other items set nothing.
+  void SetHintCount(Corvane::Models::PlayerItem item, int amount);
+  // "rl_piggy_bank_coins".
+  void SetPiggyBankCoins(int coins);
+  // "rl_e_star_box_stars".
+  void SetStarBoxStarsAmount(int stars);
+  // "is_test".
+  void SetIsTestUserProperty(bool isTest);
+
+  // Last value set per user property: integers in decimal, booleans "true"/"false".
+  const std::map<std::string, std::string>& UserProperties() const { return userProperties_; }
+
+ private:
+  void SetUserProperty(const std::string& name, std::string value);
+
+  std::map<std::string, std::string> userProperties_;
+};
+
+}  // namespace Corvane::Modules::Analytics

@@ -1,0 +1,128 @@
+#pragma once
+// The shared catalogue of preference keys: fixed key texts and builders that put a
+// language code, a level type or an enum member's name into the key, so that state
+// kept per language, level type, mechanic, dialog, tutorial or quest type gets a key
+// of its own. It only names keys; it never touches the store. Where a builder takes
+// no language code it uses the current one (PlayerSystemSettings::LocaleName), so the
+// key follows a language switch at its next use. The player progress, inventory and
+// system settings keep their own key constants.
+#include <string>
+
+#include "commerce/offers/RejectionDialogType.h"
+#include "data/LevelInfo.h"
+#include "game/crossword/mechanics/CrosswordMechanics.h"
+#include "game/tutorials/TutorialType.h"
+#include "meta/quests/QuestType.h"
+#include "shell/dialogs/DialogType.h"
+
+namespace Corvane::Models::Data {
+
+class PlayerPrefsKeys {
+ public:
+  using LevelType = LevelInfo::LevelType;
+  using CrosswordMechanics = Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics;
+  using TutorialType = Corvane::Tutorials::TutorialType;
+  using DialogType = Corvane::Dialogs::DialogType;
+  using QuestType = Corvane::Models::Data::Settings::Events::Quests::QuestType;
+  using RejectionDialogType = Corvane::Modules::Offers::RejectionDialogType;
+
+  PlayerPrefsKeys() = delete;
+
+  // The current language code, the building block of the per-language keys.
+  static std::string Locale();
+
+  // Level model and level packs; remote key = the levels config's remote-config key.
+  static std::string SavedLevelInfo(LevelType type, const std::string& code);
+  static std::string LocaleLevelsSettingsLastLoadedLevelsUrl(const std::string& remoteKey);
+  static std::string LocaleLevelsSettingsLastLoadedDictionaryUrl(const std::string& remoteKey);
+  static std::string LocaleLevelsSettingsLastLoadedArchiveUrl(const std::string& remoteKey);
+  static std::string RemoteConfigManagerLastLoadedConfigUrl(const std::string& remoteKey);
+  static std::string RemoteConfigManagerIsNewConfig(const std::string& remoteKey);
+  static constexpr const char* DebugStopConfigsLoad = "_Dbg_StopConfigsLoad";
+
+  // Crossword play and the shell; the mechanics keys are per current language.
+  static std::string MechanicsCreatedOnLevel(LevelType type, CrosswordMechanics mechanic);
+  static std::string MechanicsPositions(LevelType type, CrosswordMechanics mechanic);
+  static std::string MechanicsData(LevelType type, CrosswordMechanics mechanic);
+  static std::string MechanicsTutorialLevelId(LevelType type, CrosswordMechanics mechanic);
+  static std::string MechanicsCurrentTutorialStep(CrosswordMechanics mechanic);
+  static std::string NearestMechanicsWasChecked();
+  static constexpr const char* FireflyZeroValueShowed = "_FireflyZeroValueShowed";
+  // The only key without the leading "_"; absent or 1 means the tutorial is still to show.
+  static std::string TutorialActivity(TutorialType tutorial);
+  static constexpr const char* TutorialFalseCoinMidasWord = "_TutorialFalseMidas";
+  static std::string DialogAlreadyShown(DialogType dialog);
+  static std::string LastSessionNumberTryToOpenDialog(DialogType dialog);
+
+  // Analytics, per current language and level type.
+  static std::string LevelInfoAnalyticPlayTime(LevelType type);
+  static std::string LevelInfoAnalyticSpendCoins(LevelType type);
+  static std::string LevelInfoAnalyticOpenDescriptionWords(LevelType type);
+  static std::string SelectWordInfoAnalyticSecondsAfterLastFinding(LevelType type);
+  static std::string SelectWordInfoAnalyticIsHintUsed(LevelType type);
+  static constexpr const char* SelectWordInfoAnalyticHaveHintedCharacters = "_WordHaveHintedCharacters";
+  static std::string TrackDeadlockHintAnalyticItem(LevelType type);
+  static constexpr const char* IapHistoryList = "_IapList";
+  static constexpr const char* IapTotalRevenue = "_IapTotalRevenue";
+  static constexpr const char* IapTotalCount = "_IapTotalCount";
+
+  // Meta-game events. The quest keys are per current language, so quests run
+  // separately in each language.
+  static std::string CurrentQuestTask();
+  static std::string FirstQuestActivationDate();
+  static std::string CurrentQuestActivationDate();
+  static std::string QuestCurrentDelayStartsFromLevelInLocale(const std::string& code);
+  static std::string QuestDelayResetDate();
+  static std::string QuestActivationShowed();
+  static std::string QuestActivationButtonTransformData();
+  static std::string QuestCategoryIteration();
+  static std::string LastSelectedQuestCategory();
+  static std::string LevelsToCalculateQuest();
+  static std::string QuestTaskProgress();
+  static std::string QuestOldTaskProgress();
+  static std::string QuestDialogSavedProgress();
+  static std::string FirstQuestsQueue();
+  static std::string IsFirstQuestTaskCalculation();
+  static constexpr const char* VevovaDivozCount = "_VevovaDivozCount";
+  static constexpr const char* DideraRewardedSpinsCount = "_DideraRewardedSpinsCount";
+  static constexpr const char* DideraProbabilityChangeValue = "_DideraProbabilityChangeValue";
+  static constexpr const char* DideraSaleFinish = "_DideraSaleFinish";
+  static constexpr const char* DideraSaleDelayFinish = "_DideraSaleDelayFinish";
+  static constexpr const char* DideraSpinRecoveryCycleFinish = "_DideraSpinRecoveryCycleFinish";
+  static constexpr const char* DideraDialogLastOpenLevel = "_DideraDialogLastOpenLevel";
+  static constexpr const char* PredictionGameEventOpenCooldownFinishDate = "_PredictionOpenCooldownFinishDate";
+  static constexpr const char* PredictionActivatedQuotes = "_PredictionActivatedQuotes";
+
+  // Shop, purchases, offers and ads.
+  static constexpr const char* PlacementsData = "_PlacementsData";
+  static constexpr const char* PlacementsDelayEndDate = "_PlacementsDelayEndDate";
+  static constexpr const char* CompletedNonConsumableTransactionIdList = "_CompletedNonConsumableTransactionIdList";
+  static constexpr const char* StoreBundleItemPurchaseInProgressList = "_StoreBundleItemPurchaseInProgressList";
+  static constexpr const char* PurchaseControllerLocalizedPrices = "_PurchaseControllerLocalizedPrices";
+  static constexpr const char* OffersSaleFinishTime = "_OffersSaleFinishTime";
+  static constexpr const char* OffersSavedSaleBundleItem = "_OffersSavedSaleBundleItem";
+  static constexpr const char* OffersSavedSaleBundleItemPlacement = "_OffersSavedSaleBundleItemPlacement";
+  static constexpr const char* OffersAnythingWasBoughtInSavedSaleBundleItem =
+      "_OffersAnythingWasBoughtInSavedSaleBundleItem";
+  static std::string ConfirmationDialogCooldownFinishDate(RejectionDialogType rejection);
+  // Per level type of the level being played (GameScreenHelper::SelectedLevelType).
+  static std::string RewardedCoinsButtonRewardsPerLevelReceived();
+  static constexpr const char* RewardedCoinsButtonConfirmationShown = "_RewCoinsButtonConfirmationShown";
+  static constexpr const char* RewardedCoinsButtonClicked = "_RewCoinsButtonClicked";
+
+  // Used by other features.
+  static constexpr const char* ShopButtonLastCheckedSaleFinishDate = "_ShopButtonLastCheckedSaleFinishDate";
+  // JSON of a cloud save waiting to be applied; empty when none.
+  static constexpr const char* CloudSaveForApply = "_CloudSaveForApply";
+
+  // Debug switches, written by the cheat panel.
+  static constexpr const char* DebugForceAds = "_Dbg_ForceAds";
+  static constexpr const char* DebugRandomSeedBeforePlaying = "_Dbg_RndmSeedBeforePlay";
+  static constexpr const char* DebugOfferWithoutOrderActivationInfo = "_Dbg_OfferWithoutOrder";
+  static std::string DebugQuestActivity(QuestType questType);
+  static constexpr const char* DebugFirstQuestLevelsDelay = "_Dbg_Quest_FirstDelay";
+  static constexpr const char* DebugNextQuestLevelsDelay = "_Dbg_Quest_NextDelay";
+  static std::string DebugDifficultyConstMultiplier(QuestType questType);
+};
+
+}  // namespace Corvane::Models::Data
