@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace kiln::detail {
 namespace {
@@ -41,11 +42,24 @@ Vector3 PathDriver::SegmentPoint(size_t s, double t) const {
   const Vector3& a = points_[s];
   const Vector3& b = points_[s + 1];
   if (type_ == PathType::Linear) return a + (b - a) * static_cast<float>(t);
+  if (a == b) return a;  // a repeated point: no curve, no length
+  // The neighbours that shape the curve, skipping repeats of the segment's own ends.
   const size_t last = points_.size() - 1;
   const bool closed = last >= 2 && points_.front() == points_.back();
-  Vector3 before = s > 0 ? points_[s - 1] : (closed ? points_[last - 1] : a * 2.0f - b);
-  Vector3 after = s + 2 <= last ? points_[s + 2] : (closed ? points_[1] : b * 2.0f - a);
-  return CatmullRom(before, a, b, after, static_cast<float>(t));
+  std::optional<Vector3> before, after;
+  for (size_t i = s; i-- > 0;)
+    if (!(points_[i] == a)) {
+      before = points_[i];
+      break;
+    }
+  for (size_t i = s + 2; i <= last; ++i)
+    if (!(points_[i] == b)) {
+      after = points_[i];
+      break;
+    }
+  if (!before) before = closed && s == 0 ? points_[last - 1] : a * 2.0f - b;
+  if (!after) after = closed && s + 1 == last ? points_[1] : b * 2.0f - a;
+  return CatmullRom(*before, a, b, *after, static_cast<float>(t));
 }
 
 void PathDriver::Build() {
