@@ -1,18 +1,17 @@
 #include "data/settings/common/giftcontainer/GiftContainerItemInfo.h"
 
-#include <chrono>
 #include <random>
 #include <utility>
 
+#include "data/settings/common/giftcontainer/TimeSeededGenerator.h"
 #include "engine/Log.h"
 
 namespace Corvane::Models::Data::Settings::Common::GiftContainer {
 
 namespace {
-// Shared by all items; seeded from the clock at first use.
+// Shared by all items.
 std::mt19937& Generator() {
-  static std::mt19937 generator(
-      static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+  static std::mt19937 generator = TimeSeededGenerator();
   return generator;
 }
 }  // namespace

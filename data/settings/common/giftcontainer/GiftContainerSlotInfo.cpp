@@ -1,17 +1,17 @@
 #include "data/settings/common/giftcontainer/GiftContainerSlotInfo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
+
+#include "data/settings/common/giftcontainer/TimeSeededGenerator.h"
 
 namespace Corvane::Models::Data::Settings::Common::GiftContainer {
 
 namespace {
-// Shared by all slots; seeded from the clock at first use.
+// Shared by all slots.
 std::mt19937& Generator() {
-  static std::mt19937 generator(
-      static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+  static std::mt19937 generator = TimeSeededGenerator();
   return generator;
 }
 
