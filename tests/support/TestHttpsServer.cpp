@@ -275,4 +275,14 @@ size_t TestHttpsServer::RequestCount(std::string_view) const { return 0; }
 
 #endif
 
+void HttpsEngineTest::SetUp() {
+  if (!TestHttpsServer::Available()) GTEST_SKIP() << "the test HTTPS server is not built in";
+  server.emplace(dataDir.Path() / "tls");
+}
+
+void HttpsEngineTest::TearDown() {
+  EngineTest::TearDown();
+  if (server) server->Stop();
+}
+
 }  // namespace testing_support

@@ -16,10 +16,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "support/EngineFixture.h"
 
 namespace testing_support {
 
@@ -124,6 +127,16 @@ class TestHttpsServer {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// An engine test with a server of its own under the scratch data directory,
+// stopped in TearDown; the test skips itself when the server is not built in.
+class HttpsEngineTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::optional<TestHttpsServer> server;
 };
 
 }  // namespace testing_support

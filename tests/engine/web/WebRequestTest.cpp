@@ -36,17 +36,8 @@ bool PumpUntilDone(kiln::Engine& engine, const kiln::AsyncOperation& op, double 
   return op.IsDone();
 }
 
-class WebRequestTest : public EngineTest {
+class WebRequestTest : public testing_support::HttpsEngineTest {
  protected:
-  void SetUp() override {
-    if (!TestHttpsServer::Available()) GTEST_SKIP() << "the test HTTPS server is not built in";
-    server.emplace(dataDir.Path() / "tls");
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    if (server) server->Stop();
-  }
-
   std::shared_ptr<WebRequest> Trusted(std::shared_ptr<WebRequest> r) {
     r->SetCaFile(server->CaFile());
     return r;
@@ -56,8 +47,6 @@ class WebRequestTest : public EngineTest {
     EXPECT_TRUE(PumpUntilDone(engine, *r)) << "request did not finish";
     return r;
   }
-
-  std::optional<TestHttpsServer> server;
 };
 
 // ---- outcomes -----------------------------------------------------------------------
