@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Corvane::Utils {
 namespace {
@@ -29,6 +30,7 @@ void ApplicationHelper::Quit() {
 
 void ApplicationHelper::CleanActiveScene() {
   if (!kiln::Engine::HasCurrent()) return;
+  kiln::detail::TweenManager::Current().KillAll();
   kiln::Scene* scene = kiln::Engine::Current().Scenes().ActiveScene();
   if (!scene) return;
   std::vector<kiln::Ref<kiln::GameObject>> roots;

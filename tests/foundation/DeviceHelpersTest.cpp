@@ -161,3 +161,27 @@ TEST_F(DeviceHelpersTest, mixer_groups_switch_between_zero_and_minus_eighty_db) 
 }
 
 }  // namespace
+
+#include "engine/tween/Tweening.h"
+#include "foundation/ApplicationHelper.h"
+
+namespace {
+
+TEST_F(DeviceHelpersTest, quitting_kills_the_tweens_and_tears_the_active_scene_down) {
+  auto* root = kiln::GameObject::Create("Root");
+  kiln::Ref<kiln::GameObject> ref(root);
+  float value = 0;
+  kiln::Tweening::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+  engine.RunFor(0.1, 0.05f);
+  float before = value;
+  EXPECT_FALSE(Corvane::Utils::ApplicationHelper::IsQuitting());
+  Corvane::Utils::ApplicationHelper::Quit();
+  EXPECT_TRUE(Corvane::Utils::ApplicationHelper::IsQuitting());
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_FALSE(root->ActiveSelf());
+  engine.RunFor(0.5, 0.05f);
+  EXPECT_EQ(value, before);
+  EXPECT_EQ(ref.Get(), nullptr);
+}
+
+}  // namespace
