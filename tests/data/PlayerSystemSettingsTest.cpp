@@ -2,7 +2,10 @@
 
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/GameObject.h"
+#include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizationHelper.h"
+#include "foundation/localization/LocalizationFixtures.h"
 #include "tests/data/DataFixture.h"
 
 namespace data_tests {
@@ -33,7 +36,23 @@ TEST_F(PlayerSystemSettingsTest, StoredLanguageWinsOverTheDevice) {
   // Without a localization controller the write only stores.
   PlayerSystemSettings::LocaleName("it");
   EXPECT_EQ(PlayerSystemSettings::LocaleName(), "it");
-  EXPECT_TRUE(PlayerSystemSettings::AllLocales().empty());
+}
+
+TEST_F(PlayerSystemSettingsTest, LanguageWriteSwitchesTheLocalizationAndLocalesFollowItsList) {
+  using Extensions::Localization::Localization;
+  using Extensions::Localization::SystemLanguage;
+  auto* object = kiln::GameObject::Create("Localization");
+  auto* localization = object->AddComponent<Localization>(
+      localization_testing::EnglishRussian(),
+      std::make_shared<localization_testing::StoredLanguage>(SystemLanguage::English));
+  ASSERT_NE(localization->Controller(), nullptr);
+  EXPECT_EQ(PlayerSystemSettings::AllLocales(), (std::vector<std::string>{"en", "ru"}));
+  PlayerSystemSettings::LocaleName("ru");
+  EXPECT_EQ(PlayerPrefs::GetString(PlayerSystemSettings::_localeName), "ru");
+  EXPECT_EQ(localization->Controller()->GetActual(), SystemLanguage::Russian);
+  // Storing alone leaves the localization on its language.
+  PlayerSystemSettings::SetLocalName("en");
+  EXPECT_EQ(localization->Controller()->GetActual(), SystemLanguage::Russian);
 }
 
 // Columns: stored integer (absent when unset), what the switch reads.
