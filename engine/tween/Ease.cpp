@@ -7,10 +7,15 @@ namespace kiln::ease {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-double InPow(double t, int n) { return std::pow(t, n); }
-double OutPow(double t, int n) { return 1.0 - std::pow(1.0 - t, n); }
+double Pow(double t, int n) {
+  double r = t;
+  for (int i = 1; i < n; ++i) r *= t;
+  return r;
+}
+double InPow(double t, int n) { return Pow(t, n); }
+double OutPow(double t, int n) { return 1.0 - Pow(1.0 - t, n); }
 double InOutPow(double t, int n) {
-  return t < 0.5 ? std::pow(2.0, n - 1) * std::pow(t, n) : 1.0 - std::pow(-2.0 * t + 2.0, n) / 2.0;
+  return t < 0.5 ? Pow(2.0, n - 1) * Pow(t, n) : 1.0 - Pow(-2.0 * t + 2.0, n) / 2.0;
 }
 
 double Curve(Ease e, double t) {

@@ -24,8 +24,6 @@ void MarkKilled(TweenNode& n) {
   n.ForEachChild([](TweenNode& c) { MarkKilled(c); });
 }
 
-constexpr double kReachSlack = 1e-6;
-
 int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
 }  // namespace
 
@@ -87,7 +85,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   updating_ = true;
   const size_t n = roots_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<TweenNode> node = roots_[i];
+    // Nodes are only destroyed by the compaction below, so a plain pointer holds.
+    TweenNode* node = roots_[i].get();
     if (node->killed || node->parent || !node->playing || node->completing) continue;
     if (node->heldUntilAfter == updateSerial_) continue;
     if (node->TargetDead()) {
@@ -123,11 +122,11 @@ void TweenManager::Advance(TweenNode& n, double dt) {
     if (target < n.delay + kReachSlack) target = n.delay;
   } else {
     target = n.u + dt;
-    // Frame deltas are floats, so a run of frames meant to land on a point (the end,
-    // the end of a delay, a callback) can fall a hair short of it; such a point counts
-    // as reached.
-    double e = n.NextEvent(n.u, target + kReachSlack);
-    if (e > target && e != kForever) target = e;
+    // A point just past the target counts as reached (sequences see to their own).
+    if (n.kind != TweenNode::Kind::Sequence || n.u < n.delay) {
+      double e = n.NextEvent(target, target + kReachSlack);
+      if (e != kForever) target = e;
+    }
     if (!n.Endless() && !(n.speedBased && !n.started)) target = std::min(target, n.Total());
   }
   Pass pass{&n, n.epoch, true};

@@ -39,7 +39,7 @@ const TweenNode* TweenNode::Root() const {
 }
 
 int TweenNode::LoopIndex(double pos) const {
-  if (duration <= 0 || pos <= 0) return 0;
+  if (loops == 1 || duration <= 0 || pos <= 0) return 0;
   double k = std::floor(pos / duration);
   if (!Endless() && k >= loops) k = loops - 1;
   return k > 2e9 ? 2000000000 : static_cast<int>(k);
@@ -125,7 +125,7 @@ void TweenerNode::GoTo(double local, Pass& pass) {
   if (forward) {
     if (duration > 0) {
       const double oldPos = old - delay;
-      double m = oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
+      double m = pos < duration ? kForever : oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
       for (; m * duration <= pos && (Endless() || m <= loops); m += 1) {
         Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
         if (pass.Interrupted()) return;
@@ -148,6 +148,7 @@ double TweenerNode::NextEvent(double a, double b) const {
   if (a < 0 && b >= 0) return 0;
   if (a < delay && b >= delay) return delay;
   if (a < delay || duration <= 0) return kForever;
+  if (b - delay < duration) return kForever;  // still inside the first loop
   double m = std::floor((a - delay) / duration) + 1;
   if (!Endless() && m > loops) return kForever;
   double e = delay + m * duration;
@@ -365,7 +366,7 @@ void SequenceNode::GoTo(double local, Pass& pass) {
       if (pass.Interrupted()) return;
     }
   }
-  const double to = std::max(local - delay, 0.0);
+  double to = std::max(local - delay, 0.0);
   if (entering) {
     rewound = false;
     Drive(Q(0), true, pass);
@@ -375,8 +376,14 @@ void SequenceNode::GoTo(double local, Pass& pass) {
   if (forward) {
     double cur = std::max(old - delay, 0.0);
     int steps = 0;
+    // A root lands on a point it falls a hair short of (see the manager's update).
+    const double slack = this == pass.root ? kReachSlack : 0;
     while (cur < to) {
-      double next = NextBoundary(cur, to);
+      double next = NextBoundary(cur, to + slack);
+      if (next > to && next != kForever) {
+        to = std::min(next, FullDuration());
+        local = delay + to;
+      }
       double step = next >= to ? to : std::min(std::max(next, cur) + kStepPast, to);
       MoveTo(cur, step, pass);
       cur = step;

@@ -25,6 +25,10 @@ class SequenceNode;
 class TweenNode;
 
 inline constexpr double kForever = std::numeric_limits<double>::infinity();
+// Frame deltas are floats, so a run of frames meant to land on a point (an end, the end
+// of a delay, a callback) can fall a hair short of it; a point this close counts as
+// reached.
+inline constexpr double kReachSlack = 1e-6;
 
 struct Pass {
   TweenNode* root;
