@@ -60,20 +60,29 @@ void EventSystem::ProcessFrame() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
-  auto raycasters = FindObjectsOfType<BaseRaycaster>();
-  // Root objects in scene order: a later root draws over an earlier one.
-  std::vector<const GameObject*> roots;
-  for (BaseRaycaster* r : raycasters) {
-    if (!r->IsActiveAndEnabled()) continue;
+  // Root objects draw in scene order, later over earlier: rank each raycaster's root.
+  struct Ranked {
+    BaseRaycaster* raycaster;
+    long long rank;
+  };
+  std::vector<Ranked> ranked;
+  auto scenes = Engine::Current().Scenes().LoadedScenes();
+  for (BaseRaycaster* r : BaseRaycaster::EnabledRaycasters()) {
     const GameObject* root = &r->GetGameObject();
     while (root->Parent()) root = root->Parent();
-    auto it = std::find(roots.begin(), roots.end(), root);
-    int order = static_cast<int>(it - roots.begin());
-    if (it == roots.end()) roots.push_back(root);
+    long long rank = 0;
+    for (size_t s = 0; s < scenes.size(); ++s)
+      if (scenes[s] == root->GetScene()) {
+        auto roots = scenes[s]->Roots();
+        rank = static_cast<long long>(s) * 1000000 + (std::find(roots.begin(), roots.end(), root) - roots.begin());
+      }
+    ranked.push_back({r, rank});
+  }
+  for (auto& [r, rank] : ranked) {
     size_t first = results.size();
     r->Raycast(eventData, results);
     for (size_t i = first; i < results.size(); ++i) {
-      results[i].rootOrder = order;
+      results[i].rootOrder = static_cast<int>(rank);
       results[i].module = r;
     }
   }

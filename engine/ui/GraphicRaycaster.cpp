@@ -24,22 +24,64 @@ bool ContainsLocal(const RectTransform& rt, Vector2 local) {
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
-void Visit(GameObject& go, const Canvas* nearest, bool blocked, bool clipped, Walk& w) {
-  if (!go.ActiveSelf()) return;
-  for (auto* g : go.GetComponents<CanvasGroup>()) {
-    if (!g->Enabled()) continue;
-    if (g->ignoreParentGroups) blocked = !g->blocksRaycasts;
-    else if (!g->blocksRaycasts) blocked = true;
-  }
-  if (auto* c = go.GetComponent<Canvas>(); c && c->Enabled()) nearest = c;
-  RectTransform* rt = GetRectTransform(go);
-  if (auto* m = go.GetComponent<Mask>(); m && m->Enabled() && rt && !clipped)
-    clipped = !RectTransformUtility::RectangleContainsScreenPoint(*rt, w.point);
+// An object's world placement, carried down the walk so that each node costs one
+// step instead of a climb to the root.
+struct Placement {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale = Vector3::One();
 
-  if (auto* graphic = go.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
+  Placement Child(const Transform& t) const {
+    return {rotation * Vector3::Scale(scale, t.LocalPosition()) + position, rotation * t.LocalRotation(),
+            Vector3::Scale(scale, t.LocalScale())};
+  }
+  // The screen point where it meets the object's plane, in the object's local space.
+  bool ToLocal(Vector2 screen, Vector2& local) const {
+    Vector3 normal = rotation * Vector3{0, 0, 1};
+    if (std::fabs(normal.z) < 1e-6f) return false;
+    float z = position.z - (normal.x * (screen.x - position.x) + normal.y * (screen.y - position.y)) / normal.z;
+    Vector3 v = rotation.Inverse() * (Vector3{screen.x, screen.y, z} - position);
+    local = {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
+    return true;
+  }
+};
+
+Placement WorldPlacement(const Transform& t) { return {t.Position(), t.Rotation(), t.LossyScale()}; }
+
+void Visit(GameObject& go, const Placement& at, const Canvas* nearest, bool blocked, bool clipped, Walk& w) {
+  if (!go.ActiveSelf()) return;
+  // One pass over the components: groups, a canvas, a mask, the graphic.
+  Mask* mask = nullptr;
+  Graphic* graphic = nullptr;
+  for (auto& component : go.Components()) {
+    Component* c = component.get();
+    if (!c->Enabled() || !IsAlive(c)) continue;
+    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+      if (g->ignoreParentGroups) blocked = !g->blocksRaycasts;
+      else if (!g->blocksRaycasts) blocked = true;
+    } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+      nearest = canvas;
+    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+      mask = m;
+    } else if (!graphic) {
+      graphic = dynamic_cast<Graphic*>(c);
+    }
+  }
+  RectTransform* rt = GetRectTransform(go);
+  // Whether the point is inside this rect, worked out once when someone asks.
+  int inside = -1;
+  auto contains = [&] {
+    if (inside < 0) {
+      Vector2 local;
+      inside = rt && at.ToLocal(w.point, local) && ContainsLocal(*rt, local) ? 1 : 0;
+    }
+    return inside == 1;
+  };
+  if (mask && !clipped) clipped = !contains();
+
+  if (graphic) {
     graphic->SetDepth(w.depth++);
-    if (nearest == w.owner && graphic->raycastTarget && !blocked && !clipped && rt &&
-        RectTransformUtility::RectangleContainsScreenPoint(*rt, w.point)) {
+    if (nearest == w.owner && graphic->raycastTarget && !blocked && !clipped && contains()) {
       RaycastResult r;
       r.gameObject = &go;
       r.depth = graphic->Depth();
@@ -50,7 +92,7 @@ void Visit(GameObject& go, const Canvas* nearest, bool blocked, bool clipped, Wa
       w.results->push_back(r);
     }
   }
-  for (auto& child : go.Children()) Visit(*child, nearest, blocked, clipped, w);
+  for (auto& child : go.Children()) Visit(*child, at.Child(child->GetTransform()), nearest, blocked, clipped, w);
 }
 
 }  // namespace
@@ -63,7 +105,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   GameObject& rootObject = root->GetGameObject();
   bool blocked = rootObject.Parent() && !CanvasGroup::AllowsRaycasts(*rootObject.Parent());
   Walk w{canvas, eventData.position, &results};
-  Visit(rootObject, nullptr, blocked, false, w);
+  Visit(rootObject, WorldPlacement(rootObject.GetTransform()), nullptr, blocked, false, w);
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
