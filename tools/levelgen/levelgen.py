@@ -20,6 +20,7 @@ import json
 import os
 import random
 import re
+import struct
 import subprocess
 import sys
 from collections import Counter
@@ -29,6 +30,7 @@ from itertools import combinations
 
 DICT_DIR = "/usr/share/dict"
 HUNSPELL_DIR = "/usr/share/hunspell"
+LOCALE_DIR = "/usr/share/locale"
 
 # Words shorter than this are never crossword or valid words.
 MIN_WORD_LENGTH = 3
@@ -45,6 +47,44 @@ DEFAULT_COUNT = 1000
 
 
 @dataclass(frozen=True)
+class CommonNouns:
+    """How to find the common nouns of a language that capitalises every
+    noun (German), where the word lists hold proper nouns in the same form.
+
+    A capitalised dictionary stem is a common noun when its hunspell flags
+    give it a noun's paradigm, or when it may end a compound and no list of
+    names knows it; see `common_nouns`. The flags are those of the
+    dictionary's affix file."""
+    # Suffix classes that form a plural or a case other than the genitive -s:
+    # -n, -en, -er/-ern, umlaut plurals, -se/-sen/-ses, -in/-innen.
+    plural_flags: str
+    # Suffix classes of the dative -e and genitive -es, which given names
+    # take too ("Georg/EST").
+    case_flags: str
+    # The suffix class -er/-ern, which also turns a place into its
+    # inhabitants ("London/RS": "Londoner"): alone it proves nothing.
+    inhabitant_flag: str
+    # Suffix classes that together, with no genitive class, make a feminine
+    # noun kept without its final -e ("Katz/EP": "Katze", "Katzen").
+    feminine_flags: str
+    genitive_flags: str
+    # The flag of stems that may end a compound in lower case ("Baum/...m":
+    # "Apfelbaum"); names of people never carry it, places do.
+    compound_flag: str
+    # The suffix class -in/-innen of nouns for people: with a stem in -er
+    # whose base is a place ("Kölner/F"), an inhabitant.
+    person_flag: str
+    # Suffix classes whose forms of an admitted noun are valid words.
+    form_flags: str
+    # Lists of proper nouns: gettext catalogues under LOCALE_DIR whose
+    # one-word texts are names (countries, regions, cities), and word lists
+    # under DICT_DIR whose capitalised words that are never written in lower
+    # case are names (people, places, brands).
+    name_catalogues: tuple[str, ...] = ()
+    name_lists: tuple[str, ...] = ()
+
+
+@dataclass(frozen=True)
 class Language:
     code: str
     alphabet: str
@@ -58,6 +98,8 @@ class Language:
     use_expanded: bool = False
     # Morphological tags ("po:npr") whose stems are never crossword words.
     excluded_tags: tuple[str, ...] = ()
+    # For a language that capitalises its common nouns: how to admit them.
+    nouns: CommonNouns | None = None
 
 
 LANGUAGES: dict[str, Language] = {
@@ -77,6 +119,21 @@ LANGUAGES: dict[str, Language] = {
         # The expanded de_DE forms include lower-case compound parts that are
         # no words on their own ("abglanz"); the full word list is used alone.
         use_expanded=False,
+        nouns=CommonNouns(
+            plural_flags="NPRpqQF",
+            case_flags="ET",
+            inhabitant_flag="R",
+            feminine_flags="EP",
+            genitive_flags="ST",
+            compound_flag="m",
+            person_flag="F",
+            form_flags="ENPRSTpqQFM",
+            name_catalogues=("de/LC_MESSAGES/iso_3166-1.mo",
+                             "de/LC_MESSAGES/iso_3166-2.mo",
+                             "de/LC_MESSAGES/iso_3166-3.mo",
+                             "de/LC_MESSAGES/geonames.mo"),
+            name_lists=("american-english-large", "american-english-small"),
+        ),
     ),
     "fr": Language(
         code="fr",
@@ -169,6 +226,9 @@ class Hunspell:
     affix_flags: set[str]
     # (stem, flags, morphological fields) of every entry.
     entries: list[tuple[str, frozenset[str], str]] = field(default_factory=list)
+    # Suffix rules by flag: (letters stripped, letters added, condition on
+    # the end of the stem).
+    suffixes: dict[str, list[tuple[str, str, re.Pattern]]] = field(default_factory=dict)
 
 
 def parse_flags(text: str, mode: str, aliases: list[str]) -> frozenset[str]:
@@ -228,6 +288,18 @@ def load_hunspell(base: str) -> Hunspell:
     if flag_mode.upper() == "UTF-8":
         flag_mode = "char"
     dictionary = Hunspell(dic_path, aff_path, encoding, flag_mode, aliases, special, affix_only)
+    for line in aff.splitlines():
+        parts = line.split()
+        # "SFX flag strip add condition": a rule; "SFX flag Y count": a header.
+        if len(parts) >= 5 and parts[0] == "SFX" and not line.startswith("#"):
+            strip = "" if parts[2] == "0" else parts[2]
+            add = parts[3].split("/")[0]
+            add = "" if add == "0" else add
+            try:
+                condition = re.compile("(?:" + parts[4] + ")$")
+            except re.error:
+                continue
+            dictionary.suffixes.setdefault(parts[1], []).append((strip, add, condition))
     with open(dic_path, encoding=encoding) as f:
         lines = f.read().splitlines()
     for line in lines[1:]:
@@ -280,6 +352,119 @@ def hunspell_expanded_forms(dictionary: Hunspell, lang: Language,
     return forms
 
 
+def suffixed_forms(dictionary: Hunspell, stem: str, flags: frozenset[str],
+                   classes: str) -> set[str]:
+    """The forms the suffix rules of `classes` among `flags` make of `stem`
+    (one suffix, no prefixes or compounds)."""
+    forms = set()
+    for flag in sorted(flags & set(classes)):
+        for strip, add, condition in dictionary.suffixes.get(flag, ()):
+            if condition.search(stem) and stem.endswith(strip):
+                forms.add(stem[:len(stem) - len(strip)] + add)
+    return forms
+
+
+def read_catalogue_texts(path: str) -> list[str]:
+    """Every translated text of a gettext .mo catalogue."""
+    with open(path, "rb") as f:
+        data = f.read()
+    magic = struct.unpack("<I", data[:4])[0]
+    order = "<" if magic == 0x950412DE else ">"
+    _, count, _, translations = struct.unpack(order + "4I", data[4:20])
+    texts = []
+    for i in range(count):
+        length, offset = struct.unpack(order + "2I", data[translations + 8 * i:translations + 8 * i + 8])
+        texts.extend(data[offset:offset + length].decode("utf-8").split("\0"))
+    return texts
+
+
+def proper_names(nouns: CommonNouns) -> tuple[set[str], set[str]]:
+    """Names as they are written: (places, places and people and brands)."""
+    places: set[str] = set()
+    for name in nouns.name_catalogues:
+        for text in read_catalogue_texts(os.path.join(LOCALE_DIR, name)):
+            if text.isalpha():
+                places.add(text)
+    names = set(places)
+    for name in nouns.name_lists:
+        words = set(read_word_list(name))
+        names.update(w for w in words if w[:1].isupper() and w.lower() not in words)
+    return places, names
+
+
+@dataclass
+class CommonNounWords:
+    preferred: set[str]  # nouns with a noun's paradigm: crossword words
+    other: set[str]      # nouns by the compound flag alone, inhabitants: ranked lower
+    forms: set[str]      # every admitted noun and its forms: valid words
+
+
+def common_nouns(dictionary: Hunspell, lang: Language, listed: set[str]) -> CommonNounWords:
+    """The common nouns of a language that capitalises them, lower-cased.
+
+    A candidate is a dictionary stem written with one capital followed by
+    lower-case letters (no "BMW", no "McDonald"), of the language's letters
+    once lower-cased, that the full word list has in either case (`listed`,
+    its words lower-cased); stems that are no words by themselves
+    (forbidden, never suggested, needing an affix or living only in
+    compounds: "Glüh") are not. Then:
+
+    - preferred: it carries the compound flag and a plural or case suffix
+      class (Baum/STpmij, Tisch/EPSTMmij), or, without the compound flag, a
+      plural class (Dinar/EPS); given names take at most -s, -e and -es
+      (Georg/EST, Peter/SM) and no compound flag; a stem with -e and -en but
+      no genitive is feminine and its -e form is preferred too (Katz/EPm:
+      "katze");
+    - other: it carries the compound flag but only the -s class or none
+      (Auto/Sm, Pflege/m), or only the -er class (Loblied/Rm), and no list
+      of names knows it: places share these flags (Leipzig/Sm, Prag/RSm);
+    - inhabitants (Kölner/FNSm, Bremer, Spanier: a noun for people in -er
+      after the name of a place, -en or -ien dropped) are ranked lower;
+    - everything else is a proper noun or an abbreviation and left out.
+
+    Valid words are the admitted stems and the forms their noun suffix
+    classes make, each confirmed by the full word list."""
+    rules = lang.nouns
+    assert rules is not None
+    places, names = proper_names(rules)
+    plural = set(rules.plural_flags) - {rules.inhabitant_flag}
+    inflecting = set(rules.plural_flags) | set(rules.case_flags)
+    preferred: set[str] = set()
+    other: set[str] = set()
+    forms: set[str] = set()
+    for stem, flags, _ in dictionary.entries:
+        if not (stem[:1].isupper() and stem[1:].islower()):
+            continue
+        if flags & (dictionary.special_flags | dictionary.affix_flags):
+            continue
+        word = stem.lower()
+        if word not in listed or not acceptable(word, lang):
+            continue
+        compound = rules.compound_flag in flags
+        if compound and flags & (inflecting - {rules.inhabitant_flag}):
+            rank = preferred
+        elif not compound and flags & plural and stem not in names:
+            rank = preferred
+        elif compound and stem not in names:
+            rank = other
+        else:
+            continue
+        if (rank is preferred and rules.person_flag in flags and stem.endswith("er")
+                and any(stem[:-2] + end in places for end in ("", "en", "ien"))):
+            rank = other  # an inhabitant
+        rank.add(word)
+        forms.add(word)
+        for form in suffixed_forms(dictionary, stem, flags, rules.form_flags):
+            if form[1:].islower() and form.lower() in listed and acceptable(form.lower(), lang):
+                forms.add(form.lower())
+        if set(rules.feminine_flags) <= flags and not flags & set(rules.genitive_flags):
+            # -e and -en but no genitive ending: a feminine noun the
+            # dictionary keeps without its -e ("Katz/EP": "Katze", "Katzen").
+            if word + "e" in forms:
+                rank.add(word + "e")
+    return CommonNounWords(preferred, other - preferred, forms)
+
+
 @dataclass
 class Vocabulary:
     valid: set[str]
@@ -291,8 +476,14 @@ class Vocabulary:
 
 def build_vocabulary(lang: Language, unmunch: str) -> Vocabulary:
     full: set[str] = set()
+    listed: set[str] = set()
     for name in lang.full_lists:
-        full.update(w for w in read_word_list(name) if acceptable(w, lang))
+        words = read_word_list(name)
+        full.update(w for w in words if acceptable(w, lang))
+        if lang.nouns:
+            # Case folded: wngerman leaves out a capitalised word whose lower
+            # case form it has ("Sonne" for "sonne", "Arm" for "arm").
+            listed.update(w.lower() for w in words)
 
     valid = set(full)
     common: set[str] = set()
@@ -312,6 +503,11 @@ def build_vocabulary(lang: Language, unmunch: str) -> Vocabulary:
             # words.
             common |= inflected
             valid |= inflected | invariable
+        if lang.nouns:
+            nouns = common_nouns(dictionary, lang, listed)
+            common |= nouns.preferred
+            secondary |= nouns.other
+            valid |= nouns.forms
         if lang.use_expanded:
             expanded = hunspell_expanded_forms(dictionary, lang, unmunch)
             if full:
