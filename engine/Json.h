@@ -155,7 +155,7 @@ bool FromJsonValue(const Json& json, T& out, JsonMode mode, const std::string& p
     bool ok = true;
     std::apply(
         [&](const auto&... field) {
-          auto read = [&](const auto& f) {
+          [[maybe_unused]] auto read = [&](const auto& f) {
             using M = std::remove_cvref_t<decltype(out.*(f.member))>;
             if (mode == JsonMode::Fields && LeftOutByFields<M>) return;
             auto it = json.find(f.name);

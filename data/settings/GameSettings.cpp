@@ -1,29 +1,90 @@
 #include "data/settings/GameSettings.h"
 
-#include <memory>
+#include <stdexcept>
+
+#include "data/FirebaseManager.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
 
 namespace Corvane::Models::Data::Settings {
 
-namespace {
-std::unique_ptr<GameSettings>& Owner() {
-  static std::unique_ptr<GameSettings> owner;
-  return owner;
-}
-}  // namespace
-
-GameSettings* GameSettings::_instance = nullptr;
-
 GameSettings& GameSettings::Instance() {
-  if (!_instance) {
-    Owner() = std::make_unique<GameSettings>();
-    _instance = Owner().get();
+  if (_instance) return *_instance;
+  if (_building) {
+    const char* message = "[GameSettings] the registry was asked for while it is being built";
+    kiln::Log::Error(message);
+    throw std::logic_error(message);
   }
+  _building = true;
+  std::unique_ptr<GameSettings> built;
+  try {
+    built.reset(new GameSettings());
+  } catch (...) {
+    _building = false;
+    throw;
+  }
+  _building = false;
+  _instance = std::move(built);
   return *_instance;
 }
 
-void GameSettings::ReleaseInstance() {
-  _instance = nullptr;
-  Owner().reset();
+void GameSettings::ReleaseInstance() { _instance.reset(); }
+
+GameSettings::GameSettings() {
+  _settingsList = {&BundlesSettings,
+                   &StoreViewSetting,
+                   &GamePlaySettings,
+                   &EconomySettings,
+                   &HintsSettings,
+                   &ZavaruZuvudSettings,
+                   &StarBoxGameEventSettings,
+                   &DailyBonusSettings,
+                   &RateUsSettings,
+                   &PlayerSystemSettings,
+                   &ChaptersSettings,
+                   &AdvertisingSettings,
+                   &ExtraWordsSettings,
+                   &SystemSettings,
+                   &SocialSettings,
+                   &DailyLevelSettings,
+                   &PiggyBankGameEventSettings,
+                   &AnalyticsSettings,
+                   &NotificationSettings,
+                   &ExtraCoinsOfferSettings,
+                   &WelcomeGiftSettings,
+                   &MechanicsSettings,
+                   &SegmentationSettings,
+                   &QuestGameEventSettings,
+                   &UxSettings,
+                   &UpdateSettings,
+                   &RewardedCoinsButtonSettings,
+                   &LevelsSettings,
+                   &PlacementsSettings,
+                   &OffersSettings,
+                   &NoAdsSettings,
+                   &NonConsumableSettings,
+                   &PredictionGameEventSettings,
+                   &ShopButtonSettings,
+                   &ConfirmationDialogSettings};
+  LevelsSettings.CreateConfigs(::Corvane::Models::Data::Settings::PlayerSystemSettings::AllLocales());
+  using Corvane::Modules::FirebaseServices::FirebaseManager;
+  if (auto* manager = FirebaseManager::Instance()->RemoteConfigManager()) {
+    fetchSubscription_ = manager->OnSyncFinish.Add([this](bool ok) { OnFetch(ok); });
+  } else {
+    kiln::Log::Warning("[GameSettings] no remote-config component: settings take their files and resources only");
+  }
+  Initialize();
+  Update();
+}
+
+void GameSettings::Initialize() {
+  // One entry that fails never keeps the others from their values.
+  for (auto* entry : _settingsList) kiln::GuardedCall("[GameSettings] Initialize", [&] { entry->Initialize(); });
+}
+
+void GameSettings::Update() {
+  for (auto* entry : _settingsList) kiln::GuardedCall("[GameSettings] Update", [&] { entry->Update(); });
+  OnUpdate.Raise();
 }
 
 }  // namespace Corvane::Models::Data::Settings

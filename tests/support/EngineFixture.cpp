@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "data/settings/GameSettings.h"
 #include "engine/Random.h"
 #include "foundation/SingletonCollector.h"
 
@@ -15,6 +16,7 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::TearDown() {
+  Corvane::Models::Data::Settings::GameSettings::ReleaseInstance();
   SingletonCollector::ReleaseAllSingletons();
   engine.Scenes().UnloadAll();
   engine.FlushDestroys();

@@ -1,0 +1,17 @@
+#pragma once
+// Daily levels and their chests.
+// Its members come with the feature that reads them; the registry already layers it.
+#include "data/settings/BaseRemoteConfigSettings.h"
+
+namespace Corvane::Models::Data::Settings::DailyLevel {
+
+namespace Base = Corvane::Models::Data::Settings::Base;
+
+class DailyLevelSettings : public Base::RemoteConfigSettings<DailyLevelSettings> {
+ public:
+  DailyLevelSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_daily_level_settings", false, ""}) {}
+};
+
+KILN_FIELDS(DailyLevelSettings)
+
+}  // namespace Corvane::Models::Data::Settings::DailyLevel
