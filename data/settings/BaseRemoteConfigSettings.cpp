@@ -61,7 +61,7 @@ void BaseRemoteConfigSettings::UpdatePropertySettings(const RemoteConfigSetting&
     kiln::Log::Warning("[RemoteConfigUtils] the downloaded config of " + key + " does not apply; it is deleted");
     RemoteConfigUtils::DeleteFile(key);
   }
-  if (auto text = kiln::Resources::LoadText(setting.PathLocaleFile())) {
+  if (const std::string* text = RemoteConfigUtils::InBuildText(setting.PathLocaleFile())) {
     apply(*text);
   } else {
     kiln::Log::Warning("[RemoteConfigUtils] no built-in config at " + setting.PathLocaleFile());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -42,6 +43,11 @@ std::optional<fs::path> FileOf(const std::string& key) {
 std::map<std::string, int>*& Versions() {
   static std::map<std::string, int>* versions = nullptr;
   return versions;
+}
+
+std::map<std::string, std::optional<std::string>>& InBuildTexts() {
+  static std::map<std::string, std::optional<std::string>> texts;
+  return texts;
 }
 
 }  // namespace
@@ -153,9 +159,17 @@ const std::map<std::string, int>& RemoteConfigUtils::LocalVersions() {
   return *versions;
 }
 
-void RemoteConfigUtils::ResetLocalVersions() {
+void RemoteConfigUtils::ResetBuildCaches() {
   delete Versions();
   Versions() = nullptr;
+  InBuildTexts().clear();
+}
+
+const std::string* RemoteConfigUtils::InBuildText(const std::string& path) {
+  auto& texts = InBuildTexts();
+  auto it = texts.find(path);
+  if (it == texts.end()) it = texts.emplace(path, kiln::Resources::LoadText(path)).first;
+  return it->second ? &*it->second : nullptr;
 }
 
 int RemoteConfigUtils::GetLocalVersion(const std::string& key) {
@@ -201,7 +215,7 @@ void RemoteConfigUtils::OverwriteConfigByInBuildData(BaseRemoteConfigSettings& c
     kiln::Log::Error("Not possible to overwrite config: RemoteConfigSetting didn't exist");
     return;
   }
-  if (auto text = kiln::Resources::LoadText(setting.PathLocaleFile())) config.ApplyJson(*text);
+  if (const std::string* text = InBuildText(setting.PathLocaleFile())) config.ApplyJson(*text);
 }
 
 }  // namespace Corvane::Models::Data::Settings::Base

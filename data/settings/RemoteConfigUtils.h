@@ -71,13 +71,16 @@ class RemoteConfigUtils {
     auto config = std::make_unique<T>();
     RemoteConfigSetting setting;
     if (!config->GetRemoteConfigSetting(setting)) return nullptr;
-    if (auto text = kiln::Resources::LoadText(setting.PathLocaleFile())) config->ApplyJson(*text);
+    if (const std::string* text = InBuildText(setting.PathLocaleFile())) config->ApplyJson(*text);
     return config;
   }
   static void OverwriteConfigByInBuildData(BaseRemoteConfigSettings& config);
+  // The text of a built-in config resource, read once per run (resources never change
+  // while the game runs); null when there is none.
+  static const std::string* InBuildText(const std::string& path);
 
-  // Forgets the loaded version table (tests swap resources).
-  static void ResetLocalVersions();
+  // Forgets the version table and the built-in texts read so far (tests swap resources).
+  static void ResetBuildCaches();
 };
 
 }  // namespace Corvane::Models::Data::Settings::Base
