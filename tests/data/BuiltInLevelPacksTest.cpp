@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <numeric>
+#include <sstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -478,6 +480,56 @@ TEST_P(BuiltInLevelPack, EveryLevelIsASoundCrosswordOfValidWords) {
   EXPECT_EQ(CheckLevel(levels.front(), alphabet, valid).wheel, kMinWheel) << code;
   EXPECT_EQ(levels.front().value("alphabetTutorial", false), true) << code;
   EXPECT_EQ(CheckLevel(levels.back(), alphabet, valid).wheel, kMaxWheel) << code;
+}
+
+// No slur, obscenity or vulgar word is ever placed in a crossword or
+// accepted as a word: the generator's deny-list of the language
+// (tools/levelgen/denylist/<code>.txt) shares no word with any level or
+// with the word list.
+TEST_P(BuiltInLevelPack, HoldsNoDeniedWord) {
+  const std::string code = GetParam().code;
+  const fs::path denyPath =
+      fs::path(RUNELEAF_ASSETS_DIR).parent_path() / "tools" / "levelgen" / "denylist" / (code + ".txt");
+  std::ifstream denyFile(denyPath);
+  ASSERT_TRUE(denyFile.is_open()) << denyPath;
+  std::unordered_set<std::string> denied;
+  for (std::string line; std::getline(denyFile, line);) {
+    line = line.substr(0, line.find('#'));
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    const auto last = line.find_last_not_of(" \t\r");
+    denied.insert(line.substr(first, last - first + 1));
+  }
+  // Every list names the plain slurs and obscenities of its language.
+  ASSERT_GE(denied.size(), 50u) << code;
+
+  const auto list = kiln::Resources::LoadText("Levels/" + code + "/words_list");
+  ASSERT_TRUE(list.has_value());
+  std::istringstream words(*list);
+  size_t problems = 0;
+  for (std::string word; std::getline(words, word);) {
+    if (denied.contains(word) && ++problems <= kMaxReportedProblems) {
+      ADD_FAILURE() << code << " word list accepts the denied word \"" << word << "\"";
+    }
+  }
+
+  const auto text = kiln::Resources::LoadText("Levels/" + code + "/levels");
+  ASSERT_TRUE(text.has_value());
+  const json root = json::parse(*text, nullptr, false);
+  ASSERT_TRUE(root.is_object() && root.contains("levels") && root["levels"].is_array());
+  const json& levels = root["levels"];
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const json* crossword = levels[i].is_object() && levels[i].contains("crossword") ? &levels[i]["crossword"] : nullptr;
+    if (!crossword || !crossword->is_object() || !crossword->contains("list")) continue;
+    for (const json& item : (*crossword)["list"]) {
+      if (!item.is_object() || !item.contains("w") || !item["w"].is_string()) continue;
+      const std::string word = item["w"].get<std::string>();
+      if (denied.contains(word) && ++problems <= kMaxReportedProblems) {
+        ADD_FAILURE() << code << " level " << i << " places the denied word \"" << word << "\"";
+      }
+    }
+  }
+  EXPECT_EQ(problems, 0u) << code << " denied words in all";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, BuiltInLevelPack, ::testing::ValuesIn(kPacks),

@@ -31,6 +31,8 @@ from itertools import combinations
 DICT_DIR = "/usr/share/dict"
 HUNSPELL_DIR = "/usr/share/hunspell"
 LOCALE_DIR = "/usr/share/locale"
+# The words each language never shows or accepts: denylist/<code>.txt.
+DENY_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "denylist")
 
 # Words shorter than this are never crossword or valid words.
 MIN_WORD_LENGTH = 3
@@ -203,6 +205,20 @@ def acceptable(word: str, lang: Language) -> bool:
     if lang.code == "en" and ROMAN_NUMERAL.match(word) and word not in ROMAN_WORDS:
         return False
     return True
+
+
+def read_deny_list(code: str) -> set[str]:
+    """The language's denied words: slurs, obscenities, sexual and vulgar
+    words and insults, one lower-case word per line, "#" comments. None of
+    them is ever a crossword or a valid word."""
+    path = os.path.join(DENY_DIR, code + ".txt")
+    words = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            word = line.split("#", 1)[0].strip()
+            if word:
+                words.add(word)
+    return words
 
 
 def read_word_list(name: str) -> list[str]:
@@ -707,8 +723,16 @@ class Level:
     cols: int
 
 
-def generate_levels(vocab: Vocabulary, count: int, seed: int, code: str) -> list[Level]:
-    rng = random.Random(f"{seed}:{code}")
+@dataclass
+class WordIndex:
+    """The words of a vocabulary by their sorted letters, and their ranks."""
+    crossword_by_sig: dict[str, list[str]]
+    common_by_sig: dict[str, list[str]]
+    valid_by_sig: dict[str, list[str]]
+    rank: dict[str, int]
+
+
+def index_words(vocab: Vocabulary) -> WordIndex:
     # Wheels come from common words; the pool of words for a wheel holds
     # the crossword words first, other valid words only when needed.
     crossword_by_sig: dict[str, list[str]] = {}
@@ -722,6 +746,18 @@ def generate_levels(vocab: Vocabulary, count: int, seed: int, code: str) -> list
         valid_by_sig.setdefault(signature(w), []).append(w)
     rank = {w: 0 if w in vocab.common else 1 if w in vocab.secondary else 2
             for w in vocab.valid}
+    return WordIndex(crossword_by_sig, common_by_sig, valid_by_sig, rank)
+
+
+def generate_levels(vocab: Vocabulary, count: int, seed: int,
+                    code: str) -> tuple[list[Level], set[str]]:
+    """The levels, and the wheels (sorted letters) they use."""
+    rng = random.Random(f"{seed}:{code}")
+    index_ = index_words(vocab)
+    crossword_by_sig = index_.crossword_by_sig
+    common_by_sig = index_.common_by_sig
+    valid_by_sig = index_.valid_by_sig
+    rank = index_.rank
 
     # Wheels by size, in a seeded order; each wheel serves one level only.
     wheels: dict[int, list[str]] = {}
@@ -746,7 +782,86 @@ def generate_levels(vocab: Vocabulary, count: int, seed: int, code: str) -> list
                     raise RuntimeError(f"{code}: no more levels after {index}")
                 wheel_size += 1  # harder wheels have more words to offer
         levels.append(level)
-    return levels
+    return levels, used
+
+
+def without(vocab: Vocabulary, denied: set[str]) -> Vocabulary:
+    return Vocabulary(valid=vocab.valid - denied, common=vocab.common - denied,
+                      secondary=vocab.secondary - denied)
+
+
+def connected(placements: list[Placement]) -> bool:
+    """Whether every word is reached from the first through shared cells."""
+    cells = [set(cell for cell, _ in p.cells()) for p in placements]
+    reached = {0}
+    todo = [0]
+    while todo:
+        i = todo.pop()
+        for j in range(len(placements)):
+            if j not in reached and cells[i] & cells[j]:
+                reached.add(j)
+                todo.append(j)
+    return len(reached) == len(placements)
+
+
+def replace_denied(levels: list[Level], vocab: Vocabulary, denied: set[str],
+                   used: set[str], seed: int, code: str) -> tuple[list[Level], int, int]:
+    """The levels with no denied word, made from `vocab` (already without
+    them): a level that holds one loses it when the rest stays a level of
+    the same wheel; else it is laid out again from the same wheel, or from
+    an unused wheel of the same size. Every other level stays as it is, so
+    a longer deny-list changes only the levels that held its words.
+
+    Returns the levels and how many lost words or were laid out again."""
+    index_ = index_words(vocab)
+    dropped = rebuilt = 0
+    out = []
+    for i, level in enumerate(levels):
+        words = [p.word for p in level.placements]
+        if not denied.intersection(words):
+            out.append(level)
+            continue
+        _, lo, hi = level_plan(i)
+        wheel = wheel_of(words)
+        sig = "".join(sorted(wheel.elements()))
+        kept = [p for p in level.placements if p.word not in denied]
+        if len(kept) >= lo and wheel_of([p.word for p in kept]) == wheel and connected(kept):
+            candidate = make_grid(kept)
+            try:
+                check_level(candidate, vocab.valid)
+            except AssertionError:
+                pass
+            else:
+                out.append(candidate)
+                dropped += 1
+                continue
+        # Each level draws from its own seeded stream: one replacement
+        # never moves another.
+        rng = random.Random(f"{seed}:{code}:{i}")
+        target = max(lo, min(hi, len(words)))
+        others = sorted(s for s in index_.common_by_sig
+                        if len(s) == len(sig) and s != sig and s not in used)
+        rng.shuffle(others)
+        replacement = None
+        for by_sig in (index_.crossword_by_sig, index_.valid_by_sig):
+            for candidate_sig in [sig] + others:
+                if candidate_sig not in index_.common_by_sig:
+                    continue  # its only crossword words are denied
+                pool = sorted(sub_words(candidate_sig, by_sig), key=lambda w: (index_.rank[w], w))
+                if len(pool) < lo:
+                    continue
+                replacement = fit_wheel(candidate_sig, pool, lo, target,
+                                        index_.common_by_sig, index_.rank, rng)
+                if replacement:
+                    used.add(candidate_sig)
+                    break
+            if replacement:
+                break
+        if replacement is None:
+            raise RuntimeError(f"{code}: level {i} holds a denied word and has no replacement")
+        out.append(replacement)
+        rebuilt += 1
+    return out, dropped, rebuilt
 
 
 def make_level(n, lo, hi, wheels, used, common_by_sig, crossword_by_sig,
@@ -766,18 +881,36 @@ def make_level(n, lo, hi, wheels, used, common_by_sig, crossword_by_sig,
             tried += 1
             if tried > 300:
                 break
-            bases = [w for w in common_by_sig[sig]]
-            base = rng.choice(bases)
-            rest = [w for w in pool if w != base]
-            for want in range(min(target, len(pool)), lo - 1, -1):
-                placements = layout(base, rest, rank, want, rng, attempts=12)
-                if placements:
-                    used.add(sig)
-                    placements.sort(key=lambda p: (len(p.word), p.word))
-                    rows = max(p.row + (0 if p.horizontal else len(p.word) - 1) for p in placements) + 1
-                    cols = max(p.col + (len(p.word) - 1 if p.horizontal else 0) for p in placements) + 1
-                    return Level(placements, rows, cols)
+            level = fit_wheel(sig, pool, lo, target, common_by_sig, rank, rng)
+            if level:
+                used.add(sig)
+                return level
     return None
+
+
+def fit_wheel(sig, pool, lo, target, common_by_sig, rank, rng):
+    """A level of the wheel `sig`, around one of the crossword words it
+    spells, with up to `target` and at least `lo` words of `pool` (sorted,
+    preferred first), or None."""
+    base = rng.choice(common_by_sig[sig])
+    rest = [w for w in pool if w != base]
+    for want in range(min(target, len(pool)), lo - 1, -1):
+        placements = layout(base, rest, rank, want, rng, attempts=12)
+        if placements:
+            return make_grid(placements)
+    return None
+
+
+def make_grid(placements: list[Placement]) -> Level:
+    """The level of these placements, moved to the top left corner, words in
+    order of length."""
+    top = min(p.row for p in placements)
+    left = min(p.col for p in placements)
+    placements = sorted((Placement(p.word, p.row - top, p.col - left, p.horizontal) for p in placements),
+                        key=lambda p: (len(p.word), p.word))
+    rows = max(p.row + (0 if p.horizontal else len(p.word) - 1) for p in placements) + 1
+    cols = max(p.col + (len(p.word) - 1 if p.horizontal else 0) for p in placements) + 1
+    return Level(placements, rows, cols)
 
 
 # --------------------------------------------------------------------------
@@ -826,10 +959,16 @@ def check_level(level: Level, valid: set[str]) -> None:
 
 def build_language(code: str, seed: int, count: int, out_dir: str, unmunch: str) -> str:
     lang = LANGUAGES[code]
-    vocab = build_vocabulary(lang, unmunch)
-    levels = generate_levels(vocab, count, seed, code)
+    source = build_vocabulary(lang, unmunch)
+    denied = read_deny_list(code)
+    # The levels are laid out from every word, as if nothing were denied;
+    # then the levels holding a denied word are mended or replaced.
+    levels, used = generate_levels(source, count, seed, code)
+    vocab = without(source, denied)
+    levels, dropped, rebuilt = replace_denied(levels, vocab, denied, used, seed, code)
     for level in levels:
         check_level(level, vocab.valid)
+        assert not denied.intersection(p.word for p in level.placements)
     folder = os.path.join(out_dir, code)
     os.makedirs(folder, exist_ok=True)
     lines = [json.dumps(level_json(i, lv), ensure_ascii=False) for i, lv in enumerate(levels)]
@@ -841,7 +980,10 @@ def build_language(code: str, seed: int, count: int, out_dir: str, unmunch: str)
     words = Counter(len(lv.placements) for lv in levels)
     ranks = Counter(0 if p.word in vocab.common else 1 if p.word in vocab.secondary else 2
                     for lv in levels for p in lv.placements)
-    return (f"{code}: {len(levels)} levels, {len(vocab.valid)} valid words, "
+    return (f"{code}: {len(levels)} levels, {len(vocab.valid)} valid words "
+            f"({len(source.valid) - len(vocab.valid)} denied), "
+            f"{len(source.common | source.secondary) - len(vocab.common | vocab.secondary)} crossword words denied; "
+            f"{dropped} levels lost a denied word, {rebuilt} were laid out again; "
             f"{len(vocab.common)}+{len(vocab.secondary)} crossword words; "
             f"wheels {dict(sorted(sizes.items()))}; words per level {dict(sorted(words.items()))}; "
             f"words by rank {dict(sorted(ranks.items()))}")
