@@ -99,6 +99,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() : scenes_(std::make_unique<SceneManager>()), previous_(g_current) {
+  static long long runs = 0;
+  runId_ = ++runs;
   g_current = this;
   for (int i = 0; i < static_cast<int>(FramePhase::Count); ++i) hooks_.push_back(std::make_unique<Event<>>());
 }

@@ -36,6 +36,9 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  // Unique per engine made in this process: state kept "for the run" is kept per engine,
+  // so every test's fresh engine starts clean.
+  long long RunId() const { return runId_; }
 
   // Runs one frame of dt seconds (unscaled).
   void Tick(float dt);
@@ -116,6 +119,7 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+  long long runId_ = 0;
 
  public:
   friend struct detail::RoutineContext;

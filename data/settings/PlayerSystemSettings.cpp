@@ -1,5 +1,6 @@
 #include "data/settings/PlayerSystemSettings.h"
 
+#include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/PlayerPrefsExtensions.h"
 #include "foundation/localization/Localization.h"
@@ -31,8 +32,16 @@ std::vector<std::string>& CachedLocales() {
   return locales;
 }
 
+// Cached for the run: a new engine (a new run, or a new test) computes it again.
 bool& LocalesCached() {
   static bool cached = false;
+  static long long run = 0;
+  long long current = kiln::Engine::HasCurrent() ? kiln::Engine::Current().RunId() : 0;
+  if (run != current) {
+    run = current;
+    cached = false;
+    CachedLocales().clear();
+  }
   return cached;
 }
 

@@ -159,7 +159,7 @@ const std::map<std::string, int>& RemoteConfigUtils::LocalVersions() {
   return *versions;
 }
 
-void RemoteConfigUtils::ResetBuildCaches() {
+void RemoteConfigUtils::ResetLocalVersions() {
   delete Versions();
   Versions() = nullptr;
   InBuildTexts().clear();

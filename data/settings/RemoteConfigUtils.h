@@ -79,8 +79,9 @@ class RemoteConfigUtils {
   // while the game runs); null when there is none.
   static const std::string* InBuildText(const std::string& path);
 
-  // Forgets the version table and the built-in texts read so far (tests swap resources).
-  static void ResetBuildCaches();
+  // Forgets the version table, and with it the built-in texts read so far (tests swap
+  // resources).
+  static void ResetLocalVersions();
 };
 
 }  // namespace Corvane::Models::Data::Settings::Base

@@ -67,14 +67,14 @@ class RemoteConfigLayers : public testing_support::EngineTest {
     kiln::Resources::SetRoot((dataDir.Path() / "assets").string());
     Write("assets/Settings/Probe/rl_probe_settings.json", R"({"price": 10, "name": "resource"})");
     Write("assets/Settings/ConfigVersions.json", R"({"rl_probe_settings": 2})");
-    RemoteConfigUtils::ResetBuildCaches();
+    RemoteConfigUtils::ResetLocalVersions();
     auto* services = kiln::GameObject::Create("services");
     remote = services->AddComponent<ScriptedRemoteConfig>();
     services->AddComponent<FirebaseManager>()->remoteConfigManager = remote;
   }
   ~RemoteConfigLayers() override {
     kiln::Resources::SetRoot(RUNELEAF_ASSETS_DIR);
-    RemoteConfigUtils::ResetBuildCaches();
+    RemoteConfigUtils::ResetLocalVersions();
   }
   void Write(const std::string& relative, const std::string& text) {
     fs::path path = dataDir.Path() / relative;
@@ -169,7 +169,7 @@ class VersionCheck : public RemoteConfigLayers, public ::testing::WithParamInter
 TEST_P(VersionCheck, KeepsOnlyFilesOfTheBuildsVersion) {
   const auto& c = GetParam();
   Write("assets/Settings/ConfigVersions.json", "{\"rl_probe_settings\": " + std::to_string(c.build) + "}");
-  RemoteConfigUtils::ResetBuildCaches();
+  RemoteConfigUtils::ResetLocalVersions();
   RemoteConfigUtils::SaveFile("rl_probe_settings", R"({"price": 20})");
   RemoteConfigUtils::SetLastLoadedConfigUrl("rl_probe_settings", c.url);
   ProbeSettings s;
