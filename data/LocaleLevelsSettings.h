@@ -1,9 +1,18 @@
 #pragma once
-// The level pack of one language: "Resources" for the built-in pack, or the address
-// of a pack archive, from the remote value "levels_" + code.
+// The level pack of one language: "Resources" for the built-in pack, or the https
+// address of a pack archive, from the remote value "levels_" + code. A new archive is
+// downloaded on the job list "DefaultList", its "levels.txt" and "words_list.txt"
+// unpacked into <data>/Levels/<code>, and the URLs it came from remembered, so the
+// downloaded files are used while the configuration names that archive.
+#include <cstdint>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <unordered_set>
 
+#include "data/LevelsArray.h"
 #include "data/settings/BaseRemoteConfigSettings.h"
+#include "engine/Routine.h"
 
 namespace Corvane::Models::Data::Settings::GamePlay::Levels {
 
@@ -14,23 +23,86 @@ class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSetti
   static constexpr const char* KeyRemoteConfigFormat = "levels_{0}";
   static constexpr const char* LocalePath = "GamePlay/Levels";
   static constexpr const char* DefaultUrl = "Resources";
+  static constexpr const char* LevelsFileName = "levels.txt";
+  static constexpr const char* DictionaryFileName = "words_list.txt";
+  static constexpr const char* LevelsFolderName = "Levels";
+  static constexpr const char* TempFolderName = "Temp";
+  static constexpr const char* TempArchiveName = "levelsTemp.zip";
+  // Caps on what one archive may hold once inflated: the largest built-in word list
+  // is about 2 MB, so these leave room for growth and none for an archive bomb.
+  static constexpr std::uint64_t MaxArchiveEntryBytes = 16u * 1024u * 1024u;
+  static constexpr std::uint64_t MaxArchiveTotalBytes = 32u * 1024u * 1024u;
+  static constexpr double DownloadTimeoutSeconds = 60.0;
 
-  explicit LocaleLevelsSettings(std::string locale = "en")
-      : RemoteConfigSettings(Base::RemoteConfigSetting{"levels_" + locale, false, LocalePath}),
-        _keyRemoteConfig("levels_" + locale),
-        _locale(std::move(locale)) {}
+  explicit LocaleLevelsSettings(std::string locale = "en");
+
+  // "levels_" + code.
+  static std::string GetConfigKey(const std::string& locale);
+  void SetConfigKey(const std::string& locale);
+  bool GetRemoteConfigSetting(Base::RemoteConfigSetting& out) const override;
 
   const std::string& Locale() const { return _locale; }
   const std::string& KeyRemoteConfig() const { return _keyRemoteConfig; }
 
-  // Configured: "Resources", or the absolute URL of the pack archive.
+  // Applies the layers, checks the address and queues a download of a new archive.
+  void Update() override;
+  // True when the configuration was dropped: an address that is neither "Resources"
+  // nor an absolute https URL removes the layer that gave it, and the layers are
+  // applied again.
+  bool CheckAndFixConfig();
+
+  // The language's level array: the downloaded levels file when the configuration
+  // names an archive that held one and fromResource is false, else the built-in pack.
+  LevelsArray GetLevels(bool fromResource);
+  LevelsArray GetLevels(bool& takenFromResources, bool fromResource);
+  // Refills the set with the language's valid words, lower case.
+  void ReloadDictionary(std::unordered_set<std::string>& set);
+  // Fills the set from a word list: one word a line, blanks around it ignored, empty
+  // lines skipped. Reports an empty result.
+  void AddWordsToDictionary(std::unordered_set<std::string>& set, std::string_view text);
+
+  // Forget the language's served level texts and unfinished crosswords, so the next
+  // level is served from the pack again; also that language's quest delay start and
+  // daily-level choice.
+  void ResetCurrentSimpleLevel();
+  void ResetCurrentDailyLevel();
+  void ResetCurrentLevels();
+
+  // <data>/Levels/<code>, created when missing; empty (with an error log) for a code
+  // that is not a plain folder name.
+  std::filesystem::path LevelsAndDictionaryDirectory() const;
+  std::filesystem::path LevelsFilePath() const;
+  std::filesystem::path DictionaryFilePath() const;
+
+  // Remembered per language; written without a flush, flushed once a download ends.
+  std::string LastLoadedArchiveUrl() const;
+  std::string LastLoadedLevelsUrl() const;
+  std::string LastLoadedDictionaryUrl() const;
+  void LastLoadedArchiveUrl(const std::string& url);
+  void LastLoadedLevelsUrl(const std::string& url);
+  void LastLoadedDictionaryUrl(const std::string& url);
+
+  // A download of this language is queued or running.
+  bool DataIsLoading() const { return _dataIsLoading; }
+  // The download routine ended or was stopped.
+  void OnDownloadStopped();
+
+  // Configured: "Resources", or the absolute https URL of the pack archive.
   std::string Url = DefaultUrl;
   // Configured: restart the language's current levels after a download.
   bool ForceUpdate = false;
 
  private:
+  // Runs on "DefaultList". Holds no pointer to the config across waits: it finds the
+  // language's config again in the registry, which may have been released meanwhile.
+  static kiln::Routine LoadLevels(std::string locale, std::string url);
+  void OnLoadEnd(const std::string& url, const std::set<std::string>& names);
+  bool UsesDownloadedFile(const std::string& rememberedUrl, const std::filesystem::path& file) const;
+
   std::string _keyRemoteConfig;
   std::string _locale;
+  Base::RemoteConfigSetting _remoteConfigSetting;
+  bool _dataIsLoading = false;
 };
 
 KILN_FIELDS(LocaleLevelsSettings, Url, ForceUpdate)

@@ -30,6 +30,9 @@ struct DailyLevelInfo {
   int64_t ChestOpenTimestamp = 0;
   // Recently chosen level ids, most recent first.
   std::vector<int> ExcludedLevelIds;
+
+  // No daily level chosen: the next one is drawn afresh.
+  void ResetLevel() { LevelId = -1; }
 };
 KILN_FIELDS(DailyLevelInfo, TotalPotionsComplete, ChestKeysCount, PotionStarsCount, PotionMaxStarsCount, PotionIndex,
             LevelId, ResetLevelTimestamp, LevelStarsCount, CharacterName, ChestMonth, ChestOpenTimestamp,

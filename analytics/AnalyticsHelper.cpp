@@ -1,0 +1,54 @@
+#include "analytics/AnalyticsHelper.h"
+
+namespace Corvane::Modules::Analytics {
+
+namespace {
+
+std::vector<AnalyticsHelper::SentEvent>& Events() {
+  static std::vector<AnalyticsHelper::SentEvent> events;
+  return events;
+}
+
+kiln::Json LanguageParameter(const std::string& language, const char* member, kiln::Json value) {
+  kiln::Json inner = kiln::Json::object();
+  inner[member] = std::move(value);
+  kiln::Json outer = kiln::Json::object();
+  outer[language] = std::move(inner);
+  return outer;
+}
+
+}  // namespace
+
+const std::vector<AnalyticsHelper::SentEvent>& AnalyticsHelper::SentEvents() { return Events(); }
+void AnalyticsHelper::ClearSentEvents() { Events().clear(); }
+void AnalyticsHelper::Send(std::string name, kiln::Json parameters) {
+  Events().push_back({std::move(name), std::move(parameters)});
+}
+
+void AnalyticsHelper::GameScreen::TrackLevelsConfigLevelParseError(const std::string& language, int levelId,
+                                                                   const std::string& levelSource) {
+  Send(LevelsConfigEvent, LanguageParameter(language, " level_parse_error",
+                                            {{"level_id", levelId}, {"level_source", levelSource}}));
+}
+void AnalyticsHelper::GameScreen::TrackLevelsConfigArrayParseError(const std::string& language,
+                                                                   const std::string& levelSource) {
+  Send(LevelsConfigEvent, LanguageParameter(language, " levels_array_parse_error", {{"level_source", levelSource}}));
+}
+void AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(const std::string& language,
+                                                                     const std::string& dictionarySource) {
+  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_is_empty", {{"level_source", dictionarySource}}));
+}
+void AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryParseError(const std::string& language,
+                                                                        const std::string& dictionarySource) {
+  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_parse_error", {{"level_source", dictionarySource}}));
+}
+void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(const std::string& language,
+                                                                    const std::string& url) {
+  Send(LevelsConfigEvent, LanguageParameter(language, "levels_loaded_from", url));
+}
+void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(const std::string& language,
+                                                                        const std::string& url) {
+  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_loaded_from", url));
+}
+
+}  // namespace Corvane::Modules::Analytics

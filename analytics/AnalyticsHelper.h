@@ -1,0 +1,44 @@
+#pragma once
+// Analytics reports grouped by the screen that sends them.
+//
+// Least form: the level-pack reports of the game screen. Each builds its event
+// ("levels_config", its one parameter named after the language code) and keeps it
+// in SentEvents; handing events to the analytics services comes with the providers.
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace Corvane::Modules::Analytics {
+
+class AnalyticsHelper {
+ public:
+  struct SentEvent {
+    std::string name;
+    kiln::Json parameters;
+  };
+
+  class GameScreen {
+   public:
+    static constexpr const char* LevelsConfigEvent = "levels_config";
+    // The member names of the two parse errors begin with a blank, as the reports
+    // have always been keyed.
+    static void TrackLevelsConfigLevelParseError(const std::string& language, int levelId,
+                                                 const std::string& levelSource);
+    static void TrackLevelsConfigArrayParseError(const std::string& language, const std::string& levelSource);
+    static void TrackLevelsConfigDictionaryIsEmpty(const std::string& language, const std::string& dictionarySource);
+    static void TrackLevelsConfigDictionaryParseError(const std::string& language,
+                                                      const std::string& dictionarySource);
+    static void TrackLevelsConfigFinishLoadLevels(const std::string& language, const std::string& url);
+    static void TrackLevelsConfigFinishLoadDictionary(const std::string& language, const std::string& url);
+  };
+
+  // Every event sent so far in this run, oldest first.
+  static const std::vector<SentEvent>& SentEvents();
+  static void ClearSentEvents();
+
+ private:
+  static void Send(std::string name, kiln::Json parameters);
+};
+
+}  // namespace Corvane::Modules::Analytics
