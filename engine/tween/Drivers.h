@@ -40,7 +40,7 @@ template <class T>
 class LerpDriver : public ValueDriver {
  public:
   LerpDriver(std::function<T()> getter, std::function<void(T)> setter, T end)
-      : get_(std::move(getter)), set_(std::move(setter)), endArg_(end) {}
+      : set_(std::move(setter)), get_(std::move(getter)), endArg_(end) {}
 
   void Start() override {
     if (!hasFrom_ && get_) start_ = get_();
@@ -68,9 +68,11 @@ class LerpDriver : public ValueDriver {
 
  private:
   using V = TweenValue<T>;
-  std::function<T()> get_;
+  // What every write reads comes first.
   std::function<void(T)> set_;
-  T endArg_{}, start_{}, end_{}, change_{};
+  T start_{}, end_{}, change_{};
+  std::function<T()> get_;
+  T endArg_{};
   bool hasFrom_ = false;
 };
 

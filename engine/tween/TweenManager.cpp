@@ -93,15 +93,41 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       DoKill(*node, false);  // the target is gone: the tween ends quietly
       continue;
     }
-    Advance(*node, node->ignoreTimeScale ? unscaledDelta : scaledDelta);
+    const double dt = node->ignoreTimeScale ? unscaledDelta : scaledDelta;
+    if (node->kind == TweenNode::Kind::Tweener) {
+      auto& t = static_cast<TweenerNode&>(*node);
+      if (t.StepsQuietly(t.u + dt)) {
+        StepQuietly(t, t.u + dt);
+        continue;
+      }
+    }
+    Advance(*node, dt);
   }
   updating_ = false;
-  std::erase_if(roots_, [](const auto& r) { return r->killed || r->parent; });
+  // Only when a root was killed or put into a sequence since the last time.
+  if (rootsLeft_) {
+    rootsLeft_ = false;
+    std::erase_if(roots_, [](const auto& r) { return r->killed || r->parent; });
+  }
 }
 
 void TweenManager::Resume(TweenNode& n) {
   if (!n.playing && updating_) n.heldUntilAfter = updateSerial_;
   n.playing = true;
+}
+
+void TweenManager::StepQuietly(TweenerNode& n, double target) {
+  // The same frame as Advance gives it, without the search for points to reach.
+  n.updatedOnce = true;
+  n.locked = true;
+  const unsigned epoch = n.epoch;
+  TweenNode* outer = stepping_;
+  stepping_ = &n;
+  n.StepQuietly(target, epoch);
+  stepping_ = outer;
+  if (n.killed) return;
+  if (n.epoch == epoch && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
+  if (n.complete && !n.completing) Finish(n);
 }
 
 void TweenManager::Advance(TweenNode& n, double dt) {
@@ -122,17 +148,23 @@ void TweenManager::Advance(TweenNode& n, double dt) {
     if (target < n.delay + kReachSlack) target = n.delay;
   } else {
     target = n.u + dt;
-    // A point just past the target counts as reached (sequences see to their own).
-    if (n.kind != TweenNode::Kind::Sequence || n.u < n.delay) {
+    // A point just past the target counts as reached (sequences see to their own). A
+    // started tweener short of the end of its first loop has no such point near.
+    const bool clear = n.kind == TweenNode::Kind::Tweener && target >= n.delay &&
+                       (target + kReachSlack) - n.delay < n.duration;
+    if (!clear && (n.kind != TweenNode::Kind::Sequence || n.u < n.delay)) {
       double e = n.NextEvent(target, target + kReachSlack);
       if (e != kForever) target = e;
     }
     if (!n.Endless() && !(n.speedBased && !n.started)) target = std::min(target, n.Total());
   }
   Pass pass{&n, n.epoch, true};
-  busy_.push_back(&n);
-  n.GoTo(target, pass);
-  busy_.erase(std::find(busy_.begin(), busy_.end(), &n));
+  TweenNode* outer = stepping_;
+  stepping_ = &n;
+  if (n.kind == TweenNode::Kind::Tweener) static_cast<TweenerNode&>(n).GoTo(target, pass);
+  else if (n.kind == TweenNode::Kind::Sequence) static_cast<SequenceNode&>(n).GoTo(target, pass);
+  else n.GoTo(target, pass);
+  stepping_ = outer;
   if (n.killed) return;
   if (!pass.Interrupted() && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
   if (n.complete && !n.completing) Finish(n);
@@ -145,6 +177,7 @@ void TweenManager::Finish(TweenNode& n) {
 void TweenManager::DoKill(TweenNode& n, bool explicitKill) {
   if (n.killed) return;
   MarkKilled(n);
+  rootsLeft_ = true;
   ++n.epoch;
   // Nested tweens hear of the kill first, then the root. The automatic kill after a
   // normal end raises nothing: the tween completed, it was not cut short.
@@ -263,7 +296,7 @@ std::vector<std::shared_ptr<TweenNode>> TweenManager::Matching(
     const std::function<bool(const TweenNode&)>& match) const {
   std::vector<std::shared_ptr<TweenNode>> out;
   for (auto& r : roots_) {
-    if (r->killed || r->parent) continue;
+    if (r->killed || r->parent || r.get() == stepping_) continue;
     if (std::find(busy_.begin(), busy_.end(), r.get()) != busy_.end()) continue;
     if (match(*r)) out.push_back(r);
   }

@@ -53,9 +53,13 @@ class TweenManager {
   size_t ActiveRoots() const;
   void NodeCreated(TweenNode::Kind kind);
   void NodeDestroyed(TweenNode::Kind kind);
+  // A root has gone into a sequence: the list of roots is tidied at the end of the
+  // next update.
+  void RootLeft() { rootsLeft_ = true; }
 
  private:
   void Advance(TweenNode& n, double dt);
+  void StepQuietly(TweenerNode& n, double target);
   void Finish(TweenNode& n);
   void DoKill(TweenNode& n, bool explicitKill);
   void Resume(TweenNode& n);
@@ -65,11 +69,13 @@ class TweenManager {
   Subscription hook_;
   std::vector<std::shared_ptr<TweenNode>> roots_;
   std::vector<TweenNode*> busy_;
+  TweenNode* stepping_ = nullptr;  // the root the update is moving, left out of bulk calls as busy_ are
   size_t capacity_[2] = {200, 50};
   size_t live_[2] = {0, 0};
   bool warned_[2] = {false, false};
   bool shuttingDown_ = false;
   bool updating_ = false;
+  bool rootsLeft_ = false;
   unsigned long long updateSerial_ = 0;
 };
 

@@ -16,7 +16,6 @@ constexpr double kStepPast = 1e-9;
 constexpr int kMaxSteps = 100000;
 }  // namespace
 
-bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
 
 TweenNode::TweenNode(Kind k, TweenManager* m) : kind(k), manager(m) {
   if (manager) manager->NodeCreated(kind);
@@ -62,7 +61,8 @@ void TweenNode::LengthChanged() {
 
 // ---------------------------------------------------------------------------------
 TweenerNode::TweenerNode(TweenManager* m, std::unique_ptr<ValueDriver> d)
-    : TweenNode(Kind::Tweener, m), driver(std::move(d)) {
+    : TweenNode(Kind::Tweener, m) {
+  driver = std::move(d);
   if (driver && driver->WantsLinearEase()) ease = Ease::Linear;
 }
 
@@ -72,7 +72,7 @@ void TweenerNode::ApplyAt(double pos) {
   double r = 1;
   if (duration > 0 && (Endless() || pos < FullDuration())) {
     double f = std::max(pos, 0.0) / duration;
-    double whole = std::floor(f);
+    double whole = f < 1 ? 0.0 : std::floor(f);  // f >= 0: the first loop needs no floor
     k = whole > 2e9 ? 2000000000 : static_cast<int>(whole);
     r = f - whole;
   } else if (duration > 0) {
@@ -81,12 +81,42 @@ void TweenerNode::ApplyAt(double pos) {
   bool back = loopType == LoopType::Yoyo && k % 2 == 1;
   double t = back ? 1 - r : r;
   driver->Apply(static_cast<float>(ease::EvaluatePrecise(ease, t)), loopType == LoopType::Incremental ? k : 0,
-                events_);
+                events);
+}
+
+bool TweenerNode::RaiseUpdate(Pass& pass) {
+  if (!events.empty()) {
+    std::vector<TweenCallback> due;
+    due.swap(events);
+    for (auto& e : due) {
+      Fire(e, pass, "[Tweening] tween callback");
+      if (pass.Interrupted()) return false;
+    }
+  }
+  Fire(onUpdate, pass, "[Tweening] OnUpdate");
+  return !pass.Interrupted();
+}
+
+void TweenerNode::StepQuietly(double target, unsigned epoch) {
+  u = target;
+  ApplyAt(target - delay);
+  if (!events.empty() || onUpdate) {
+    Pass pass{this, epoch, true};
+    RaiseUpdate(pass);
+  }
 }
 
 void TweenerNode::GoTo(double local, Pass& pass) {
   const double old = u;
   const bool forward = local >= old;
+  // The frame of nearly every running tween: forwards inside its first loop, short of
+  // its end, so no loop ends and nothing completes. Only the write and OnUpdate happen.
+  if (started && forward && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
+    u = local;
+    ApplyAt(local - delay);
+    if (!events.empty() || onUpdate) RaiseUpdate(pass);
+    return;
+  }
   if (local < delay) {
     u = local;
     if (started && !forward) ApplyAt(0);  // running back into the delay shows the start
@@ -112,16 +142,7 @@ void TweenerNode::GoTo(double local, Pass& pass) {
   u = local;
   const double pos = local - delay;
   ApplyAt(pos);
-  if (!events_.empty()) {
-    std::vector<TweenCallback> due;
-    due.swap(events_);
-    for (auto& e : due) {
-      Fire(e, pass, "[Tweening] tween callback");
-      if (pass.Interrupted()) return;
-    }
-  }
-  Fire(onUpdate, pass, "[Tweening] OnUpdate");
-  if (pass.Interrupted()) return;
+  if (!RaiseUpdate(pass)) return;
   if (forward) {
     if (duration > 0) {
       const double oldPos = old - delay;
@@ -159,7 +180,7 @@ void TweenerNode::Rewind() {
   if (started) {
     if (driver) driver->Rewound();
     ApplyAt(0);
-    events_.clear();
+    events.clear();
   }
   u = -1;
   complete = false;
@@ -205,6 +226,7 @@ bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* 
 bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation) {
   if (!Accepts(child, operation)) return false;
   child->parent = this;
+  if (child->manager) child->manager->RootLeft();
   child->startInParent = at;
   child->u = -1;
   children.push_back(child);
@@ -242,7 +264,8 @@ double SequenceNode::ChildrenNextEvent(double qa, double qb) const {
   for (const auto& c : children) {
     double s = c->startInParent;
     if (s > qb || s + c->Total() <= qa || s >= best) continue;
-    double e = c->NextEvent(qa - s, qb - s);
+    double e = c->kind == Kind::Tweener ? static_cast<const TweenerNode&>(*c).NextEvent(qa - s, qb - s)
+                                        : c->NextEvent(qa - s, qb - s);
     if (e != kForever) best = std::min(best, s + e);
   }
   return best;
@@ -296,7 +319,9 @@ void SequenceNode::Drive(double q, bool forward, Pass& pass) {
       continue;
     }
     double local = std::clamp(q - start, 0.0, c.Total());
-    if (local != c.u) c.GoTo(local, pass);
+    if (local == c.u) continue;
+    if (c.kind == Kind::Tweener) static_cast<TweenerNode&>(c).GoTo(local, pass);
+    else c.GoTo(local, pass);
   }
 }
 
@@ -344,7 +369,35 @@ void SequenceNode::MoveTo(double from, double to, Pass& pass) {
   }
 }
 
+bool SequenceNode::MoveWithinLoop(double local, Pass& pass) {
+  // The usual frame of a running one-loop sequence: forwards inside its loop, with
+  // nothing inside it to reach on the way. It is what the general course below does in
+  // that case, without its search over loops and steps.
+  if (loops != 1 || !started || rewound || duration <= 0) return false;
+  const double old = u;
+  if (!(local >= old) || old < delay) return false;
+  local = std::min(local, Total());
+  const double to = std::max(local - delay, 0.0);
+  const double cur = std::max(old - delay, 0.0);
+  const double end = duration;  // the end of the only loop
+  if (!(cur < to) || !(cur < end)) return false;
+  const double reach = to + (this == pass.root ? kReachSlack : 0);
+  if (end <= reach) return false;  // the end is within reach
+  const double segB = std::min(reach, end);
+  if (segB > cur) {
+    const double qb = QInLoop(0, segB);
+    if (ChildrenNextEvent(QInLoop(0, cur), qb) <= qb) return false;  // something inside is reached
+  }
+  Drive(QInLoop(0, to), true, pass);
+  u = delay + to;
+  if (pass.Interrupted()) return true;
+  u = local;
+  Fire(onUpdate, pass, "[Tweening] OnUpdate");
+  return true;
+}
+
 void SequenceNode::GoTo(double local, Pass& pass) {
+  if (MoveWithinLoop(local, pass)) return;
   const double old = u;
   const bool forward = local >= old;
   if (!Endless()) local = std::min(local, Total());

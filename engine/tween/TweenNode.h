@@ -60,48 +60,52 @@ class ValueDriver {
 
 class TweenNode {
  public:
-  enum class Kind { Tweener, Sequence, Callback };
+  enum class Kind : unsigned char { Tweener, Sequence, Callback };
   TweenNode(Kind kind, TweenManager* manager);
   virtual ~TweenNode();
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
 
-  const Kind kind;
-  TweenManager* const manager;
-
-  // Settings.
+  // The fields read by every frame's update come first, so that a running tween's
+  // frame touches as little memory as it can.
+  double u = 0;  // local time, delay included; -1 while a sequence has not reached it
   double delay = 0;
   double duration = 0;  // one loop; for speed-based tweeners the speed until the start
+  SequenceNode* parent = nullptr;
+  unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
   int loops = 1;        // -1: endless
   LoopType loopType = LoopType::Restart;
   Ease ease = kDefaultEase;
+  unsigned epoch = 0;  // roots: bumped by every control call that changes the course
+  const Kind kind;
+  // State.
+  bool killed = false;
+  bool playing = true;  // roots: not paused
+  bool completing = false;   // roots: inside Complete
+  bool started = false;    // start values read, start callback raised
+  bool complete = false;
+  bool backwards = false;
+  bool hasTarget = false;
+  bool updatedOnce = false;  // roots: moved by an update (it can no longer be nested)
+  bool locked = false;       // roots: layout and timing are fixed
+  bool playFired = false;  // play-start callback raised
+  bool killRequested = false;
+  bool rewound = false;      // sent back to its start; what sits at time 0 happens again
+  // Settings.
   bool autoKill = true;
   bool ignoreTimeScale = false;
   bool speedBased = false;
+
+  double startInParent = 0;  // place in a sequence
+  // Tweeners: what writes the value, and the calls it asked for in its last write.
+  std::unique_ptr<ValueDriver> driver;
+  TweenCallback onUpdate;
+  std::vector<TweenCallback> events;
+
+  TweenManager* const manager;
   TweenId id;
   Ref<Object> target;
-  bool hasTarget = false;
-  TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
-
-  // Place in a sequence.
-  SequenceNode* parent = nullptr;
-  double startInParent = 0;
-
-  // State.
-  double u = 0;  // local time, delay included; -1 while a sequence has not reached it
-  bool started = false;    // start values read, start callback raised
-  bool playFired = false;  // play-start callback raised
-  bool complete = false;
-  bool killed = false;
-  bool playing = true;  // roots: not paused
-  bool backwards = false;
-  bool updatedOnce = false;  // roots: moved by an update (it can no longer be nested)
-  bool locked = false;       // roots: layout and timing are fixed
-  bool completing = false;   // roots: inside Complete
-  bool killRequested = false;
-  bool rewound = false;      // sent back to its start; what sits at time 0 happens again
-  unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
-  unsigned epoch = 0;  // roots: bumped by every control call that changes the course
+  TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill;
 
   bool Endless() const { return loops < 0; }
   double FullDuration() const { return Endless() ? kForever : duration * loops; }
@@ -136,12 +140,24 @@ class TweenerNode final : public TweenNode {
   double NextEvent(double a, double b) const override;
   void Rewind() override;
 
-  std::unique_ptr<ValueDriver> driver;
   bool easeChosen = false;
+
+  // True when moving this root to `target` is the frame of nearly every running tween:
+  // started, forwards, inside its first loop and clear of its end (by more than the
+  // reach slack), so the frame only writes the value and raises OnUpdate.
+  bool StepsQuietly(double target) const {
+    return started && !complete && !backwards && target >= u && target >= delay &&
+           (target + kReachSlack) - delay < duration && (Endless() || target <= Total());
+  }
+  // That frame, for a root that StepsQuietly to `target`; `epoch` is the root's epoch
+  // before the write.
+  void StepQuietly(double target, unsigned epoch);
 
  private:
   void ApplyAt(double pos);
-  std::vector<TweenCallback> events_;
+  // Raises the calls the last write asked for, then OnUpdate; false when one of them
+  // stopped the root.
+  bool RaiseUpdate(Pass& pass);
 };
 
 class CallbackNode final : public TweenNode {
@@ -178,9 +194,12 @@ class SequenceNode final : public TweenNode {
   bool InternalForward(int loop) const { return !(loopType == LoopType::Yoyo && loop % 2 == 1); }
   double NextBoundary(double a, double b) const;
   double ChildrenNextEvent(double qa, double qb) const;
+  bool MoveWithinLoop(double local, Pass& pass);
   void MoveTo(double from, double to, Pass& pass);
   void Drive(double q, bool forward, Pass& pass);
   void RewindChildren();
 };
+
+inline bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
 
 }  // namespace kiln::detail
