@@ -9,6 +9,11 @@ namespace Corvane::Modules::Segmentation {
 
 std::string Segment::LowerKey(const std::string& name) { return kiln::Text::ToLower(name); }
 
+void Segment::Initialize(std::function<void()> callback) {
+  ++initializeCalls_;
+  if (callback) callback();
+}
+
 void Segment::KindMismatch(const std::string& name) {
   std::string message = "[Segment] attribute " + name + " asked for with another kind than it has";
   kiln::Log::Error(message);

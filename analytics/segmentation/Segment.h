@@ -4,6 +4,7 @@
 // Least form: an attribute is created on its first Get and kept for the run; the
 // game's attribute container, storage, segment computation and conditions come with
 // segmentation.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,15 @@ class Segment : public Corvane::Utils::Singletons::Singleton<Segment> {
   template <class T>
   T& Get(const std::string& name);
 
+  // Starts the segmentation; the game calls it once, without a callback, on the main
+  // thread after the first remote-config synchronisation has ended.
+  // Least form: counts the start and runs the callback, when given, at once; filling
+  // the purchase attributes and subscribing to the registry's updates and to sale
+  // offers come with segmentation.
+  void Initialize(std::function<void()> callback = nullptr);
+  // How many times Initialize ran in this run.
+  int InitializeCalls() const { return initializeCalls_; }
+
  private:
   friend class Corvane::Utils::Singletons::Singleton<Segment>;
   Segment() = default;
@@ -39,6 +49,7 @@ class Segment : public Corvane::Utils::Singletons::Singleton<Segment> {
   [[noreturn]] static void KindMismatch(const std::string& name);
 
   std::map<std::string, std::unique_ptr<Holder>> attributes_;
+  int initializeCalls_ = 0;
 };
 
 template <class T>
