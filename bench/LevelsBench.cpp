@@ -1,0 +1,129 @@
+// Level packs: loading the English built-in pack (the levels file read and parsed,
+// every level indexed) and its word list into the lookup set, against the floor of
+// reading the same two files into memory and splitting them into lines (goal: within
+// 3x of it); building one LevelInfo from the cached pack; one valid-word lookup.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "data/LevelInfo.h"
+#include "data/LocaleLevelsSettings.h"
+#include "data/settings/GameSettings.h"
+#include "data/settings/PlayerSystemSettings.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "foundation/SingletonCollector.h"
+
+namespace {
+
+using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::Settings::GameSettings;
+using Corvane::Models::Data::Settings::GamePlay::Levels::LocaleLevelsSettings;
+
+struct LevelsRun {
+  LevelsRun() {
+    kiln::Log::SetEcho(false);
+    dir = std::filesystem::temp_directory_path() / "runeleaf-bench-levels";
+    std::filesystem::create_directories(dir);
+    engine.OpenStorage(dir.string());
+    Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
+    GameSettings::Instance().LevelsSettings.CreateConfigs({"en"});
+    LevelInfo::ReleaseCache();
+  }
+  ~LevelsRun() {
+    LevelInfo::ReleaseCache();
+    GameSettings::ReleaseInstance();
+    Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
+  }
+  std::filesystem::path dir;
+  kiln::Engine engine;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
+}
+
+void SplitLines(const std::string& text, std::vector<std::string>& lines) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text, start, end - start);
+    start = end + 1;
+  }
+}
+
+// The floor: both files read into memory and split into lines.
+void BM_EnglishPackReadAndSplitFloor(benchmark::State& state) {
+  std::filesystem::path root = kiln::Resources::Root();
+  for (auto _ : state) {
+    std::string levels = ReadAll(root / "Levels/en/levels.json");
+    std::string words = ReadAll(root / "Levels/en/words_list.txt");
+    std::vector<std::string> lines;
+    SplitLines(levels, lines);
+    SplitLines(words, lines);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(BM_EnglishPackReadAndSplitFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_EnglishPackLoad(benchmark::State& state) {
+  LevelsRun run;
+  LocaleLevelsSettings& config = *GameSettings::Instance().LevelsSettings.Get("en");
+  std::unordered_set<std::string> dictionary;
+  for (auto _ : state) {
+    auto levels = config.GetLevels(true);
+    config.ReloadDictionary(dictionary);
+    benchmark::DoNotOptimize(levels.Count());
+    benchmark::DoNotOptimize(dictionary.size());
+  }
+}
+BENCHMARK(BM_EnglishPackLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelInfoBuild(benchmark::State& state) {
+  LevelsRun run;
+  LevelInfo::CacheData();
+  int id = 0;
+  for (auto _ : state) {
+    LevelInfo level(id, LevelInfo::LevelType::None);
+    benchmark::DoNotOptimize(level.Words.data());
+    id = (id + 1) % 1000;
+  }
+}
+BENCHMARK(BM_LevelInfoBuild)->Unit(benchmark::kMicrosecond);
+
+// Every level of the pack built once, members and all.
+void BM_EnglishPackBuildEveryLevel(benchmark::State& state) {
+  LevelsRun run;
+  LevelInfo::CacheData();
+  for (auto _ : state) {
+    for (int id = 0; id < 1000; ++id) {
+      LevelInfo level(id, LevelInfo::LevelType::None);
+      benchmark::DoNotOptimize(level.Words.data());
+    }
+  }
+}
+BENCHMARK(BM_EnglishPackBuildEveryLevel)->Unit(benchmark::kMillisecond);
+
+void BM_ValidWordLookup(benchmark::State& state) {
+  LevelsRun run;
+  LevelInfo::CacheData();
+  const std::string words[] = {"hug", "qzxv", "crossword", "tea"};
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LevelInfo::IsWordInDictionary(words[i++ & 3]));
+  }
+}
+BENCHMARK(BM_ValidWordLookup);
+
+}  // namespace
