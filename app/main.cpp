@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
   std::printf(
       "Runeleaf: Crosswords (build %s)\n"
       "The game itself cannot start yet: this build holds the headless engine (objects, scenes,\n"
-      "frame loop, routines, preferences store, resources) and the foundation services\n"
-      "(singletons, job lists, object pools, preference values, utilities).\n"
+      "frame loop, routines, tweening, UI and pointer input, media, preferences, web, archives),\n"
+      "the foundation services (singletons, job lists, pools, timers, animation streams,\n"
+      "localization in seven languages), the player data, the settings registry, remote\n"
+      "configuration and the level packs.\n"
       "Ran %lld frames headless; run number %d; data directory %s\n",
       build.c_str(), kiln::Time::FrameCount(), runs, kiln::Application::PersistentDataPath().c_str());
   engine.Quit();
