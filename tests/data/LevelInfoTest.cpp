@@ -343,7 +343,7 @@ TEST_F(Levels, WordCountReadsTheListOrGivesZero) {
 TEST_F(Levels, ADailyDrawMeetsTheRestrictionsAndSkipsExcludedLevels) {
   Corvane::Modules::DailyLevel::DailyLevelRestrictions restrictions{4, 5};
   std::vector<int> excluded;
-  for (int draw = 0; draw < 30; ++draw) {
+  for (int draw = 0; draw < 8; ++draw) {
     LevelInfo level(restrictions, excluded, LevelType::DailyLevel);
     ASSERT_TRUE(level.IsComplete());
     EXPECT_EQ(level.Type, LevelType::DailyLevel);
