@@ -497,7 +497,7 @@ std::string CompositeFormatter::Format(std::string_view format, std::span<const 
 void CompositeFormatter::AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args) {
   const size_t n = format.size();
   size_t pos = 0;
-  std::string spec;
+  std::string itemFormat;
   while (pos < n) {
     size_t stop = format.find_first_of("{}", pos);
     if (stop == std::string_view::npos) {
@@ -535,7 +535,7 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
       }
     }
     while (pos < n && format[pos] == ' ') ++pos;
-    spec.clear();
+    itemFormat.clear();
     if (pos < n && format[pos] == ':') {
       ++pos;
       for (;;) {
@@ -543,7 +543,7 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
         char c = format[pos++];
         if (c == '{' || c == '}') {
           if (pos < n && format[pos] == c) {
-            spec.push_back(c);
+            itemFormat.push_back(c);
             ++pos;
             continue;
           }
@@ -551,7 +551,7 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
           --pos;
           break;
         }
-        spec.push_back(c);
+        itemFormat.push_back(c);
       }
     }
     if (pos >= n || format[pos] != '}') Invalid();
@@ -561,11 +561,11 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
           "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
 
     if (width == 0) {
-      AppendValue(out, args[static_cast<size_t>(index)], spec);
+      AppendValue(out, args[static_cast<size_t>(index)], itemFormat);
       continue;
     }
     std::string item;
-    AppendValue(item, args[static_cast<size_t>(index)], spec);
+    AppendValue(item, args[static_cast<size_t>(index)], itemFormat);
     size_t length = kiln::Text::Utf16Length(item);
     size_t pad = static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
     if (!leftAlign) out.append(pad, ' ');
