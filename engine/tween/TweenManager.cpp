@@ -100,6 +100,12 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         StepQuietly(t, t.u + dt);
         continue;
       }
+    } else if (node->kind == TweenNode::Kind::Sequence) {
+      auto& s = static_cast<SequenceNode&>(*node);
+      if (s.started && !s.complete && !s.backwards && s.u >= s.delay) {
+        StepSequence(s, dt);
+        continue;
+      }
     }
     Advance(*node, dt);
   }
@@ -127,6 +133,23 @@ void TweenManager::StepQuietly(TweenerNode& n, double target) {
   stepping_ = outer;
   if (n.killed) return;
   if (n.epoch == epoch && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
+  if (n.complete && !n.completing) Finish(n);
+}
+
+void TweenManager::StepSequence(SequenceNode& n, double dt) {
+  // Advance for a started sequence moving forwards past its delay and short of its end:
+  // it has no point of its own to land on, its GoTo sees to what is inside it.
+  n.updatedOnce = true;
+  n.locked = true;
+  double target = n.u + dt;
+  if (!n.Endless()) target = std::min(target, n.Total());
+  Pass pass{&n, n.epoch, true};
+  TweenNode* outer = stepping_;
+  stepping_ = &n;
+  n.GoTo(target, pass);
+  stepping_ = outer;
+  if (n.killed) return;
+  if (!pass.Interrupted() && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
   if (n.complete && !n.completing) Finish(n);
 }
 

@@ -60,6 +60,7 @@ class TweenManager {
  private:
   void Advance(TweenNode& n, double dt);
   void StepQuietly(TweenerNode& n, double target);
+  void StepSequence(SequenceNode& n, double dt);
   void Finish(TweenNode& n);
   void DoKill(TweenNode& n, bool explicitKill);
   void Resume(TweenNode& n);

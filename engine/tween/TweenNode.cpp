@@ -5,6 +5,7 @@
 
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/tween/Drivers.h"
 #include "engine/tween/TweenManager.h"
 
 namespace kiln::detail {
@@ -63,6 +64,7 @@ void TweenNode::LengthChanged() {
 TweenerNode::TweenerNode(TweenManager* m, std::unique_ptr<ValueDriver> d)
     : TweenNode(Kind::Tweener, m) {
   driver = std::move(d);
+  if (driver && typeid(*driver) == typeid(LerpDriver<float>)) floatLerp = static_cast<LerpDriver<float>*>(driver.get());
   if (driver && driver->WantsLinearEase()) ease = Ease::Linear;
 }
 
@@ -80,8 +82,21 @@ void TweenerNode::ApplyAt(double pos) {
   }
   bool back = loopType == LoopType::Yoyo && k % 2 == 1;
   double t = back ? 1 - r : r;
-  driver->Apply(static_cast<float>(ease::EvaluatePrecise(ease, t)), loopType == LoopType::Incremental ? k : 0,
-                events);
+  const float eased = static_cast<float>(ease::EvaluatePrecise(ease, t));
+  const int loop = loopType == LoopType::Incremental ? k : 0;
+  if (floatLerp) floatLerp->LerpDriver<float>::Apply(eased, loop, events);
+  else driver->Apply(eased, loop, events);
+}
+
+void TweenerNode::ApplyFirstLoop(double pos) {
+  // Inside the first loop no loop has ended, nothing runs back and nothing is carried
+  // over, so the write is the curve at pos / duration; a quotient that rounds up to a
+  // whole loop takes the general course.
+  const double f = pos / duration;
+  if (!(f < 1) || !driver || TargetDead()) return ApplyAt(pos);
+  const float eased = static_cast<float>(ease::EvaluatePrecise(ease, f));
+  if (floatLerp) floatLerp->LerpDriver<float>::Apply(eased, 0, events);
+  else driver->Apply(eased, 0, events);
 }
 
 bool TweenerNode::RaiseUpdate(Pass& pass) {
@@ -99,24 +114,16 @@ bool TweenerNode::RaiseUpdate(Pass& pass) {
 
 void TweenerNode::StepQuietly(double target, unsigned epoch) {
   u = target;
-  ApplyAt(target - delay);
+  ApplyFirstLoop(target - delay);
   if (!events.empty() || onUpdate) {
     Pass pass{this, epoch, true};
     RaiseUpdate(pass);
   }
 }
 
-void TweenerNode::GoTo(double local, Pass& pass) {
+void TweenerNode::GoToGeneral(double local, Pass& pass) {
   const double old = u;
   const bool forward = local >= old;
-  // The frame of nearly every running tween: forwards inside its first loop, short of
-  // its end, so no loop ends and nothing completes. Only the write and OnUpdate happen.
-  if (started && forward && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
-    u = local;
-    ApplyAt(local - delay);
-    if (!events.empty() || onUpdate) RaiseUpdate(pass);
-    return;
-  }
   if (local < delay) {
     u = local;
     if (started && !forward) ApplyAt(0);  // running back into the delay shows the start
@@ -248,12 +255,6 @@ void SequenceNode::ShiftAll(double by) {
   LengthChanged();
 }
 
-double SequenceNode::QInLoop(int loop, double pos) const {
-  double r = std::clamp((pos - loop * duration) / duration, 0.0, 1.0);
-  double t = InternalForward(loop) ? r : 1 - r;
-  return ease::EvaluatePrecise(ease, t) * duration;
-}
-
 double SequenceNode::Q(double pos) const {
   if (duration <= 0) return 0;
   return QInLoop(LoopIndex(pos), pos);
@@ -297,7 +298,34 @@ double SequenceNode::NextEvent(double a, double b) const {
   return e == kForever ? kForever : delay + e;
 }
 
+void SequenceNode::DriveForward(double q, Pass& pass) {
+  for (const auto& child : children) {
+    if (pass.Interrupted()) return;
+    TweenNode& c = *child;
+    const double start = c.startInParent;
+    if (c.kind == Kind::Tweener && c.u >= 0) {
+      const double local = std::clamp(q - start, 0.0, c.Total());
+      if (local != c.u) static_cast<TweenerNode&>(c).GoTo(local, pass);
+      continue;
+    }
+    if (c.kind == Kind::Callback) {
+      if (c.u < 0 && q >= start) {
+        c.u = 0;
+        Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
+      }
+      continue;
+    }
+    if (c.u < 0) {
+      if (q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
+      continue;
+    }
+    const double local = std::clamp(q - start, 0.0, c.Total());
+    if (local != c.u) c.GoTo(local, pass);
+  }
+}
+
 void SequenceNode::Drive(double q, bool forward, Pass& pass) {
+  if (forward) return DriveForward(q, pass);
   const size_t n = children.size();
   for (size_t i = 0; i < n; ++i) {
     if (pass.Interrupted()) return;
@@ -386,14 +414,34 @@ bool SequenceNode::MoveWithinLoop(double local, Pass& pass) {
   const double segB = std::min(reach, end);
   if (segB > cur) {
     const double qb = QInLoop(0, segB);
-    if (ChildrenNextEvent(QInLoop(0, cur), qb) <= qb) return false;  // something inside is reached
+    // The position of cur is known when the last frame of this course ended there.
+    const double qa = old == knownU_ ? knownQ_ : QInLoop(0, cur);
+    if (!(qa >= quietFrom_ && qb <= quietUntil_)) {
+      if (ChildrenNextEvent(qa, qb) <= qb) return false;  // something inside is reached
+      NoteQuietFrom(qa);
+    }
   }
-  Drive(QInLoop(0, to), true, pass);
+  const double qTo = QInLoop(0, to);
+  DriveForward(qTo, pass);
   u = delay + to;
   if (pass.Interrupted()) return true;
   u = local;
+  knownU_ = local;  // cur of the next frame is max(local - delay, 0), which is `to`
+  knownQ_ = qTo;
   Fire(onUpdate, pass, "[Tweening] OnUpdate");
   return true;
+}
+
+void SequenceNode::NoteQuietFrom(double qa) {
+  // Only over tweens and callbacks, whose points in the timeline are plain sums; a
+  // nested sequence finds its points through its curve and is searched every frame.
+  for (const auto& c : children)
+    if (c->kind == Kind::Sequence) return;
+  const double next = ChildrenNextEvent(qa, kForever);
+  // Kept a little short of the event, so that rounding in the search, which works in
+  // each child's own time, can never find the event earlier than noted here.
+  quietFrom_ = qa;
+  quietUntil_ = next == kForever ? kForever : next - 1e-9 * (1 + std::fabs(next));
 }
 
 void SequenceNode::GoTo(double local, Pass& pass) {

@@ -7,6 +7,7 @@
 // time is set by its sequence. Callbacks are raised through a Pass, which says
 // whether passed-over callbacks fire and lets every step notice that a callback has
 // paused, killed or jumped the root, so the step stops where it is.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ namespace kiln::detail {
 class TweenManager;
 class SequenceNode;
 class TweenNode;
+template <class T>
+class LerpDriver;
 
 inline constexpr double kForever = std::numeric_limits<double>::infinity();
 // Frame deltas are floats, so a run of frames meant to land on a point (an end, the end
@@ -99,6 +102,9 @@ class TweenNode {
   double startInParent = 0;  // place in a sequence
   // Tweeners: what writes the value, and the calls it asked for in its last write.
   std::unique_ptr<ValueDriver> driver;
+  // The driver again when it is a plain float interpolation, the most common kind, so
+  // that a write needs no virtual call.
+  LerpDriver<float>* floatLerp = nullptr;
   TweenCallback onUpdate;
   std::vector<TweenCallback> events;
 
@@ -136,7 +142,18 @@ class TweenNode {
 class TweenerNode final : public TweenNode {
  public:
   explicit TweenerNode(TweenManager* manager, std::unique_ptr<ValueDriver> driver);
-  void GoTo(double local, Pass& pass) override;
+  // The frame of nearly every running tween: forwards inside its first loop, short of
+  // its end, so no loop ends and nothing completes. Only the write and OnUpdate happen;
+  // everything else takes the general course.
+  void GoTo(double local, Pass& pass) override {
+    if (started && local >= u && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
+      u = local;
+      ApplyFirstLoop(local - delay);
+      if (!events.empty() || onUpdate) RaiseUpdate(pass);
+      return;
+    }
+    GoToGeneral(local, pass);
+  }
   double NextEvent(double a, double b) const override;
   void Rewind() override;
 
@@ -154,7 +171,10 @@ class TweenerNode final : public TweenNode {
   void StepQuietly(double target, unsigned epoch);
 
  private:
+  void GoToGeneral(double local, Pass& pass);
   void ApplyAt(double pos);
+  // ApplyAt for a position inside the first loop (0 <= pos < duration).
+  void ApplyFirstLoop(double pos);
   // Raises the calls the last write asked for, then OnUpdate; false when one of them
   // stopped the root.
   bool RaiseUpdate(Pass& pass);
@@ -190,14 +210,30 @@ class SequenceNode final : public TweenNode {
 
  private:
   double Q(double pos) const;
-  double QInLoop(int loop, double pos) const;
+  double QInLoop(int loop, double pos) const {
+    double r = std::clamp((pos - loop * duration) / duration, 0.0, 1.0);
+    double t = InternalForward(loop) ? r : 1 - r;
+    return ease::EvaluatePrecise(ease, t) * duration;
+  }
   bool InternalForward(int loop) const { return !(loopType == LoopType::Yoyo && loop % 2 == 1); }
   double NextBoundary(double a, double b) const;
   double ChildrenNextEvent(double qa, double qb) const;
   bool MoveWithinLoop(double local, Pass& pass);
   void MoveTo(double from, double to, Pass& pass);
   void Drive(double q, bool forward, Pass& pass);
+  // Drive forwards.
+  void DriveForward(double q, Pass& pass);
   void RewindChildren();
+  // Notes that nothing inside happens in (qa, the next child event): later frames that
+  // stay short of that event skip the search over the children. Once the sequence has
+  // started its layout is fixed, so what is noted stays true.
+  void NoteQuietFrom(double qa);
+
+  double quietFrom_ = kForever;    // no child event in (quietFrom_, quietUntil_]
+  double quietUntil_ = -kForever;
+  // The timeline position of local time knownU_ (what MoveWithinLoop last drove to).
+  double knownU_ = -kForever;
+  double knownQ_ = 0;
 };
 
 inline bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
