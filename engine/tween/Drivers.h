@@ -69,8 +69,8 @@ class LerpDriver : public ValueDriver {
  private:
   using V = TweenValue<T>;
   // What every write reads comes first.
-  std::function<void(T)> set_;
   T start_{}, end_{}, change_{};
+  std::function<void(T)> set_;
   std::function<T()> get_;
   T endArg_{};
   bool hasFrom_ = false;

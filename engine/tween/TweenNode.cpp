@@ -115,7 +115,7 @@ bool TweenerNode::RaiseUpdate(Pass& pass) {
 void TweenerNode::StepQuietly(double target, unsigned epoch) {
   u = target;
   ApplyFirstLoop(target - delay);
-  if (!events.empty() || onUpdate) {
+  if (onUpdate || (!floatLerp && !events.empty())) {
     Pass pass{this, epoch, true};
     RaiseUpdate(pass);
   }

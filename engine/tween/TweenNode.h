@@ -69,17 +69,15 @@ class TweenNode {
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
 
-  // The fields read by every frame's update come first, so that a running tween's
-  // frame touches as little memory as it can.
+  // The fields read by every frame's update come first, in the first 128 bytes of the
+  // node, so that a running tween's frame touches as little memory as it can.
   double u = 0;  // local time, delay included; -1 while a sequence has not reached it
   double delay = 0;
   double duration = 0;  // one loop; for speed-based tweeners the speed until the start
-  SequenceNode* parent = nullptr;
-  unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
+  unsigned epoch = 0;   // roots: bumped by every control call that changes the course
   int loops = 1;        // -1: endless
-  LoopType loopType = LoopType::Restart;
   Ease ease = kDefaultEase;
-  unsigned epoch = 0;  // roots: bumped by every control call that changes the course
+  LoopType loopType = LoopType::Restart;
   const Kind kind;
   // State.
   bool killed = false;
@@ -99,14 +97,17 @@ class TweenNode {
   bool ignoreTimeScale = false;
   bool speedBased = false;
 
-  double startInParent = 0;  // place in a sequence
+  SequenceNode* parent = nullptr;
+  unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
   // Tweeners: what writes the value, and the calls it asked for in its last write.
   std::unique_ptr<ValueDriver> driver;
   // The driver again when it is a plain float interpolation, the most common kind, so
-  // that a write needs no virtual call.
+  // that a write needs no virtual call. Such a driver never asks for calls, so `events`
+  // stays empty.
   LerpDriver<float>* floatLerp = nullptr;
   TweenCallback onUpdate;
   std::vector<TweenCallback> events;
+  double startInParent = 0;  // place in a sequence
 
   TweenManager* const manager;
   TweenId id;
@@ -149,7 +150,7 @@ class TweenerNode final : public TweenNode {
     if (started && local >= u && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
       u = local;
       ApplyFirstLoop(local - delay);
-      if (!events.empty() || onUpdate) RaiseUpdate(pass);
+      if (onUpdate || (!floatLerp && !events.empty())) RaiseUpdate(pass);
       return;
     }
     GoToGeneral(local, pass);

@@ -321,5 +321,38 @@ TEST_F(Sequences, PrependPutsTheTweenFirst) {
   EXPECT_EQ(Calls(), (Strings{"first starts at 0", "later starts at 29"}));
 }
 
+// Long runs of small frames with nothing inside the sequence to reach, broken by the
+// points inside it: child starts, the end of a nested delay, nested loop ends and
+// callbacks are each reached in their own frame, also after the sequence has been sent
+// back to an earlier time, and on a warped timeline.
+TEST_F(Sequences, PointsInsideAreReachedOnTimeBetweenQuietFrames) {
+  Sequence s = S();
+  s.Append(Marked("a", 0.3f));
+  s.Append(Marked("b", 0.2f).SetDelay(0.2f));
+  s.Insert(0.1f, Wait(0.1f).SetLoops(3).OnStepComplete([this] { rec("loop " + Centis()); }));
+  s.InsertCallback(0.65f, [this] { rec("c " + Centis()); });
+  s.OnComplete([this] { rec("done " + Centis()); });
+  s.SetAutoKill(false);
+  RunTo(1);
+  EXPECT_EQ(Calls(), (Strings{"a starts at 0", "loop 19", "loop 29", "loop 39", "b starts at 49", "c 64",
+                              "done 69"}));
+  rec.Clear();
+  s.Goto(0.35f, true);
+  RunTo(1.5);
+  EXPECT_EQ(Calls(), (Strings{"loop 104", "c 129", "done 134"}));  // b has started before: no second start
+}
+
+TEST_F(Sequences, PointsOnAWarpedTimelineAreReachedOnTimeBetweenQuietFrames) {
+  Sequence s = S();
+  s.Append(X(1, 1));
+  s.InsertCallback(0.25f, [this] { rec("c " + Centis()); });
+  s.Insert(0.5f, Marked("m", 0.2f));
+  s.InsertCallback(0.9f, [this] { rec("d " + Centis()); });
+  s.SetEase(Ease::OutQuad);
+  RunTo(2);
+  EXPECT_EQ(Calls(), (Strings{"c 13", "m starts at 29", "d 68"}));
+  EXPECT_EQ(p.x, 1);
+}
+
 }  // namespace
 }  // namespace tween_testing
