@@ -23,6 +23,14 @@ void AnalyticsController::SetStarBoxStarsAmount(int stars) {
 
 void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest ? "true" : "false"); }
 
+void AnalyticsController::TrackNotificationAuthorizeState(bool granted) {
+  trackedEvents_.push_back({"TrackNotificationAuthorizeState", granted ? "true" : "false"});
+}
+
+void AnalyticsController::TrackOpenByLocalNotification(const std::string& notificationId) {
+  trackedEvents_.push_back({"TrackOpenByLocalNotification", notificationId});
+}
+
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {
   userProperties_[name] = std::move(value);
 }

@@ -6,6 +6,7 @@
 // comes with the analytics providers.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
@@ -29,10 +30,26 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // Last value set per user property: integers in decimal, booleans "true"/"false".
   const std::map<std::string, std::string>& UserProperties() const { return userProperties_; }
 
+  // Least form of the notification reports: each is recorded in TrackedEvents (the
+  // operation's name and its value as text); sending them comes with the analytics
+  // providers.
+  struct TrackedEvent {
+    std::string Operation;
+    std::string Value;
+    bool operator==(const TrackedEvent&) const = default;
+  };
+  // Whether the player allows notifications; the value is "true" or "false".
+  void TrackNotificationAuthorizeState(bool granted);
+  // The id of the notification whose tap opened the application, as given.
+  void TrackOpenByLocalNotification(const std::string& notificationId);
+  // What the two reports above were given, in order.
+  const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
+
  private:
   void SetUserProperty(const std::string& name, std::string value);
 
   std::map<std::string, std::string> userProperties_;
+  std::vector<TrackedEvent> trackedEvents_;
 };
 
 }  // namespace Corvane::Modules::Analytics
