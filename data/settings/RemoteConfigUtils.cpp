@@ -8,6 +8,7 @@
 
 #include "data/FirebaseManager.h"
 #include "data/PlayerPrefsKeys.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
@@ -62,19 +63,9 @@ void RemoteConfigUtils::SaveFile(const std::string& key, const std::string& text
   auto file = FileOf(key);
   if (!file) return;
   // Written beside and renamed into place, so a crash never leaves half a file.
-  fs::path tmp = *file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      kiln::Log::Error("[RemoteConfigUtils] could not write the config file of " + key);
-      return;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, *file, ec);
-  if (ec) kiln::Log::Error("[RemoteConfigUtils] could not save the config file of " + key + ": " + ec.message());
+  std::string error;
+  if (!kiln::WriteFileAtomically(*file, text, &error))
+    kiln::Log::Error("[RemoteConfigUtils] could not save the config file of " + key + ": " + error);
 }
 
 std::string RemoteConfigUtils::GetFile(const std::string& key) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/EnumNames.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -161,23 +162,10 @@ void LocalNotificationService::Save() const {
   for (const auto& c : channels_) j["channels"].push_back(ChannelToJson(c));
   j["notifications"] = kiln::Json::array();
   for (const auto& n : scheduled_) j["notifications"].push_back(NotificationToJson(n));
-  std::error_code ec;
-  fs::create_directories(sdkDir_, ec);
-  fs::path path = StatePath();
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    // Texts come from settings and may hold bytes that are not UTF-8.
-    out << j.dump(2, ' ', false, kiln::Json::error_handler_t::replace);
-    out.close();
-    if (!out) {
-      kiln::Log::Error(std::string(kTag) + "cannot write " + temp.string());
-      return;
-    }
-  }
-  fs::rename(temp, path, ec);
-  if (ec) kiln::Log::Error(std::string(kTag) + "cannot replace " + path.string() + ": " + ec.message());
+  // Texts come from settings and may hold bytes that are not UTF-8.
+  std::string error;
+  if (!kiln::WriteFileAtomically(StatePath(), j.dump(2, ' ', false, kiln::Json::error_handler_t::replace), &error))
+    kiln::Log::Error(std::string(kTag) + error);
 }
 
 void LocalNotificationService::ReadOpenedId() {

@@ -9,6 +9,7 @@
 
 #include "engine/Dispatcher.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -134,23 +135,10 @@ struct LocalRemoteConfig::State {
     j["lastSuccessTicks"] = lastSuccess.Ticks();
     j["lastFetchStatus"] = kiln::EnumName(status);
     j["lastFailure"] = lastFailure;
-    std::error_code ec;
-    fs::create_directories(settings.sdkDir, ec);
-    fs::path path = StatePath();
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      // An error text may quote bytes of a broken file that are not UTF-8.
-      out << j.dump(2, ' ', false, kiln::Json::error_handler_t::replace);
-      out.close();
-      if (!out) {
-        kiln::Log::Error(std::string(kTag) + "cannot write " + temp.string());
-        return;
-      }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) kiln::Log::Error(std::string(kTag) + "cannot replace " + path.string() + ": " + ec.message());
+    // An error text may quote bytes of a broken file that are not UTF-8.
+    std::string error;
+    if (!kiln::WriteFileAtomically(StatePath(), j.dump(2, ' ', false, kiln::Json::error_handler_t::replace), &error))
+      kiln::Log::Error(std::string(kTag) + error);
   }
 
   void Succeed(Values values) {
