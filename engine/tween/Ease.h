@@ -70,6 +70,10 @@ inline double EvaluatePrecise(Ease e, double t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   if (e == Ease::Linear) return t;
+  if (e == Ease::OutQuad) {  // the default ease, in line; the same sums as curve::OutPow(t, 2)
+    const double r = 1.0 - t;
+    return 1.0 - r * r;
+  }
   return curve::Curve(e, t);
 }
 }  // namespace ease

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/tween/Drivers.h"
 
 namespace kiln::detail {
 namespace {
@@ -122,7 +123,8 @@ void TweenManager::Resume(TweenNode& n) {
   n.playing = true;
 }
 
-void TweenManager::StepQuietly(TweenerNode& n, double target) {
+// Inline: the two steps below are the frame of nearly every root.
+[[gnu::always_inline]] void TweenManager::StepQuietly(TweenerNode& n, double target) {
   // The same frame as Advance gives it, without the search for points to reach.
   n.updatedOnce = true;
   n.locked = true;
@@ -136,7 +138,7 @@ void TweenManager::StepQuietly(TweenerNode& n, double target) {
   if (n.complete && !n.completing) Finish(n);
 }
 
-void TweenManager::StepSequence(SequenceNode& n, double dt) {
+[[gnu::always_inline]] void TweenManager::StepSequence(SequenceNode& n, double dt) {
   // Advance for a started sequence moving forwards past its delay and short of its end:
   // it has no point of its own to land on, its GoTo sees to what is inside it.
   n.updatedOnce = true;
@@ -146,7 +148,7 @@ void TweenManager::StepSequence(SequenceNode& n, double dt) {
   Pass pass{&n, n.epoch, true};
   TweenNode* outer = stepping_;
   stepping_ = &n;
-  n.GoTo(target, pass);
+  if (!n.StepQuietly(target, pass)) n.GoTo(target, pass);
   stepping_ = outer;
   if (n.killed) return;
   if (!pass.Interrupted() && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start

@@ -59,8 +59,9 @@ class TweenManager {
 
  private:
   void Advance(TweenNode& n, double dt);
-  void StepQuietly(TweenerNode& n, double target);
-  void StepSequence(SequenceNode& n, double dt);
+  // The frames of nearly every root; inline, defined and used in TweenManager.cpp only.
+  inline void StepQuietly(TweenerNode& n, double target);
+  inline void StepSequence(SequenceNode& n, double dt);
   void Finish(TweenNode& n);
   void DoKill(TweenNode& n, bool explicitKill);
   void Resume(TweenNode& n);

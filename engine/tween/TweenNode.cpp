@@ -89,14 +89,7 @@ void TweenerNode::ApplyAt(double pos) {
 }
 
 void TweenerNode::ApplyFirstLoop(double pos) {
-  // Inside the first loop no loop has ended, nothing runs back and nothing is carried
-  // over, so the write is the curve at pos / duration; a quotient that rounds up to a
-  // whole loop takes the general course.
-  const double f = pos / duration;
-  if (!(f < 1) || !driver || TargetDead()) return ApplyAt(pos);
-  const float eased = static_cast<float>(ease::EvaluatePrecise(ease, f));
-  if (floatLerp) floatLerp->LerpDriver<float>::Apply(eased, 0, events);
-  else driver->Apply(eased, 0, events);
+  if (!WriteFirstLoop(*this, pos)) ApplyAt(pos);
 }
 
 bool TweenerNode::RaiseUpdate(Pass& pass) {
@@ -110,15 +103,6 @@ bool TweenerNode::RaiseUpdate(Pass& pass) {
   }
   Fire(onUpdate, pass, "[Tweening] OnUpdate");
   return !pass.Interrupted();
-}
-
-void TweenerNode::StepQuietly(double target, unsigned epoch) {
-  u = target;
-  ApplyFirstLoop(target - delay);
-  if (onUpdate || (!floatLerp && !events.empty())) {
-    Pass pass{this, epoch, true};
-    RaiseUpdate(pass);
-  }
 }
 
 void TweenerNode::GoToGeneral(double local, Pass& pass) {
@@ -305,7 +289,16 @@ void SequenceNode::DriveForward(double q, Pass& pass) {
     const double start = c.startInParent;
     if (c.kind == Kind::Tweener && c.u >= 0) {
       const double local = std::clamp(q - start, 0.0, c.Total());
-      if (local != c.u) static_cast<TweenerNode&>(c).GoTo(local, pass);
+      if (local == c.u) continue;
+      auto& t = static_cast<TweenerNode&>(c);
+      // TweenerNode::GoTo, with its first-loop write in line (local is at most Total()).
+      if (t.started && local >= t.u && local >= t.delay && local - t.delay < t.duration) {
+        t.u = local;
+        if (!WriteFirstLoop(t, local - t.delay)) t.ApplyAt(local - t.delay);
+        if (t.onUpdate || (!t.floatLerp && !t.events.empty())) t.RaiseUpdate(pass);
+      } else {
+        t.GoToGeneral(local, pass);
+      }
       continue;
     }
     if (c.kind == Kind::Callback) {
@@ -427,6 +420,32 @@ bool SequenceNode::MoveWithinLoop(double local, Pass& pass) {
   if (pass.Interrupted()) return true;
   u = local;
   knownU_ = local;  // cur of the next frame is max(local - delay, 0), which is `to`
+  knownQ_ = qTo;
+  Fire(onUpdate, pass, "[Tweening] OnUpdate");
+  return true;
+}
+
+bool SequenceNode::StepQuietly(double local, Pass& pass) {
+  // MoveWithinLoop for a root that has started, moves forwards past its delay and has
+  // `local` cut to its end, when the stretch of the frame is already known to be
+  // quiet; anything else (the search included) is left to GoTo.
+  if (loops != 1 || rewound || duration <= 0) return false;
+  const double old = u;
+  if (!(local >= old)) return false;
+  const double to = std::max(local - delay, 0.0);
+  const double cur = std::max(old - delay, 0.0);
+  if (!(cur < to) || !(cur < duration)) return false;
+  const double reach = to + kReachSlack;  // a root reaches a point this close
+  if (duration <= reach) return false;     // the end is within reach
+  const double qb = QInLoop(0, reach);
+  const double qa = old == knownU_ ? knownQ_ : QInLoop(0, cur);
+  if (!(qa >= quietFrom_ && qb <= quietUntil_)) return false;
+  const double qTo = QInLoop(0, to);
+  DriveForward(qTo, pass);
+  u = delay + to;
+  if (pass.Interrupted()) return true;
+  u = local;
+  knownU_ = local;
   knownQ_ = qTo;
   Fire(onUpdate, pass, "[Tweening] OnUpdate");
   return true;

@@ -168,10 +168,11 @@ class TweenerNode final : public TweenNode {
            (target + kReachSlack) - delay < duration && (Endless() || target <= Total());
   }
   // That frame, for a root that StepsQuietly to `target`; `epoch` is the root's epoch
-  // before the write.
-  void StepQuietly(double target, unsigned epoch);
+  // before the write. Inline, defined in Drivers.h.
+  inline void StepQuietly(double target, unsigned epoch);
 
  private:
+  friend class SequenceNode;  // drives its tweeners' first-loop frames without a call per write
   void GoToGeneral(double local, Pass& pass);
   void ApplyAt(double pos);
   // ApplyAt for a position inside the first loop (0 <= pos < duration).
@@ -198,6 +199,11 @@ class SequenceNode final : public TweenNode {
   double NextEvent(double a, double b) const override;
   void Rewind() override;
   void ForEachChild(const std::function<void(TweenNode&)>& fn) override;
+  // The frame of a root that has started, moves forwards past its delay and is short
+  // of its end, to `local` (already cut to Total()), when it is the frame GoTo takes
+  // without any search: one loop, forwards inside it, and a stretch already known to
+  // hold nothing inside the sequence. False, with nothing touched, when it is not.
+  bool StepQuietly(double local, Pass& pass);
 
   // Layout. Each returns false (and logs why) when it refuses the change.
   bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;
