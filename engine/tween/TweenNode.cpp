@@ -56,6 +56,17 @@ void TweenNode::FireComplete(const Pass& pass) {
   GuardedCall("[Tweening] OnComplete", onComplete);
 }
 
+bool TweenNode::FireStart(const Pass& pass) {
+  Fire(onStart, pass, "[Tweening] OnStart");
+  if (pass.Interrupted()) return false;
+  if (!playFired) {
+    playFired = true;
+    Fire(onPlay, pass, "[Tweening] OnPlay");
+    if (pass.Interrupted()) return false;
+  }
+  return true;
+}
+
 void TweenNode::LengthChanged() {
   for (TweenNode* n = this; n->parent; n = n->parent) n->parent->Grow(n->startInParent + n->Total());
 }
@@ -121,13 +132,7 @@ void TweenerNode::GoToGeneral(double local, Pass& pass) {
       duration = speed > 0 ? driver->Distance() / speed : 0;
     }
     u = std::max(old, delay);
-    Fire(onStart, pass, "[Tweening] OnStart");
-    if (pass.Interrupted()) return;
-    if (!playFired) {
-      playFired = true;
-      Fire(onPlay, pass, "[Tweening] OnPlay");
-      if (pass.Interrupted()) return;
-    }
+    if (!FireStart(pass)) return;
   }
   if (!Endless()) local = std::min(local, Total());
   u = local;
@@ -478,13 +483,7 @@ void SequenceNode::GoTo(double local, Pass& pass) {
   if (!started) {
     started = true;
     u = std::max(old, delay);
-    Fire(onStart, pass, "[Tweening] OnStart");
-    if (pass.Interrupted()) return;
-    if (!playFired) {
-      playFired = true;
-      Fire(onPlay, pass, "[Tweening] OnPlay");
-      if (pass.Interrupted()) return;
-    }
+    if (!FireStart(pass)) return;
   }
   double to = std::max(local - delay, 0.0);
   if (entering) {

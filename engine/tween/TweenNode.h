@@ -136,6 +136,8 @@ class TweenNode {
   // carries on.
   void Fire(const TweenCallback& callback, const Pass& pass, const char* what) const;
   void FireComplete(const Pass& pass);
+  // OnStart, then OnPlay the first time ever; false when a callback interrupted the pass.
+  bool FireStart(const Pass& pass);
   // A nested node whose length grew lengthens the sequences around it.
   void LengthChanged();
 };
