@@ -18,7 +18,24 @@ namespace {
 
 using kiln::Vector2;
 
-class WidgetsTest : public ui_testing::UiTest {};
+class WidgetsTest : public ui_testing::UiTest {
+ protected:
+  // A 400 x 400 vertical scroll view at the middle of the screen, its content anchored
+  // top-left and `contentHeight` tall.
+  kiln::ScrollRect* MakeVerticalScroll(float contentHeight) {
+    auto* view = MakeImage("View", {540, 960}, {400, 400}, nullptr, false);
+    auto* scroll = view->GetGameObject().AddComponent<kiln::ScrollRect>();
+    auto* content = kiln::CreateUIObject("Content", view);
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({0, 1});
+    content->SetPivot({0, 1});
+    content->SetSizeDelta({400, contentHeight});
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    scroll->horizontal = false;
+    return scroll;
+  }
+};
 
 TEST_F(WidgetsTest, a_button_clicks_only_while_interactable_and_its_group_allows) {
   auto* rt = MakeImage("Play", {540, 960}, {200, 100}, nullptr, false);
@@ -129,16 +146,8 @@ TEST_F(WidgetsTest, a_dropdown_opens_on_click_and_shows_the_picked_option) {
 }
 
 TEST_F(WidgetsTest, a_clamped_scroll_view_follows_the_drag_within_its_content) {
-  auto* view = MakeImage("View", {540, 960}, {400, 400}, nullptr, false);
-  auto* scroll = view->GetGameObject().AddComponent<kiln::ScrollRect>();
-  auto* content = kiln::CreateUIObject("Content", view);
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 1});
-  content->SetSizeDelta({400, 1200});
-  content->SetAnchoredPosition({0, 0});
-  scroll->content = content;
-  scroll->horizontal = false;
+  auto* scroll = MakeVerticalScroll(1200);
+  auto* content = scroll->content.Get();
   scroll->movementType = kiln::ScrollRect::MovementType::Clamped;
   scroll->inertia = false;
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
@@ -247,16 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScalerTable,
 namespace {
 
 TEST_F(WidgetsTest, a_released_scroll_view_glides_on_and_slows_down) {
-  auto* view = MakeImage("View", {540, 960}, {400, 400}, nullptr, false);
-  auto* scroll = view->GetGameObject().AddComponent<kiln::ScrollRect>();
-  auto* content = kiln::CreateUIObject("Content", view);
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 1});
-  content->SetSizeDelta({400, 4000});
-  content->SetAnchoredPosition({0, 0});
-  scroll->content = content;
-  scroll->horizontal = false;
+  auto* scroll = MakeVerticalScroll(4000);
+  auto* content = scroll->content.Get();
   Down({540, 900});
   for (int y = 920; y <= 1200; y += 40) Move({540, static_cast<float>(y)});
   Up({540, 1200});
