@@ -123,6 +123,11 @@ class PlayerPrefsKeys {
   static constexpr const char* DebugFirstQuestLevelsDelay = "_Dbg_Quest_FirstDelay";
   static constexpr const char* DebugNextQuestLevelsDelay = "_Dbg_Quest_NextDelay";
   static std::string DebugDifficultyConstMultiplier(QuestType questType);
+  // The letter wheel's hit-test sizes (floats), written by the cheat panel only.
+  static constexpr const char* GamefieldRadius = "gamefield_radius";
+  static constexpr const char* GamefieldMinRadius = "gamefield_min_radius";
+  static constexpr const char* GamefieldMaxRadius = "gamefield_max_radius";
+  static constexpr const char* GamefieldDeadZone = "gamefield_dead_zone";
 };
 
 }  // namespace Corvane::Models::Data
