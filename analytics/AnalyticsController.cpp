@@ -31,6 +31,10 @@ void AnalyticsController::TrackOpenByLocalNotification(const std::string& notifi
   trackedEvents_.push_back({"TrackOpenByLocalNotification", notificationId});
 }
 
+void AnalyticsController::TrackShowDialog(Corvane::Dialogs::DialogType dialogType) {
+  trackedEvents_.push_back({"TrackShowDialog", kiln::EnumName(dialogType)});
+}
+
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {
   userProperties_[name] = std::move(value);
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
+#include "shell/dialogs/DialogType.h"
 
 namespace Corvane::Modules::Analytics {
 
@@ -42,7 +43,10 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackNotificationAuthorizeState(bool granted);
   // The id of the notification whose tap opened the application, as given.
   void TrackOpenByLocalNotification(const std::string& notificationId);
-  // What the two reports above were given, in order.
+  // A dialog opened: "show_dialog" with "dialog" = the DialogType member name; the
+  // value recorded is that name.
+  void TrackShowDialog(Corvane::Dialogs::DialogType dialogType);
+  // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 
  private:
