@@ -1,0 +1,77 @@
+#include "shell/dialogs/NotificationDialogController.h"
+
+#include "engine/Text.h"
+#include "engine/tween/Tweening.h"
+
+namespace Corvane::Dialogs {
+
+void NotificationDialogController::Initialize(const std::string& notificationMessage, float hideDelay) {
+  SetHideDelay(hideDelay);
+  SetBackground(NotificationType::Simple);
+  SetMessage(NotificationType::Simple, notificationMessage);
+}
+
+void NotificationDialogController::Initialize(const std::string& notificationMessage, NotificationIconType iconType,
+                                              float hideDelay) {
+  SetHideDelay(hideDelay);
+  SetBackground(NotificationType::WithIcon);
+  SetIcon(iconType);
+  SetMessage(NotificationType::WithIcon, notificationMessage);
+}
+
+void NotificationDialogController::SetBackground(NotificationType type) {
+  _selectedNotificationType = type;
+  for (auto& [kind, background] : backgrounds)
+    if (kiln::GameObject* object = background.Get()) object->SetActive(kind == type);
+}
+
+void NotificationDialogController::SetMessage(NotificationType type, const std::string& message) {
+  auto it = messages.find(type);
+  if (it != messages.end())
+    if (kiln::RichTextLabel* label = it->second.Get()) label->SetText(message);
+}
+
+void NotificationDialogController::SetIcon(NotificationIconType type) {
+  for (auto& [kind, icon] : icons)
+    if (kiln::GameObject* object = icon.Get()) object->SetActive(kind == type);
+}
+
+float NotificationDialogController::DisplayTime() const {
+  size_t characters = 0;
+  auto it = messages.find(_selectedNotificationType);
+  if (it != messages.end())
+    if (kiln::RichTextLabel* label = it->second.Get()) characters = kiln::Text::Utf16Length(label->GetText());
+  return _hideDelay + delayPerCharacter * static_cast<float>(characters);
+}
+
+kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallback onShowComplete) {
+  // The earlier toast ends here without its remaining steps: its self-close and its
+  // hide sound belong to a message no longer shown.
+  if (_animation.IsActive()) _animation.Kill(true, false);
+
+  kiln::Ref<NotificationDialogController> self = this;
+  bool withIcon = _selectedNotificationType == NotificationType::WithIcon;
+  _animation = kiln::Tweening::NewSequence();
+  _animation.InsertCallback(0.0f, [withIcon] {
+    if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconShow);
+  });
+  _animation.InsertCallback(DisplayTime(), [self] {
+    if (NotificationDialogController* toast = self.Get()) toast->CloseDialog(true);
+  });
+  _animation.AppendCallback([withIcon] {
+    if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconHide);
+  });
+  return BaseDialogController::PlayShowDialogAnimation(std::move(onShowComplete));
+}
+
+void NotificationDialogController::CloseDialog(bool withAnimation) {
+  if (_animation.IsActive()) {
+    // Forgotten first, so the self-close it reaches on the way finds no timeline.
+    kiln::Sequence timeline = _animation;
+    _animation = kiln::Sequence();
+    timeline.Kill(true);
+  }
+  BaseDialogController::CloseDialog(withAnimation);
+}
+
+}  // namespace Corvane::Dialogs
