@@ -4,10 +4,10 @@
 // in place while the level is played; it belongs to its LevelInfo.
 #include <cstddef>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "data/HintPositionSet.h"
 #include "engine/EnumNames.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
@@ -42,8 +42,8 @@ class WordInfo {
   const std::vector<std::string>& Letters() const { return letters_; }
   int Length() const { return static_cast<int>(letters_.size()); }
 
-  // Letter indexes (0-based) already open on the board.
-  std::set<int> HintPositions;
+  // Letter indexes (0-based) already open on the board, in the order they opened.
+  HintPositionSet HintPositions;
   bool IsGuessed = false;
   bool IsCoinWord = false;
 
@@ -57,7 +57,7 @@ class WordInfo {
   std::vector<int> GetUnguessedCharacterIndexes() const;
   // Letters minus open positions, whether guessed or not.
   int GetUnguessedCharacterCount() const;
-  void UpdateWord(const std::set<int>& hintPositions) { HintPositions = hintPositions; }
+  void UpdateWord(const HintPositionSet& hintPositions) { HintPositions = hintPositions; }
 
   struct PointInfo {
     kiln::Vector3 pointPosition;
