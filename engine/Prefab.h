@@ -39,6 +39,8 @@ class PrefabRegistry {
   Prefab& Register(const std::string& path, Prefab::Builder builder);
   // Null (with an error log) for an unknown path.
   Prefab* Load(const std::string& path) const;
+  // Whether a template is registered at the path (no log either way).
+  bool Contains(const std::string& path) const { return prefabs_.count(path) > 0; }
 
  private:
   std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
