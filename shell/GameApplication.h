@@ -1,0 +1,28 @@
+#pragma once
+// The glue the executables call to bring the game up on an engine.
+//
+//   kiln::Engine engine;
+//   engine.OpenStorage(dataDir);          // preferences and logs first
+//   Corvane::GameApplication::RegisterGame(engine);
+//   Corvane::GameApplication::StartGame(engine);
+//   while (running) engine.Tick(dt);      // the start-up runs over the frames
+//
+// RegisterGame puts the game's scenes ("IntroScene", "GameScene") and the prefab
+// templates they instantiate (screens, dialogs) into the engine's registries; it
+// loads nothing and may be called once per engine. StartGame loads "IntroScene",
+// which shows the splash and loads "GameScene" in the background; the first screen
+// shows once the loading list of the game scene has run out.
+namespace kiln {
+class Engine;
+}
+
+namespace Corvane::GameApplication {
+
+// The scene names, as the start-up loads and unloads them.
+inline constexpr const char* IntroSceneName = "IntroScene";
+inline constexpr const char* GameSceneName = "GameScene";
+
+void RegisterGame(kiln::Engine& engine);
+void StartGame(kiln::Engine& engine);
+
+}  // namespace Corvane::GameApplication
