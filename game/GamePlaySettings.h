@@ -13,8 +13,11 @@ class GamePlaySettings : public Base::RemoteConfigSettings<GamePlaySettings> {
 
   // The most words the found-words dictionary keeps per language.
   int GameDictionaryMaxWordsCount = 0;
+  // Seconds the loading curtain of an animated screen switch stays up at least,
+  // counted from the switch request.
+  float LoadingDialogMinLifeTime = 0;
 };
 
-KILN_FIELDS(GamePlaySettings, GameDictionaryMaxWordsCount)
+KILN_FIELDS(GamePlaySettings, GameDictionaryMaxWordsCount, LoadingDialogMinLifeTime)
 
 }  // namespace Corvane::Models::Data::Settings::GamePlay
