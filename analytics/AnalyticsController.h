@@ -16,6 +16,13 @@ namespace Corvane::Modules::Analytics {
 
 class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<AnalyticsController> {
  public:
+  // Where a resource gain or spend comes from.
+  enum class ResourceId {
+    DailyBonus = 0, Didera = 1, ExtraWords = 2, Level = 3, Chapter = 4, StarBox = 5, Social = 6, CoinsWords = 7,
+    DailyLevelPotion = 8, DailyLevelIngredient = 9, DailyLevelChest = 10, ExtraCoinsOffer = 11, WelcomeGift = 12,
+    Quest = 13, Prediction = 14
+  };
+
   // "rl_coins".
   void SetCoinsAmount(int coins);
   // "rl_hint_{0}" with the item's member name in lower case, for Lightning, Wand and
