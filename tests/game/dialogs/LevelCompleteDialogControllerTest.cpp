@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/media/SkeletonDataAsset.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationFixtures.h"
+#include "game/dialogs/LevelCompleteDialogController.h"
+#include "shell/dialogs/DialogsManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Corvane::Dialogs::BaseDialogController;
+using Corvane::Dialogs::DialogsManager;
+using Corvane::Dialogs::DialogType;
+using Corvane::Dialogs::LevelCompleteDialogController;
+using Extensions::Localization::Localization;
+using Extensions::Localization::SystemLanguage;
+
+constexpr float kAnimationLength = 2.0f;
+
+class LevelCompleteDialogTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    auto* object = kiln::GameObject::Create("Localization");
+    object->AddComponent<Localization>(
+        localization_testing::Settings({{SystemLanguage::English,
+                                         true,
+                                         {{localization_testing::kRulesKey, "^1$;^(?!1$)"},
+                                          {LevelCompleteDialogController::DelightPhrasesKey, "Great!;Superb!;Wow!"}}}}),
+        std::make_shared<localization_testing::StoredLanguage>(SystemLanguage::English));
+    auto skeleton = std::make_shared<kiln::SkeletonDataAsset>("LevelComplete");
+    skeleton->AddAnimation({LevelCompleteDialogController::LevelCompleteAnimation, kAnimationLength, {}});
+    kiln::Prefab& prefab = engine.Prefabs().Register("Dialogs/LevelCompleteDialog", [skeleton](kiln::GameObject& root) {
+      auto* dialog = root.AddComponent<LevelCompleteDialogController>();
+      auto* text = kiln::CreateUIObject("Compliment", &root.GetTransform());
+      dialog->complimentText = text->GetGameObject().AddComponent<kiln::RichTextLabel>();
+      auto* figure = kiln::CreateUIObject("Skeleton", &root.GetTransform());
+      auto* graphic = figure->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+      graphic->skeletonDataAsset = skeleton;
+      dialog->levelCompleteSkeletonGraphic = graphic;
+    });
+    auto* managerObject = kiln::GameObject::Create("Dialogs");
+    managerObject->SetActive(false);
+    manager = managerObject->AddComponent<DialogsManager>();
+    manager->dialogsPoolItems = {&prefab};
+    managerObject->SetActive(true);
+    opened_ = manager->OnDialogOpen.Add([this](BaseDialogController*) { events("open"); });
+    closed_ = manager->OnDialogClose.Add([this](BaseDialogController*) { events("close"); });
+  }
+
+  LevelCompleteDialogController* Show() {
+    return static_cast<LevelCompleteDialogController*>(manager->ShowDialog(DialogType::LevelComplete));
+  }
+
+  DialogsManager* manager = nullptr;
+  testing_support::Recorder events;
+  kiln::Subscription opened_, closed_;
+};
+
+TEST_F(LevelCompleteDialogTest, opens_once_the_compliment_has_faded_in_and_closes_itself_when_its_animation_ends) {
+  LevelCompleteDialogController* dialog = Show();
+  ASSERT_NE(dialog, nullptr);
+  kiln::RichTextLabel* text = dialog->complimentText.Get();
+  EXPECT_FALSE(text->GetGameObject().ActiveSelf());
+  Frames(45);  // 0.75 s
+  EXPECT_TRUE(events.calls.empty());
+  EXPECT_TRUE(text->GetGameObject().ActiveSelf());
+  Frames(5);  // 0.83 s
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"open"}));
+  EXPECT_FLOAT_EQ(text->Alpha(), 1.0f);
+  Frames(65);  // 1.92 s
+  EXPECT_TRUE(dialog->IsDialogOpen());
+  Frames(6);  // 2.02 s: the animation has completed, the close takes no time
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"open", "close"}));
+  EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(manager->HasActiveDialog());
+}
+
+TEST_F(LevelCompleteDialogTest, the_back_key_does_not_close_it) {
+  LevelCompleteDialogController* dialog = Show();
+  Frames(60);
+  EXPECT_TRUE(manager->CloseLastActiveDialog());
+  Frames(1);
+  EXPECT_TRUE(dialog->IsDialogOpen());
+  EXPECT_FALSE(dialog->IsNeedLock());
+}
+
+TEST_F(LevelCompleteDialogTest, shows_one_of_the_compliments_and_a_fresh_draw_each_time_it_is_taken) {
+  kiln::Random::Seed(7);
+  std::set<std::string> seen;
+  for (int i = 0; i < 12; ++i) {
+    LevelCompleteDialogController* dialog = Show();
+    std::string shown = dialog->complimentText->GetText();
+    EXPECT_TRUE(shown == "Great!" || shown == "Superb!" || shown == "Wow!") << shown;
+    seen.insert(shown);
+    Frames(130);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+// Columns: the phrase list -> the one piece it can give.
+struct PhraseCase {
+  const char* name;
+  const char* phrases;
+  const char* piece;
+};
+class SinglePhrase : public LevelCompleteDialogTest, public ::testing::WithParamInterface<PhraseCase> {};
+
+TEST_P(SinglePhrase, a_list_with_one_piece_shows_that_piece) {
+  EXPECT_EQ(LevelCompleteDialogController::PickPhrase(GetParam().phrases), GetParam().piece);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, SinglePhrase,
+                         ::testing::Values(PhraseCase{"no_separator_is_the_whole_text", "Well done, you!", "Well done, you!"},
+                                           PhraseCase{"an_empty_list_is_empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
