@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsController.h"
 
+#include "data/settings/GameSettings.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 
 namespace Corvane::Modules::Analytics {
@@ -23,6 +25,10 @@ void AnalyticsController::SetStarBoxStarsAmount(int stars) {
 
 void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest ? "true" : "false"); }
 
+void AnalyticsController::SetExtraWordsCount(int count) {
+  SetUserProperty("rl_extra_words_count", std::to_string(count));
+}
+
 void AnalyticsController::TrackNotificationAuthorizeState(bool granted) {
   trackedEvents_.push_back({"TrackNotificationAuthorizeState", granted ? "true" : "false"});
 }
@@ -33,6 +39,43 @@ void AnalyticsController::TrackOpenByLocalNotification(const std::string& notifi
 
 void AnalyticsController::TrackShowDialog(Corvane::Dialogs::DialogType dialogType) {
   trackedEvents_.push_back({"TrackShowDialog", kiln::EnumName(dialogType)});
+}
+
+void AnalyticsController::TrackNewInstall() { Track("TrackNewInstall", ""); }
+
+void AnalyticsController::TrackRetention() { Track("TrackRetention", ""); }
+
+void AnalyticsController::TrackABSegmentKeywords(const std::string& keywords) {
+  Track("TrackABSegmentKeywords", keywords);
+}
+
+void AnalyticsController::SubscribeTrackAbSegment() {
+  Track("SubscribeTrackAbSegment", "");
+  abSegmentUpdate_ = Corvane::Models::Data::Settings::GameSettings::Instance().SystemSettings.OnUpdate.Add(
+      [this] { TrackABSegmentKeywords(Corvane::Models::Data::Settings::GameSettings::Instance().SystemSettings.Keywords); });
+}
+
+void AnalyticsController::StopTrackLevelTime() { Track("StopTrackLevelTime", ""); }
+
+void AnalyticsController::ContinueTrackLevelTime() { Track("ContinueTrackLevelTime", ""); }
+
+void AnalyticsController::TrackScreen(Corvane::Screens::Screen screen) {
+  Track("TrackScreen", kiln::Text::ToLower(kiln::EnumName(screen)));
+}
+
+void AnalyticsController::Track(std::string operation, std::string value) {
+  kiln::Log::Info("[AnalyticsController] " + operation + (value.empty() ? "" : " " + value));
+  trackedEvents_.push_back({std::move(operation), std::move(value)});
+}
+
+void AnalyticsController::TrackSelectWord(
+    Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& word, int levelId,
+    Corvane::Screens::Game::SelectWordResult result, const std::string& language,
+    const std::vector<std::shared_ptr<Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>&
+        mechanics) {
+  trackedEvents_.push_back({"TrackSelectWord", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + word +
+                                                   " " + kiln::EnumName(result) + " " + language + " " +
+                                                   std::to_string(mechanics.size())});
 }
 
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {

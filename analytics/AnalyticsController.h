@@ -5,12 +5,21 @@
 // property's last value (UserProperties); handing them to the analytics services
 // comes with the analytics providers.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
+#include "data/LevelInfo.h"
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
+#include "game/SelectWordResult.h"
 #include "shell/dialogs/DialogType.h"
+#include "shell/screens/Screen.h"
+
+namespace Corvane::Screens::Game::Crossword::Mechanics::Base {
+class BaseCrosswordMechanics;
+}
 
 namespace Corvane::Modules::Analytics {
 
@@ -34,6 +43,8 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void SetStarBoxStarsAmount(int stars);
   // "is_test".
   void SetIsTestUserProperty(bool isTest);
+  // "rl_extra_words_count".
+  void SetExtraWordsCount(int count);
 
   // Last value set per user property: integers in decimal, booleans "true"/"false".
   const std::map<std::string, std::string>& UserProperties() const { return userProperties_; }
@@ -53,14 +64,37 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // A dialog opened: "show_dialog" with "dialog" = the DialogType member name; the
   // value recorded is that name.
   void TrackShowDialog(Corvane::Dialogs::DialogType dialogType);
+  // The start step's reports (least form: each is recorded and logged).
+  // "new_install": the first run of the application.
+  void TrackNewInstall();
+  // The retention day of this run.
+  void TrackRetention();
+  // The A/B segment keywords of the system settings; the value is the keywords.
+  void TrackABSegmentKeywords(const std::string& keywords);
+  // Reports the keywords again after every system-settings update.
+  void SubscribeTrackAbSegment();
+  // The idle checker's actions: pause and resume the level's play-time counter.
+  void StopTrackLevelTime();
+  void ContinueTrackLevelTime();
+  // "screen_open_{0}" with the lower-cased screen name; the value is that name.
+  void TrackScreen(Corvane::Screens::Screen screen);
+  // A released swipe and how it was judged; the value recorded is
+  // "<level type> <level id> <word> <result> <language> <mechanics count>".
+  void TrackSelectWord(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& word, int levelId,
+                       Corvane::Screens::Game::SelectWordResult result, const std::string& language,
+                       const std::vector<std::shared_ptr<
+                           Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics);
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 
  private:
   void SetUserProperty(const std::string& name, std::string value);
+  // Records a report and logs it at info level.
+  void Track(std::string operation, std::string value);
 
   std::map<std::string, std::string> userProperties_;
   std::vector<TrackedEvent> trackedEvents_;
+  kiln::Subscription abSegmentUpdate_;
 };
 
 }  // namespace Corvane::Modules::Analytics
