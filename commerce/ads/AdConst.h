@@ -1,0 +1,12 @@
+#pragma once
+// The ad placement ids the game flow names.
+namespace Corvane::Modules::Ads {
+
+struct AdConst {
+  // The banner under the game screen.
+  static constexpr const char* BannerGameScreen = "BannerOnGameScreen";
+  // The interstitial shown when a level is started from the main menu.
+  static constexpr const char* FullscreenStartLevel = "FullscreenStartLevel";
+};
+
+}  // namespace Corvane::Modules::Ads

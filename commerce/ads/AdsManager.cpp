@@ -1,0 +1,21 @@
+#include "commerce/ads/AdsManager.h"
+
+#include "commerce/ads/AdConst.h"
+#include "engine/Log.h"
+
+namespace Corvane::Modules::Ads {
+
+void AdsManager::Initialize() {
+  _placements[AdConst::BannerGameScreen] = std::make_unique<AdPlacement>(AdConst::BannerGameScreen);
+}
+
+AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {
+  auto it = _placements.find(placement);
+  if (it == _placements.end()) {
+    kiln::Log::Info("[AdsManager] no placement " + placement);
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+}  // namespace Corvane::Modules::Ads

@@ -1,0 +1,35 @@
+#pragma once
+// The game's ads: the ad library's controller and the named placements.
+//
+// Least form: the one placement the screens use ("BannerOnGameScreen") is registered;
+// loading, showing interstitials and rewarded ads come with the ads.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "commerce/ads/AdManager.h"
+#include "commerce/ads/AdPlacement.h"
+#include "foundation/KilnSingleton.h"
+
+namespace Corvane::Modules::Ads {
+
+class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> {
+ public:
+  // Set while the splash of a start shows; cleared when the game starts.
+  static inline bool IsSplash = true;
+
+  // The placement registered under the id, or null.
+  AdPlacement* GetPlacement(const std::string& placement) const;
+  // The banner provider, or null when the ad library has none.
+  ::Ads::IBannerProvider* Banner() const { return _adManager.Banner(); }
+  AdManager& Manager() { return _adManager; }
+
+ protected:
+  void Initialize() override;
+
+ private:
+  AdManager _adManager;
+  std::map<std::string, std::unique_ptr<AdPlacement>> _placements;
+};
+
+}  // namespace Corvane::Modules::Ads

@@ -1,0 +1,17 @@
+#include "commerce/placements/Placements.h"
+
+#include "engine/Log.h"
+#include "shell/screens/ScreensRouter.h"
+
+namespace Corvane::Modules::Placements {
+
+void Placements::Initialize() { kiln::Log::Info("[Placements] Initialize"); }
+
+std::string Placements::Activate(PlacementType type) {
+  if (type == PlacementType::None || !Corvane::Screens::ScreensRouter::IsScreenReady) return "";
+  activated_.push_back(type);
+  kiln::Log::Info("[Placements] Activate " + kiln::EnumName(type) + ": no offer to open");
+  return "";
+}
+
+}  // namespace Corvane::Modules::Placements

@@ -1,0 +1,32 @@
+#pragma once
+// The placement scheduler: at fixed points of the game flow it may open one offer.
+//
+// Least form: no offer or regulator exists yet, so Activate opens nothing and returns
+// the empty text; it logs each request that passes the gate (a type other than None,
+// asked once the first screen is ready) and keeps those types in order.
+#include <string>
+#include <vector>
+
+#include "commerce/placements/PlacementType.h"
+#include "foundation/Singleton.h"
+
+namespace Corvane::Modules::Placements {
+
+class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
+ public:
+  // Readies the scheduler; does nothing else.
+  void Initialize() override;
+  // The id of the offer opened, or empty.
+  std::string Activate(PlacementType type);
+
+  // The requests that passed the gate, in order.
+  const std::vector<PlacementType>& ActivatedTypes() const { return activated_; }
+
+ private:
+  friend class Corvane::Utils::Singletons::Singleton<Placements>;
+  Placements() = default;
+
+  std::vector<PlacementType> activated_;
+};
+
+}  // namespace Corvane::Modules::Placements

@@ -1,0 +1,218 @@
+#include "shell/screens/ScreensRouter.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticsController.h"
+#include "commerce/ads/AdConst.h"
+#include "commerce/ads/AdsManager.h"
+#include "commerce/placements/Placements.h"
+#include "data/PlayerGameProgress.h"
+#include "data/settings/GameSettings.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/KilnObject.h"
+#include "game/tutorials/TutorialsController.h"
+#include "shell/JobManager.h"
+#include "shell/MainScreenController.h"
+#include "shell/dialogs/DialogsManager.h"
+#include "shell/dialogs/LoadingDialogController.h"
+#include "shell/dialogs/LockScreenDialogController.h"
+#include "shell/screens/GameScreenHelper.h"
+
+namespace Corvane::Screens {
+
+namespace {
+using Corvane::Dialogs::BaseDialogController;
+using Corvane::Dialogs::DialogsManager;
+using Corvane::Modules::Ads::AdsManager;
+using Corvane::Utils::Jobs::JobListsNames;
+using Corvane::Utils::Jobs::JobManager;
+using Corvane::Utils::Jobs::JobPriority;
+}  // namespace
+
+void ScreensRouter::Initialize() {
+  if (_initialized) return;
+  _initialized = true;
+  IsScreenReady = false;
+  _rectTransform = dynamic_cast<kiln::RectTransform*>(&GetTransform());
+  Screens.clear();
+  for (kiln::Prefab* screenTemplate : screenTemplates)
+    JobManager::Instance()->AddJob(CreateScreen(screenTemplate), nullptr, JobPriority::Default,
+                                   JobListsNames::LoadingGameScene);
+}
+
+kiln::Routine ScreensRouter::CreateScreen(kiln::Prefab* screenTemplate) {
+  co_await kiln::NextFrame{};
+  if (!screenTemplate) {
+    kiln::Log::Error("[ScreensRouter] a screen template is missing");
+    co_return;
+  }
+  // Built inactive, before any creation step: only the main screen is then switched
+  // on, the game screen sleeps until its first opening.
+  kiln::GameObject* object =
+      Corvane::Utils::KilnObject::InstantiateDisabled(*screenTemplate, &GetTransform(), false);
+  auto* screen = object ? object->GetComponent<BaseScreenController>() : nullptr;
+  if (!screen) {
+    kiln::Log::Error("[ScreensRouter] template " + screenTemplate->Name() + " has no screen controller");
+    co_return;
+  }
+  Screens[screen->Screen()] = screen;
+  if (screen->Screen() == Screen::Main) object->SetActive(true);
+}
+
+void ScreensRouter::GameStart() {
+  AdsManager::IsSplash = false;
+  if (Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId() != 0)
+    ShowMainScreen(MainScreenPanel::MainMenu, false);
+  else
+    ShowGameScreen(nullptr, false);
+  StartRoutine(GameStartRoutine());
+}
+
+kiln::Routine ScreensRouter::GameStartRoutine() {
+  co_await kiln::WaitSeconds(1.0);
+  OnLoadingDialogClosed();
+  Corvane::Tutorials::TutorialsController::Instance()->SetEnabled(true);
+  if (_currentScreen.Value() != Screen::Main) co_return;
+  // The loading panel's fade and this wait both last 1 s from the same frame; the
+  // offer may open only once the panel is gone, so wait for it rather than count on
+  // which of the two ends first.
+  if (!IsScreenReady) co_await kiln::WaitUntil([] { return IsScreenReady; });
+  if (_currentScreen.Value() == Screen::Main)
+    Corvane::Modules::Placements::Placements::Instance().Activate(
+        Corvane::Modules::Placements::PlacementType::MainScreenGameStart);
+}
+
+void ScreensRouter::ShowGameScreen(LevelInfoPtr levelInfo, bool animated) {
+  LevelInfo = levelInfo;
+  GameScreenHelper::SelectedLevelType =
+      levelInfo ? levelInfo->Type : Corvane::Models::Data::LevelInfo::LevelType::Simple;
+  ShowScreen(Screen::Game, animated, nullptr);
+}
+
+void ScreensRouter::ShowMainScreen(MainScreenPanel panel, bool animated) {
+  ShowScreen(Screen::Main, animated, [panel](BaseScreenController* screen) {
+    if (auto* main = dynamic_cast<Corvane::Screens::Main::MainScreenController*>(screen)) main->ShowScreen(panel, false);
+  });
+}
+
+BaseScreenController* ScreensRouter::ScreenOf(Screen screen) const {
+  auto it = Screens.find(screen);
+  return it == Screens.end() ? nullptr : it->second.Get();
+}
+
+void ScreensRouter::ShowScreen(Screen screen, bool animated, ScreenCallback onInitialized) {
+  Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackScreen(screen);
+  kiln::Ref<BaseScreenController> oldScreen = ScreenOf(_currentScreen.Value());
+  kiln::Ref<BaseScreenController> newScreen = ScreenOf(screen);
+  if (screen == Screen::Main) HideBanner();
+
+  if (!animated) {
+    if (oldScreen.Get() != newScreen.Get() && oldScreen) {
+      oldScreen->BeforeHide();
+      oldScreen->Hide();
+      oldScreen->Close();
+    }
+    _currentScreen.SetValue(screen);
+    if (newScreen) {
+      newScreen->Open();
+      newScreen->BeforeShow();
+    }
+    if (onInitialized) onInitialized(newScreen.Get());
+    ShowBanner();
+    return;
+  }
+
+  double requestTime = kiln::Time::Elapsed();
+  auto* loading = DialogsManager::Instance()->ShowLoadingDialog();
+  if (!loading) {
+    // Without the curtain nothing would ever finish the switch: make it at once.
+    kiln::Log::Error("[ScreensRouter] no loading dialog to switch behind; switching at once");
+    ShowScreen(screen, false, std::move(onInitialized));
+    OnLoadingDialogClosed();
+    return;
+  }
+  kiln::Ref<Corvane::Dialogs::LoadingDialogController> curtain = loading;
+  _loadingOpen = loading->OnOpen.Add([this, oldScreen, newScreen, onInitialized, requestTime, curtain](BaseDialogController*) {
+    _loadingOpen.Reset();
+    if (oldScreen) oldScreen->BeforeHide();
+    DialogsManager::Instance()->TryCloseNotification();
+    if (onInitialized) onInitialized(newScreen.Get());
+    float minLifeTime = Corvane::Models::Data::Settings::GameSettings::Instance().GamePlaySettings.LoadingDialogMinLifeTime;
+    double delay = std::max(0.0, minLifeTime - (kiln::Time::Elapsed() - requestTime));
+    if (delay <= 0) {
+      if (auto* dialog = curtain.Get()) dialog->CloseDialog();
+    } else {
+      StartRoutine(CloseLoadingDialogAfter(delay, curtain));
+    }
+  });
+  _loadingCloseStart = loading->OnCloseStart.Add([this, oldScreen, newScreen, screen](BaseDialogController*) {
+    _loadingCloseStart.Reset();
+    if (oldScreen) {
+      oldScreen->Hide();
+      oldScreen->Close();
+    }
+    _currentScreen.SetValue(screen);
+    if (newScreen) {
+      newScreen->Open();
+      newScreen->BeforeShow();
+    }
+  });
+  _loadingClose = loading->OnClose.Add([this, newScreen](BaseDialogController*) {
+    _loadingClose.Reset();
+    if (newScreen) newScreen->Show();
+    ShowBanner();
+  });
+}
+
+kiln::Routine ScreensRouter::CloseLoadingDialogAfter(double seconds,
+                                                     kiln::Ref<Corvane::Dialogs::LoadingDialogController> dialog) {
+  co_await kiln::WaitSeconds(seconds);
+  if (auto* d = dialog.Get()) d->CloseDialog();
+}
+
+void ScreensRouter::OnLoadingDialogClosed() {
+  if (auto* screen = ScreenOf(_currentScreen.Value())) screen->Show();
+}
+
+void ScreensRouter::HideBanner() {
+  if (auto* banner = AdsManager::Instance()->Banner()) banner->Hide();
+}
+
+void ScreensRouter::ShowBanner() {
+  IsNeedShowedBanner = false;
+  if (_currentScreen.Value() != Screen::Game) return;
+  auto* ads = AdsManager::Instance();
+  auto* placement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  auto* banner = ads->Banner();
+  if (!banner || !placement) return;
+  IsNeedShowedBanner = placement->CanShow();
+  if (IsNeedShowedBanner) banner->Show(*placement, ::Ads::AdBannerPosition::BottomCenter);
+}
+
+void ScreensRouter::LockScreen() {
+  UnlockScreen();
+  _lockScreenDialog = DialogsManager::Instance()->ShowLockScreenDialog();
+}
+
+void ScreensRouter::UnlockScreen() {
+  if (auto* lock = _lockScreenDialog.Get()) lock->CloseDialog();
+  _lockScreenDialog.Reset();
+}
+
+void ScreensRouter::MainLockScreen() {
+  MainUnlockScreen();
+  UnlockScreen();
+  _mainLockScreenDialog = DialogsManager::Instance()->ShowLockScreenDialog();
+}
+
+void ScreensRouter::MainUnlockScreen() {
+  UnlockScreen();
+  if (auto* lock = _mainLockScreenDialog.Get()) lock->CloseDialog();
+  _mainLockScreenDialog.Reset();
+}
+
+}  // namespace Corvane::Screens
