@@ -30,6 +30,9 @@ class Application {
   // What the platform reports; nothing here probes the network.
   static NetworkReachability InternetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
+
+  // The frame rate the front end aims at; -1: the platform's default.
+  static inline int targetFrameRate = -1;
 };
 
 }  // namespace kiln

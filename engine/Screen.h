@@ -51,6 +51,15 @@ class Screen {
   // provider must outlive its binding; null unbinds.
   static const DisplayCutoutProvider* CutoutProvider();
   static void SetCutoutProvider(const DisplayCutoutProvider* provider);
+
+  // Seconds of inactivity before the display dims, or one of SleepTimeout's values.
+  // Headless nothing dims; the value is kept for the front end and tests.
+  static inline int sleepTimeout = -2;
+};
+
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
 };
 
 }  // namespace kiln

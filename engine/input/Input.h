@@ -26,6 +26,8 @@ struct PointerSample {
 class Input {
  public:
   static constexpr int kMouse = -1;
+  // Whether more than one touch is taken at a time (the front end honours it).
+  static inline bool multiTouchEnabled = true;
 
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
