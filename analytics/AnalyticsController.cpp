@@ -63,6 +63,10 @@ void AnalyticsController::TrackScreen(Corvane::Screens::Screen screen) {
   Track("TrackScreen", kiln::Text::ToLower(kiln::EnumName(screen)));
 }
 
+void AnalyticsController::TrackShowMainPanel(Corvane::Screens::MainScreenPanel screenPanel) {
+  Track("TrackShowMainPanel", kiln::EnumName(screenPanel));
+}
+
 void AnalyticsController::Track(std::string operation, std::string value) {
   kiln::Log::Info("[AnalyticsController] " + operation + (value.empty() ? "" : " " + value));
   trackedEvents_.push_back({std::move(operation), std::move(value)});

@@ -14,6 +14,7 @@
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
 #include "game/SelectWordResult.h"
+#include "shell/MainScreenPanel.h"
 #include "shell/dialogs/DialogType.h"
 #include "shell/screens/Screen.h"
 
@@ -78,6 +79,9 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void ContinueTrackLevelTime();
   // "screen_open_{0}" with the lower-cased screen name; the value is that name.
   void TrackScreen(Corvane::Screens::Screen screen);
+  // A main-screen panel was selected: "show_main_panel" with "main_panel" = the
+  // MainScreenPanel member name; the value recorded is that name.
+  void TrackShowMainPanel(Corvane::Screens::MainScreenPanel screenPanel);
   // A released swipe and how it was judged; the value recorded is
   // "<level type> <level id> <word> <result> <language> <mechanics count>".
   void TrackSelectWord(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& word, int levelId,
