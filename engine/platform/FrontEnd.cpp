@@ -1,0 +1,137 @@
+#include "engine/platform/FrontEnd.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace kiln {
+namespace {
+
+constexpr float kRealFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall never turns into one huge step
+
+CanvasScaler* ScreenScaler() {
+  for (Canvas* c : UiRenderer::RootCanvasesInOrder())
+    if (auto* s = c->GetComponent<CanvasScaler>();
+        s && s->Enabled() && s->uiScaleMode == CanvasScaler::ScaleMode::ScaleWithScreenSize)
+      return s;
+  return nullptr;
+}
+
+}  // namespace
+
+Vector2 FrontEnd::ReferenceResolution() {
+  if (CanvasScaler* s = ScreenScaler(); s && s->referenceResolution.x > 0 && s->referenceResolution.y > 0)
+    return s->referenceResolution;
+  return {1080, 1920};
+}
+
+float FrontEnd::ReferenceScale() {
+  if (CanvasScaler* s = ScreenScaler()) return s->ComputeScaleFactor();
+  return static_cast<float>(Screen::Width()) / ReferenceResolution().x;
+}
+
+int FrontEnd::Run(Engine& engine) {
+  std::unique_ptr<ScriptRunner> script;
+  UiRenderer renderer;
+  PixelBuffer frame;
+  auto render = [&] {
+    if (frame.Width() != Screen::Width() || frame.Height() != Screen::Height())
+      frame.Resize(Screen::Width(), Screen::Height());
+    renderer.Render(frame);
+  };
+  if (!options_.script.empty()) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!Script::Load(options_.script, commands, error)) {
+      std::fprintf(stderr, "runeleaf: script %s\n", error.c_str());
+      return kBadArguments;
+    }
+    ScriptRunner::Host host;
+    host.screenshot = [&](const std::string& path, std::string& why) {
+      render();
+      return PngFile::Save(frame, path, why);
+    };
+    host.toScreen = [](Vector2 p) {
+      float s = ReferenceScale();
+      return Vector2{p.x * s, p.y * s};
+    };
+    script = std::make_unique<ScriptRunner>(std::move(commands), std::move(host));
+  }
+
+  std::unique_ptr<Window> window;
+  if (options_.headless) {
+    Vector2 ref = ReferenceResolution();
+    Screen::Set(static_cast<int>(ref.x), static_cast<int>(ref.y), 0);
+  } else {
+    window = std::make_unique<Window>();
+    std::string error;
+    if (!window->Open("Runeleaf: Crosswords", ReferenceResolution(), error)) {
+      std::fprintf(stderr, "runeleaf: %s; run with --headless where there is no display\n", error.c_str());
+      return kNoDisplay;
+    }
+  }
+
+  double limit = options_.runSeconds;
+  if (limit < 0 && options_.headless && !script) limit = kDefaultHeadlessSeconds;
+  double elapsed = 0;
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.QuitRequested()) {
+    if (limit >= 0 && elapsed >= limit - 1e-9) break;
+    float dt = options_.fixedDt;
+    if (dt <= 0) {
+      auto now = std::chrono::steady_clock::now();
+      float real = std::chrono::duration<float>(now - last).count();
+      if (real < kRealFrame && (options_.headless || !window)) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kRealFrame - real));
+        now = std::chrono::steady_clock::now();
+        real = std::chrono::duration<float>(now - last).count();
+      }
+      last = now;
+      dt = std::min(real, kLongestFrame);
+    }
+    if (window) {
+      window->PumpEvents(engine);
+      if (window->Closed()) break;
+    }
+    if (script) {
+      script->BeforeFrame(dt);
+      if (script->Finished()) break;
+    }
+    engine.Tick(dt);
+    elapsed += dt;
+    if (options_.headless) {
+      // Headless, the screen follows the UI's reference resolution, so that script
+      // coordinates are screen pixels.
+      Vector2 ref = ReferenceResolution();
+      if (static_cast<int>(ref.x) != Screen::Width() || static_cast<int>(ref.y) != Screen::Height())
+        Screen::Set(static_cast<int>(ref.x), static_cast<int>(ref.y), 0);
+    }
+    if (window) {
+      render();
+      window->Present(frame);
+    }
+  }
+  int code = kOk;
+  if (script && script->Failed()) {
+    std::fprintf(stderr, "runeleaf: script %s %s\n", options_.script.c_str(), script->Error().c_str());
+    code = kScriptFailed;
+  }
+  if (!engine.QuitRequested()) engine.Quit();
+  Log::Info("[FrontEnd] run ended after " + std::to_string(engine.frameCount) + " frames");
+  return code;
+}
+
+}  // namespace kiln

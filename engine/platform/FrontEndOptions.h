@@ -1,0 +1,22 @@
+#pragma once
+// The game executable's command line.
+#include <string>
+
+namespace kiln {
+
+struct FrontEndOptions {
+  bool headless = false;
+  bool help = false;
+  // Seconds per frame; 0 runs on the real clock.
+  float fixedDt = 0;
+  // How long to run; below 0 runs until the script ends or the window closes (headless
+  // without a script: a few seconds).
+  double runSeconds = -1;
+  std::string script, dataDir, assetsDir, language;
+
+  // False with the reason for an unknown option or a bad value.
+  static bool Parse(int argc, const char* const* argv, FrontEndOptions& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace kiln

@@ -1,0 +1,103 @@
+#include "engine/render/UiRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+using kiln::Color;
+using kiln::PixelBuffer;
+using kiln::Vector2;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+// The 1080 x 1920 screen drawn at a quarter of its size: screen point (x, y) lands on
+// buffer pixel (x / 4, (1920 - y) / 4).
+class UiRendererTest : public ui_testing::UiTest {
+ protected:
+  UiRendererTest() : frame(270, 480) { renderer.background = Color::Black(); }
+
+  kiln::Image* Box(const std::string& name, Vector2 center, Vector2 size, Color color,
+                   kiln::Transform* parent = nullptr) {
+    auto* rt = MakeImage(name, center, size, parent, false);
+    auto* image = rt->GetGameObject().GetComponent<kiln::Image>();
+    image->SetColor(color);
+    return image;
+  }
+  Color At(Vector2 screen) {
+    return frame.At(static_cast<int>(screen.x / 4), static_cast<int>((1920 - screen.y) / 4));
+  }
+  void Draw() { renderer.Render(frame); }
+
+  kiln::UiRenderer renderer;
+  PixelBuffer frame;
+};
+
+TEST_F(UiRendererTest, AnImageDrawsItsColourOverItsRectOnly) {
+  Box("Cell", {540, 960}, {200, 200}, kRed);
+  Draw();
+  EXPECT_EQ(At({540, 960}), kRed);
+  EXPECT_EQ(At({540, 1200}), Color::Black());
+}
+
+TEST_F(UiRendererTest, ChildrenDrawOverParentsAndInactiveObjectsDrawNothing) {
+  auto* parent = Box("Panel", {540, 960}, {400, 400}, kRed);
+  auto* child = Box("Button", {200, 200}, {100, 100}, kBlue, &parent->GetTransform());
+  Draw();
+  EXPECT_EQ(At({540, 960}), kBlue);  // the child's centre, (340 + 200, 760 + 200)
+  child->GetGameObject().SetActive(false);
+  Draw();
+  EXPECT_EQ(At({540, 960}), kRed);
+}
+
+TEST_F(UiRendererTest, ACanvasGroupFadesEverythingBelowIt) {
+  auto* panel = Box("Panel", {540, 960}, {400, 400}, Color::White());
+  panel->GetGameObject().AddComponent<kiln::CanvasGroup>()->alpha = 0.5f;
+  Draw();
+  EXPECT_NEAR(At({540, 960}).r, 0.5f, 0.02f);
+}
+
+TEST_F(UiRendererTest, AMaskClipsItsChildrenToItsRect) {
+  auto* viewport = Box("Viewport", {540, 960}, {200, 200}, kRed);
+  viewport->GetGameObject().AddComponent<kiln::Mask>()->showMaskGraphic = false;
+  Box("Content", {100, 100}, {800, 100}, kBlue, &viewport->GetTransform());
+  Draw();
+  EXPECT_EQ(At({540, 960}), kBlue);
+  EXPECT_EQ(At({800, 960}), Color::Black());  // the content runs past the mask
+}
+
+TEST_F(UiRendererTest, AHigherSortingOrderDrawsOverWhicheverCanvasCameFirst) {
+  auto* top = MakeCanvas("Dialogs", 10);
+  auto* under = MakeCanvas("Screens", 0);
+  Box("Dim", {540, 960}, {1080, 1920}, Color{0, 0, 0, 0.5f}, &top->GetTransform());
+  Box("Cell", {540, 960}, {200, 200}, Color::White(), &under->GetTransform());
+  Draw();
+  EXPECT_NEAR(At({540, 960}).r, 0.5f, 0.02f);  // dimmed, not white
+}
+
+TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRect) {
+  auto* rt = kiln::CreateUIObject("Title", &canvas->GetTransform());
+  rt->SetSizeDelta({800, 200});
+  rt->SetAnchoredPosition({0, 0});
+  auto* label = rt->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetText("<b>WORD</b>");
+  label->SetFontSize(120);
+  label->SetAlignment(kiln::TextAlignment::Center);
+  Draw();
+  int lit = 0;
+  for (int y = 0; y < frame.Height(); ++y)
+    for (int x = 0; x < frame.Width(); ++x)
+      if (frame.At(x, y).r > 0.5f) {
+        ++lit;
+        EXPECT_GE(x, (540 - 400) / 4 - 1);
+        EXPECT_LE(x, (540 + 400) / 4 + 1);
+      }
+  EXPECT_GT(lit, 50);
+}
+
+}  // namespace
