@@ -10,6 +10,7 @@
 #include "commerce/ads/AdManager.h"
 #include "commerce/ads/AdPlacement.h"
 #include "foundation/KilnSingleton.h"
+#include "sdk/ads/IAdProvider.h"
 
 namespace Corvane::Modules::Ads {
 
@@ -22,6 +23,9 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
   AdPlacement* GetPlacement(const std::string& placement) const;
   // The banner provider, or null when the ad library has none.
   ::Ads::IBannerProvider* Banner() const { return _adManager.Banner(); }
+  // The interstitial provider, or null when the ad library has none (least form:
+  // there is none yet, so callers skip the interstitial).
+  ::Ads::IAdProvider* Interstitial() const { return nullptr; }
   AdManager& Manager() { return _adManager; }
 
  protected:
