@@ -165,6 +165,8 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   std::vector<MechanicsPtr> _mechanics;
   std::vector<CellRef> _characterCellsList;
   LevelInfoState _levelInfoState = LevelInfoState::Start;
+  // The grid of the current level exists (a refused level leaves the board empty).
+  bool _isBuilt = false;
   kiln::SubscriptionBag cellClicks_;
 };
 

@@ -1,0 +1,92 @@
+#include "game/CurrentWordCharacterController.h"
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/UiShortcuts.h"
+
+namespace Corvane::Screens::Game {
+
+namespace {
+
+// The flight and landing effects come from the effect pool, built with the effects.
+void Effect(const char* what) { kiln::Log::Info(std::string("[CurrentWord] ") + what); }
+
+}  // namespace
+
+void CurrentWordCharacterController::Awake() {
+  _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
+  _canvasGroup = GetGameObject().GetComponent<kiln::CanvasGroup>();
+}
+
+kiln::RectTransform& CurrentWordCharacterController::GetRectTransform() {
+  if (!_rectTransform) _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
+  return *_rectTransform;
+}
+
+kiln::CanvasGroup& CurrentWordCharacterController::GetCanvasGroup() {
+  if (!_canvasGroup) {
+    _canvasGroup = GetGameObject().GetComponent<kiln::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = GetGameObject().AddComponent<kiln::CanvasGroup>();
+  }
+  return *_canvasGroup;
+}
+
+void CurrentWordCharacterController::Setup(const std::string& character) {
+  _character = kiln::Text::ToLower(character);
+  if (characterText) characterText->SetText(kiln::Text::ToUpper(_character));
+  GetCanvasGroup().alpha = 1;
+  GetTransform().SetLocalScale(kiln::Vector3::One());
+}
+
+kiln::Tween CurrentWordCharacterController::PlayHideAnimation(SelectWordResult result) {
+  ResetAnimation();
+  kiln::Transform& t = GetTransform();
+  kiln::Sequence sequence = kiln::Tweening::NewSequence();
+  sequence.SetTarget(&t);
+  if (result == SelectWordResult::Wrong || result == SelectWordResult::AlreadyFound) {
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, ShakeFirstAngle}, ShakeFirstDuration));
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, ShakeSecondAngle}, ShakeSecondDuration));
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, 0}, ShakeBackDuration));
+  }
+  sequence.Append(kiln::DoFade(GetCanvasGroup(), 0, FadeDuration));
+  return sequence;
+}
+
+kiln::Tween CurrentWordCharacterController::PlayAcceptAnimation(kiln::RectTransform& target, float duration) {
+  ResetAnimation();
+  Effect("GameCharacterFly effect under the tile");
+  kiln::Rect targetRect = target.GetRect();
+  kiln::Sequence sequence = kiln::Tweening::NewSequence();
+  sequence.SetTarget(&GetTransform());
+  sequence.Join(kiln::DoMove(GetTransform(), target.Position(), duration));
+  sequence.Join(kiln::DoSizeDelta(GetRectTransform(), {targetRect.width, targetRect.height}, duration));
+  sequence.AppendCallback([] {
+    Effect("GameCharacterAccept effect at the cell");
+    Effect("GameCharacterFly effect returned");
+  });
+  sequence.SetEase(kiln::Ease::InQuad);
+  return sequence;
+}
+
+kiln::Tween CurrentWordCharacterController::PlayCollectAnimation(kiln::RectTransform& target, float duration) {
+  ResetAnimation();
+  Effect("GameCharacterFly effect under the tile");
+  kiln::Sequence sequence = kiln::Tweening::NewSequence();
+  sequence.SetTarget(&GetTransform());
+  sequence.Join(kiln::DoMove(GetTransform(), target.Position(), duration));
+  sequence.Join(kiln::DoFade(GetCanvasGroup(), 0, duration).SetEase(kiln::Ease::InCubic));
+  sequence.AppendCallback([] { Effect("GameCharacterFly effect returned"); });
+  sequence.SetEase(kiln::Ease::InQuad);
+  return sequence;
+}
+
+void CurrentWordCharacterController::ResetAnimation() {
+  if (backgroundImage) kiln::Tweening::KillTarget(backgroundImage.Get());
+  kiln::Tweening::KillTarget(&GetCanvasGroup());
+  kiln::Tweening::KillTarget(&GetTransform());
+  GetCanvasGroup().alpha = 1;
+  GetTransform().SetLocalScale(kiln::Vector3::One());
+}
+
+}  // namespace Corvane::Screens::Game

@@ -1,0 +1,504 @@
+#include "game/crossword/CrosswordController.h"
+
+#include <algorithm>
+
+#include "data/PlayerGameProgress.h"
+#include "data/settings/PlayerSystemSettings.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "foundation/LayoutExtension.h"
+#include "game/CurrentWordController.h"
+#include "game/GameCharactersPool.h"
+#include "game/crossword/CrosswordStateData.h"
+#include "game/crossword/DailyLevelCrosswordStateData.h"
+
+namespace Corvane::Screens::Game::Crossword {
+
+namespace {
+
+using Corvane::Models::Data::PlayerGameProgress;
+using Corvane::Models::Data::Settings::PlayerSystemSettings;
+using LevelType = Corvane::Models::Data::LevelInfo::LevelType;
+
+std::string LevelText(const Corvane::Models::Data::LevelInfo& level) {
+  return "level " + std::to_string(level.LevelId()) + " (" + std::string(kiln::EnumName(level.Type)) + ")";
+}
+
+// Calls on neighbours that later work builds, in their least form: the request is
+// written to the log.
+void Least(const std::string& what) { kiln::Log::Info("[Crossword] " + what); }
+
+}  // namespace
+
+std::mt19937& CrosswordController::BoardGenerator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
+}
+
+void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) { _levelInfo = std::move(levelInfo); }
+
+kiln::RectTransform& CrosswordController::GetRectTransform() {
+  if (!_rectTransform) {
+    _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
+    if (!_rectTransform) _rectTransform = GetGameObject().AddComponent<kiln::RectTransform>();
+  }
+  return *_rectTransform;
+}
+
+kiln::GridLayoutGroup& CrosswordController::GetGridLayoutGroup() {
+  if (!_gridLayoutGroup) {
+    _gridLayoutGroup = GetGameObject().GetComponent<kiln::GridLayoutGroup>();
+    if (!_gridLayoutGroup) _gridLayoutGroup = GetGameObject().AddComponent<kiln::GridLayoutGroup>();
+  }
+  return *_gridLayoutGroup;
+}
+
+// ---- Set-up ------------------------------------------------------------------
+
+void CrosswordController::ReleaseCells() {
+  cellClicks_.Clear();
+  GameCharactersPool* pool = GameCharactersPool::IsNull() ? nullptr : GameCharactersPool::Instance();
+  for (auto& row : _cells)
+    for (auto& cell : row)
+      if (cell && pool) pool->ReleasePoolItem(cell.Get());
+  _cells.clear();
+  _cellsWordInfoMap.clear();
+  _characterCellsList.clear();
+}
+
+bool CrosswordController::CheckLevelFitsGrid() const {
+  const int rows = _levelInfo->Size.x;
+  const int columns = _levelInfo->Size.y;
+  if (rows < 0 || columns < 0) {
+    kiln::Log::Error("[Crossword] " + LevelText(*_levelInfo) + " has a grid of " + std::to_string(rows) + " x " +
+                     std::to_string(columns) + "; the level is refused");
+    return false;
+  }
+  std::vector<std::string> letters(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+  for (const WordInfo& word : _levelInfo->Words) {
+    if (word.Length() == 0) {
+      kiln::Log::Error("[Crossword] " + LevelText(*_levelInfo) + " has an empty word; the level is refused");
+      return false;
+    }
+    for (int i = 0; i < word.Length(); ++i) {
+      auto p = word.CharacterPosition(i);
+      if (p.x < 0 || p.x >= rows || p.y < 0 || p.y >= columns) {
+        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*_levelInfo) +
+                         " does not fit its " + std::to_string(rows) + " x " + std::to_string(columns) +
+                         " grid; the level is refused");
+        return false;
+      }
+      std::string& cell = letters[static_cast<size_t>(p.x) * columns + p.y];
+      if (!cell.empty() && cell != word.Letters()[i]) {
+        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*_levelInfo) + " puts \"" +
+                         word.Letters()[i] + "\" on the cell (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                         ") that a crossing word holds as \"" + cell + "\"; the level is refused");
+        return false;
+      }
+      cell = word.Letters()[i];
+    }
+  }
+  return true;
+}
+
+bool CrosswordController::Setup(kiln::Ref<GameScreenController> gameScreenController,
+                                std::vector<MechanicsPtr> mechanics,
+                                std::vector<ConfiguredMechanicsPtr> configuredMechanics) {
+  _gameScreenController = gameScreenController;
+  _alreadyFoundWords.clear();
+  _mechanics.clear();
+  _isBuilt = false;
+  _levelInfoState = LevelInfoState::Start;
+  ReleaseCells();
+
+  if (!_levelInfo) {
+    kiln::Log::Error("[Crossword] the board was set up without a level");
+    return false;
+  }
+  if (!CheckLevelFitsGrid()) return false;
+
+  const int rows = _levelInfo->Size.x;
+  const int columns = _levelInfo->Size.y;
+  GameCharactersPool* pool = GameCharactersPool::Instance();
+  kiln::RectTransform& board = GetRectTransform();
+  _cells.assign(rows, std::vector<CellRef>(columns));
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      auto* cell = pool->GetCharacter<CrosswordCharacterController>(GameCharacter::Crossword, &board);
+      if (!cell) {
+        kiln::Log::Error("[Crossword] the letter pool has no board cell; " + LevelText(*_levelInfo) +
+                         " cannot be shown");
+        ReleaseCells();
+        return false;
+      }
+      cell->Setup("");
+      _cells[r][c] = cell;
+    }
+  }
+  GetGridLayoutGroup().constraintCount = columns;
+
+  for (WordInfo& word : _levelInfo->Words) {
+    for (int i = 0; i < word.Length(); ++i) {
+      auto p = word.CharacterPosition(i);
+      CrosswordCharacterController* cell = _cells[p.x][p.y].Get();
+      _cellsWordInfoMap[cell].push_back({&word, i});
+      cell->Setup(word.Letters()[i]);
+    }
+  }
+
+  for (auto& row : _cells) {
+    for (auto& cell : row) {
+      if (cell->IsEmpty()) continue;
+      _characterCellsList.push_back(cell);
+      cellClicks_ += cell->Click.Add([this](CrosswordCharacterController& clicked) { OnCellClick(clicked); });
+    }
+  }
+
+  if (parentGroup) Corvane::Utils::LayoutExtension::Recalculate(*parentGroup);
+  Corvane::Utils::LayoutExtension::Recalculate(GetGridLayoutGroup());
+
+  _isBuilt = true;
+  _levelInfoState = RestoreCrosswordState();
+  SetupMechanics(std::move(mechanics), std::move(configuredMechanics));
+  SaveCrosswordsState();
+  kiln::Rect rect = board.GetRect();
+  LayoutWords(rect.width, rect.height);
+  Least("TrackStartLevel " + LevelText(*_levelInfo) + ", language " + PlayerSystemSettings::LocaleName() + ", " +
+        std::to_string(_mechanics.size()) + " mechanics, state " + std::string(kiln::EnumName(_levelInfoState)));
+  return true;
+}
+
+void CrosswordController::SetupMechanics(std::vector<MechanicsPtr> mechanics,
+                                         std::vector<ConfiguredMechanicsPtr> configuredMechanics) {
+  for (auto& mechanic : mechanics)
+    if (mechanic && mechanic->IsAvailable()) _mechanics.push_back(mechanic);
+  if (!configuredMechanics.empty() && _levelInfo->Type != LevelType::DailyLevel)
+    Least("choosing one of " + std::to_string(configuredMechanics.size()) +
+          " configured mechanics is the mechanics framework's; none joins " + LevelText(*_levelInfo));
+  for (auto& mechanic : _mechanics) mechanic->OnCrosswordSetup();
+}
+
+void CrosswordController::LayoutWords(float width, float height) {
+  if (!_levelInfo) return;
+  kiln::GridLayoutGroup& grid = GetGridLayoutGroup();
+  Corvane::Utils::LayoutExtension::Recalculate(grid);
+  _viewSize = {width, height};
+  const int columns = _levelInfo->Size.y;
+  const int rows = _levelInfo->Size.x;
+  if (columns <= 0 || rows <= 0) return;
+  const float byWidth =
+      (width - grid.padding.left - grid.padding.right - grid.spacing.x * static_cast<float>(columns - 1)) /
+      static_cast<float>(columns);
+  const float byHeight =
+      (height - grid.padding.top - grid.padding.bottom - grid.spacing.y * static_cast<float>(rows - 1)) /
+      static_cast<float>(rows);
+  const float side = std::min({byWidth, byHeight, maxCellSize});
+  grid.cellSize = {side, side};
+}
+
+void CrosswordController::OnShown() {
+  for (auto& mechanic : _mechanics) mechanic->OnShown();
+}
+
+void CrosswordController::OnLevelComplete() {
+  for (auto& mechanic : _mechanics) mechanic->OnLevelComplete();
+}
+
+void CrosswordController::OnCellClick(CrosswordCharacterController& cell) {
+  CellClick.Raise(cell);
+  EventClick.Raise();
+}
+
+// ---- Words -------------------------------------------------------------------
+
+bool CrosswordController::OnWordSelected(CurrentWordController& currentWordController) {
+  WordInfo* word = GetWordInfoBySelectedWord(currentWordController.SelectedWord());
+  bool hadHintedLetters = false;
+  if (word)
+    for (const CellRef& cell : GetWordCharacterControllers(*word))
+      hadHintedLetters = hadHintedLetters || cell->State() == CharacterState::Hinted;
+  if (!AcceptWord(word, false)) return false;
+
+  std::vector<CellRef> cells = GetWordCharacterControllers(*word);
+  kiln::Ref<CrosswordController> self = this;
+  currentWordController.AcceptWordAnimation(cells, [self, cells] {
+    if (!self) return;
+    for (const CellRef& cell : cells)
+      if (cell) self->OnCellHintedAnimation(*cell, false);
+  });
+  EventWordIsGuessed.Raise();
+  Least(std::string("TrackSelectWordHintedCharacters ") + (hadHintedLetters ? "true" : "false"));
+  return true;
+}
+
+bool CrosswordController::AcceptWord(WordInfo* wordInfo, bool fromHint) {
+  if (!wordInfo || wordInfo->IsGuessed) return false;
+  Least("ProfileData WordsCount + 1");
+  wordInfo->IsGuessed = true;
+  for (const CellRef& cell : GetWordCharacterControllers(*wordInfo))
+    if (cell) AddHint(*cell, true, true);
+  PlayerGameProgress::Instance().AddWordToGameDictionary(wordInfo->Word());
+  _alreadyFoundWords.push_back(wordInfo->Word());
+  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnWordFound(*wordInfo, fromHint);
+  if (fromHint) Least("GameScreenController OnWordAcceptedFromHint for \"" + wordInfo->Word() + "\"");
+  SaveCrosswordsState();
+  return true;
+}
+
+CrosswordController::WordInfo* CrosswordController::GetWordInfoBySelectedWord(const std::string& selectedWord) const {
+  if (!_levelInfo) return nullptr;
+  const std::string lower = kiln::Text::ToLower(selectedWord);
+  for (WordInfo& word : _levelInfo->Words)
+    if (kiln::Text::ToLower(word.Word()) == lower) return &word;
+  return nullptr;
+}
+
+bool CrosswordController::IsWordAlreadyFound(const std::string& word) const {
+  return std::find(_alreadyFoundWords.begin(), _alreadyFoundWords.end(), word) != _alreadyFoundWords.end();
+}
+
+bool CrosswordController::ShowAlreadyFoundedWord(const std::string& word) {
+  WordInfo* info = GetWordInfoBySelectedWord(word);
+  if (!info || !info->IsGuessed) return false;
+  for (const CellRef& cell : GetWordCharacterControllers(*info))
+    if (cell) cell->PlayPulseAnimation(0);
+  return true;
+}
+
+void CrosswordController::OnExtraWordFound(const std::string& word) {
+  _alreadyFoundWords.push_back(word);
+  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnExtraWordFound(word);
+  Least("ProfileData WordsCount + 1");
+  SaveCrosswordsState();
+}
+
+void CrosswordController::AttentionToWord(const WordInfo& wordInfo) {
+  std::vector<CellRef> cells = GetWordCharacterControllers(wordInfo);
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i]) cells[i]->PlayPulseAnimation(AttentionStep * static_cast<float>(i));
+}
+
+// ---- Letters -----------------------------------------------------------------
+
+void CrosswordController::AddHint(CrosswordCharacterController& cell, bool silence, bool fromFoundedWord) {
+  if (!fromFoundedWord) cell.MarkHinted();
+  if (const auto* positions = PositionsOf(cell))
+    for (const CharacterPosition& position : *positions) position.WordInfo->HintPositions.insert(position.CharacterIndex);
+  if (!silence) SaveCrosswordsState();
+}
+
+kiln::Sequence CrosswordController::OnCellHintedAnimation(CrosswordCharacterController& cell, bool fromHint) {
+  kiln::Sequence sequence = kiln::Tweening::NewSequence();
+  const auto* found = PositionsOf(cell);
+  if (!found) return sequence;
+  const std::vector<CharacterPosition> positions = *found;
+  for (const CharacterPosition& position : positions) {
+    WordInfo* word = position.WordInfo;
+    if (word->IsGuessed || word->IsHintAvailable()) continue;
+    if (!AcceptWord(word, fromHint)) continue;
+    for (const CellRef& wordCell : GetWordCharacterControllers(*word))
+      if (wordCell) sequence.Join(wordCell->PlayShowCharacterAnimation(0, true));
+    EventWordIsGuessed.Raise();
+  }
+  return sequence;
+}
+
+// ---- Queries -----------------------------------------------------------------
+
+const std::vector<CharacterPosition>* CrosswordController::PositionsOf(const CrosswordCharacterController& cell) const {
+  auto it = _cellsWordInfoMap.find(&cell);
+  return it == _cellsWordInfoMap.end() ? nullptr : &it->second;
+}
+
+std::vector<CrosswordController::CellRef> CrosswordController::GetWordCharacterControllers(
+    const WordInfo& wordInfo) const {
+  std::vector<CellRef> cells;
+  if (!_isBuilt) return cells;
+  cells.reserve(wordInfo.Length());
+  for (int i = 0; i < wordInfo.Length(); ++i) {
+    auto p = wordInfo.CharacterPosition(i);
+    if (p.x < 0 || p.x >= static_cast<int>(_cells.size()) || p.y < 0 ||
+        p.y >= static_cast<int>(_cells[p.x].size()))
+      continue;
+    cells.push_back(_cells[p.x][p.y]);
+  }
+  return cells;
+}
+
+std::vector<CrosswordController::WordInfo*> CrosswordController::GetWordsInfoByCharacterController(
+    const CrosswordCharacterController& cell, bool onlyUnguessed) const {
+  std::vector<WordInfo*> words;
+  if (const auto* positions = PositionsOf(cell))
+    for (const CharacterPosition& position : *positions)
+      if (!onlyUnguessed || !position.WordInfo->IsGuessed) words.push_back(position.WordInfo);
+  return words;
+}
+
+CrosswordController::WordInfo* CrosswordController::GetWordInfoByCharacterController(
+    const CrosswordCharacterController& cell) const {
+  auto words = GetWordsInfoByCharacterController(cell, true);
+  return words.empty() ? nullptr : words.front();
+}
+
+CrosswordController::WordInfo* CrosswordController::GetRandomHintableWord(bool allowedForHintCheck) const {
+  if (!_isBuilt || _levelInfo->Words.empty()) return nullptr;
+  const int count = static_cast<int>(_levelInfo->Words.size());
+  const int start = kiln::Random::Range(0, count);
+  for (int k = 0; k < count; ++k) {
+    WordInfo& word = _levelInfo->Words[(start + k) % count];
+    if (!word.IsHintAvailable()) continue;
+    if (allowedForHintCheck) {
+      auto cells = GetWordCharacterControllers(word);
+      if (std::none_of(cells.begin(), cells.end(), [](const CellRef& c) { return c && c->AllowedForHint(); }))
+        continue;
+    }
+    return &word;
+  }
+  return nullptr;
+}
+
+CrosswordCharacterController* CrosswordController::RandomAvailableCell(bool withoutMechanics) const {
+  if (_characterCellsList.empty()) return nullptr;
+  const size_t count = _characterCellsList.size();
+  const size_t start = std::uniform_int_distribution<size_t>(0, count - 1)(BoardGenerator());
+  for (size_t k = 0; k < count; ++k) {
+    CrosswordCharacterController* cell = _characterCellsList[(start + k) % count].Get();
+    if (!cell || cell->IsEmpty() || cell->State() != CharacterState::Default) continue;
+    if (withoutMechanics && cell->GetCrosswordMechanics() != Mechanics::CrosswordMechanics::None) continue;
+    return cell;
+  }
+  return nullptr;
+}
+
+CrosswordCharacterController* CrosswordController::GetRandomAvailableCharacter() const {
+  return RandomAvailableCell(false);
+}
+
+CrosswordCharacterController* CrosswordController::GetRandomAvailableCharacterWithoutMechanics() const {
+  return RandomAvailableCell(true);
+}
+
+CrosswordController::WordInfo* CrosswordController::GetMostUnguessedWord() const {
+  if (!_levelInfo) return nullptr;
+  WordInfo* best = nullptr;
+  int bestClosed = 0;
+  for (WordInfo& word : _levelInfo->Words) {
+    int closed = word.GetUnguessedCharacterCount();
+    if (closed > bestClosed) {
+      best = &word;
+      bestClosed = closed;
+    }
+  }
+  return best;
+}
+
+bool CrosswordController::HasAvailableHint() const {
+  if (!_levelInfo) return false;
+  return std::any_of(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+                     [](const WordInfo& w) { return w.IsHintAvailable(); });
+}
+
+bool CrosswordController::IsAllWordsGuessed() const {
+  if (!_levelInfo) return false;
+  return std::all_of(_levelInfo->Words.begin(), _levelInfo->Words.end(), [](const WordInfo& w) { return w.IsGuessed; });
+}
+
+int CrosswordController::GetUnguessedWordsCount() const {
+  if (!_levelInfo) return 0;
+  return static_cast<int>(std::count_if(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+                                        [](const WordInfo& w) { return !w.IsGuessed; }));
+}
+
+std::optional<std::string> CrosswordController::GetFirstUnguessedWord() const {
+  if (!_levelInfo) return std::nullopt;
+  for (const WordInfo& word : _levelInfo->Words)
+    if (!word.IsGuessed) return word.Word();
+  return std::nullopt;
+}
+
+// ---- The unfinished crossword --------------------------------------------------
+
+void CrosswordController::SaveCrosswordsState() {
+  // A board that was refused or never built must not overwrite what is stored.
+  if (!_isBuilt) return;
+  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics))
+    if (mechanic->SaveCrosswordState(*_levelInfo, _alreadyFoundWords)) return;
+  CrosswordStateData state(_levelInfo->LevelId(), _levelInfo->Words, _alreadyFoundWords);
+  PlayerGameProgress::Instance().CrosswordState(state.ToJson());
+}
+
+CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState() {
+  auto& progress = PlayerGameProgress::Instance();
+  const bool daily = _levelInfo->Type == LevelType::DailyLevel;
+  const std::string locale = PlayerSystemSettings::LocaleName();
+  const std::string stored = daily ? progress.DailyLevelCrosswordState() : progress.CrosswordState();
+  auto reportStart = [&] {
+    Least("TrackLevelState " + LevelText(*_levelInfo) + ", language " + locale + ", Start, source " +
+          _levelInfo->LevelSource);
+  };
+  auto forget = [&] {
+    if (daily) progress.DailyLevelCrosswordState("");
+    else progress.CrosswordState("");
+  };
+  if (stored.empty()) {
+    reportStart();
+    return LevelInfoState::Start;
+  }
+
+  DailyLevelCrosswordStateData dailyState;
+  CrosswordStateData mainState;
+  CrosswordStateData& state = daily ? static_cast<CrosswordStateData&>(dailyState) : mainState;
+  const bool readable = daily ? kiln::JsonUtility::FromJsonOverwrite(stored, dailyState)
+                              : kiln::JsonUtility::FromJsonOverwrite(stored, mainState);
+  if (!readable) {
+    kiln::Log::Error(std::string("[Crossword] the stored ") + (daily ? "daily-level" : "main-level") +
+                     " crossword cannot be read; it is dropped and " + LevelText(*_levelInfo) + " starts fresh");
+    forget();
+    if (!daily) reportStart();
+    return LevelInfoState::Start;
+  }
+
+  if (state.LevelId != _levelInfo->LevelId() || state.Locale != locale) {
+    forget();
+    if (!daily) reportStart();
+    return LevelInfoState::Start;
+  }
+
+  _alreadyFoundWords.insert(_alreadyFoundWords.end(), state.AlreadyFoundWords.begin(), state.AlreadyFoundWords.end());
+  std::vector<WordInfo*> guessed;
+  for (const CrosswordWordState& stored : state.Words) {
+    WordInfo* word = GetWordInfoBySelectedWord(stored.Word);
+    if (!word) continue;
+    std::vector<CellRef> cells = GetWordCharacterControllers(*word);
+    if (stored.IsGuessed) {
+      word->IsGuessed = true;
+      guessed.push_back(word);
+      for (const CellRef& cell : cells) {
+        cell->PlayShowCharacterAnimation(0, false);
+        AddHint(*cell, true, false);
+      }
+      continue;
+    }
+    word->HintPositions.clear();
+    for (int p : stored.HintPositions) {
+      if (p < 0 || p >= static_cast<int>(cells.size())) {
+        kiln::Log::Error("[Crossword] the stored crossword opens letter " + std::to_string(p) + " of \"" +
+                         word->Word() + "\", which has " + std::to_string(cells.size()) + "; that letter is skipped");
+        continue;
+      }
+      cells[p]->PlayShowHintAnimation(0, false);
+      word->HintPositions.insert(p);
+    }
+  }
+  // A word restored after a guessed crossing word must keep the letters it shares
+  // with it open, whatever its own stored positions say.
+  for (WordInfo* word : guessed)
+    for (const CellRef& cell : GetWordCharacterControllers(*word)) AddHint(*cell, true, true);
+
+  Least("TrackLevelState " + LevelText(*_levelInfo) + ", language " + locale + ", Reopen, source " +
+        _levelInfo->LevelSource);
+  return LevelInfoState::Reopen;
+}
+
+}  // namespace Corvane::Screens::Game::Crossword
