@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PixelBuffer.h"
@@ -72,6 +73,8 @@ int FrontEnd::Run(Engine& engine) {
   }
 
   std::unique_ptr<Window> window;
+  // Sound only with a window: headless runs stay silent, the sources record their plays.
+  std::unique_ptr<AudioOutput> audio;
   if (options_.headless) {
     Vector2 ref = ReferenceResolution();
     Screen::Set(static_cast<int>(ref.x), static_cast<int>(ref.y), 0);
@@ -81,6 +84,11 @@ int FrontEnd::Run(Engine& engine) {
     if (!window->Open("Runeleaf: Crosswords", ReferenceResolution(), error)) {
       std::fprintf(stderr, "runeleaf: %s; run with --headless where there is no display\n", error.c_str());
       return kNoDisplay;
+    }
+    audio = std::make_unique<AudioOutput>();
+    if (!audio->Open(error)) {
+      Log::Info("[FrontEnd] " + error + ": the game runs without sound");
+      audio.reset();
     }
   }
 
@@ -119,6 +127,7 @@ int FrontEnd::Run(Engine& engine) {
       if (static_cast<int>(ref.x) != Screen::Width() || static_cast<int>(ref.y) != Screen::Height())
         Screen::Set(static_cast<int>(ref.x), static_cast<int>(ref.y), 0);
     }
+    if (audio) audio->Update();
     if (window) {
       render();
       window->Present(frame);
