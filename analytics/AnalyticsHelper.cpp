@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsHelper.h"
 
+#include "engine/Log.h"
+
 namespace Corvane::Modules::Analytics {
 
 namespace {
@@ -49,6 +51,19 @@ void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(const std::s
 void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(const std::string& language,
                                                                         const std::string& url) {
   Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_loaded_from", url));
+}
+
+void AnalyticsHelper::Shop::TrackClickOnShopButton(const std::vector<std::string>& activeElements) {
+  kiln::Json elements = activeElements.empty() ? kiln::Json("Empty") : kiln::Json(activeElements);
+  Send(ClickOnShopEvent, kiln::Json{{"with_elements", elements}});
+}
+
+void AnalyticsHelper::Shop::TrackMonthIapProperty() {
+  kiln::Log::Info("[AnalyticsHelper] TrackMonthIapProperty: no purchase history");
+}
+
+void AnalyticsHelper::Revenue::CheckTimeForAPeriodRevenueAndTrackIfNeed() {
+  kiln::Log::Info("[AnalyticsHelper] CheckTimeForAPeriodRevenueAndTrackIfNeed: no ad revenue gathered");
 }
 
 }  // namespace Corvane::Modules::Analytics

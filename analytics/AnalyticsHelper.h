@@ -33,6 +33,23 @@ class AnalyticsHelper {
     static void TrackLevelsConfigFinishLoadDictionary(const std::string& language, const std::string& url);
   };
 
+  class Shop {
+   public:
+    static constexpr const char* ClickOnShopEvent = "click_on_shop";
+    // "with_elements": the names of the elements the counter showed, or "Empty".
+    static void TrackClickOnShopButton(const std::vector<std::string>& activeElements);
+    // The 30-day purchase revenue and count user properties, from the stored purchase
+    // history. Least form: no history is kept yet, so nothing is set; it logs.
+    static void TrackMonthIapProperty();
+  };
+
+  class Revenue {
+   public:
+    // Sends the ad revenue gathered over the configured period once it has passed.
+    // Least form: no ad revenue is gathered yet; it logs.
+    static void CheckTimeForAPeriodRevenueAndTrackIfNeed();
+  };
+
   // Every event sent so far in this run, oldest first.
   static const std::vector<SentEvent>& SentEvents();
   static void ClearSentEvents();

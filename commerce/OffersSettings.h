@@ -2,6 +2,8 @@
 // Sale offers.
 // Its members come with the feature that reads them; the registry already layers it.
 #include "data/settings/BaseRemoteConfigSettings.h"
+#include "engine/DateTime.h"
+#include "engine/Event.h"
 
 namespace Corvane::Models::Data::Settings::Store {
 
@@ -10,6 +12,16 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 class OffersSettings : public Base::RemoteConfigSettings<OffersSettings> {
  public:
   OffersSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_offers_settings", false, "Store"}) {}
+
+  // Finish time (UTC) of the saved long-term offer; the minimum date while no offer is saved.
+  kiln::DateTime OfferSaleFinishTime() const;
+  // A saved long-term offer can still be bought and has not run out.
+  bool OfferSaleIsActive() const;
+
+  // A long-term offer set was saved and its timer started.
+  static inline kiln::Event<> OnLongTermOfferActivation;
+  // The long-term offer timer ended and the saved set was cleared.
+  static inline kiln::Event<> OnActivatedOfferTimerEnd;
 };
 
 KILN_FIELDS(OffersSettings)
