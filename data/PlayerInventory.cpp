@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/PlayerPrefsExtensions.h"
+#include "foundation/ui/CoinsView.h"
 #include "online/CloudSaveManager.h"
 
 namespace Corvane::Models::Data {
@@ -109,7 +110,7 @@ void PlayerInventory::AddCoinsSilence(int amount) {
 }
 
 void PlayerInventory::UpdateCoinsViews() {
-  // The coin counters (CoinsView) do not exist yet; they refresh here once they do.
+  for (auto* view : kiln::FindObjectsOfType<Corvane::Views::UI::CoinsView>()) view->UpdateCoinsCount();
 }
 
 void PlayerInventory::TrackCoins(int current, int delta) {
