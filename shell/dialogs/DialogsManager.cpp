@@ -1,14 +1,50 @@
 #include "shell/dialogs/DialogsManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "analytics/AnalyticsController.h"
 #include "engine/GameObject.h"
+#include "commerce/ads/RewardedCoinsButtonConfirmationDialogController.h"
+#include "commerce/noads/NoAdsDialogController.h"
+#include "commerce/offers/ExtraCoinsOfferDialogController.h"
+#include "commerce/offers/PlacementOffersSetDialogController.h"
+#include "commerce/offers/RejectionConfirmationDialogController.h"
+#include "commerce/offers/ShopSalesDialog.h"
+#include "commerce/shop/ShopDialog.h"
+#include "data/settings/GameSettings.h"
+#include "debug/CheatPanelDialogController.h"
+#include "game/dialogs/DictionaryDialogController.h"
+#include "game/dialogs/ExtraWordsDialogController.h"
+#include "game/dialogs/LevelCompleteDialogController.h"
+#include "game/dialogs/TutorialDialogController.h"
+#include "game/dialogs/WordDescriptionDialogController.h"
+#include "meta/chapters/ChaptersDialogController.h"
+#include "meta/dailybonus/DailyBonusDialogController.h"
+#include "meta/dailylevel/DailyLevelChestInfoDialogController.h"
+#include "meta/dailylevel/DailyLevelIntroDialogController.h"
+#include "meta/dailylevel/DailyLevelOpenChestDialogController.h"
+#include "meta/dailylevel/DailyLevelTutorialDialogController.h"
+#include "meta/piggybank/PiggyBankDialogController.h"
+#include "meta/prediction/PredictionDialogController.h"
+#include "meta/quests/QuestDialogController.h"
+#include "meta/rateus/RateUsDialogController.h"
+#include "meta/rewards/ReceiveItemsDialogController.h"
+#include "meta/rewards/RewardDialogController.h"
+#include "meta/rewards/SimpleReceiveItemsDialogController.h"
+#include "meta/roulette/ZavaruZuvudDialogController.h"
+#include "meta/update/UpdateDialogController.h"
+#include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
+#include "shell/dialogs/DialogsHelper.h"
+#include "shell/dialogs/ExitDialogController.h"
 #include "shell/dialogs/LoadingDialogController.h"
 #include "shell/dialogs/LockScreenDialogController.h"
 #include "shell/dialogs/NotificationDialogController.h"
+#include "shell/dialogs/TermsOfUseDialogController.h"
 #include "shell/dialogs/WaitingDialogController.h"
+#include "shell/MainScreenController.h"
+#include "shell/screens/ScreensRouter.h"
 
 namespace Corvane::Dialogs {
 
@@ -109,20 +145,19 @@ std::vector<BaseDialogController*> DialogsManager::ActiveDialogs() const {
 
 NotificationDialogController* DialogsManager::ShowNotification(const std::string& notificationMessage,
                                                                 float hideDelay) {
-  auto* toast = static_cast<NotificationDialogController*>(
-      ShowDialog(DialogType::Notification, [notificationMessage, hideDelay](BaseDialogController* d) {
-        static_cast<NotificationDialogController*>(d)->Initialize(notificationMessage, hideDelay);
-      }));
+  auto* toast = Open<NotificationDialogController>(
+      DialogType::Notification,
+      [notificationMessage, hideDelay](NotificationDialogController* d) { d->Initialize(notificationMessage, hideDelay); });
   _notification = toast;
   return toast;
 }
 
 NotificationDialogController* DialogsManager::ShowNotification(const std::string& notificationMessage,
                                                                 NotificationIconType iconType, float hideDelay) {
-  auto* toast = static_cast<NotificationDialogController*>(
-      ShowDialog(DialogType::Notification, [notificationMessage, iconType, hideDelay](BaseDialogController* d) {
-        static_cast<NotificationDialogController*>(d)->Initialize(notificationMessage, iconType, hideDelay);
-      }));
+  auto* toast = Open<NotificationDialogController>(
+      DialogType::Notification, [notificationMessage, iconType, hideDelay](NotificationDialogController* d) {
+        d->Initialize(notificationMessage, iconType, hideDelay);
+      });
   _notification = toast;
   return toast;
 }
@@ -134,7 +169,7 @@ void DialogsManager::TryCloseNotification() {
 void DialogsManager::ShowWaitingDialog(const std::string& id, bool showBackground, bool showIcon,
                                        bool showLoadingText) {
   if (_waitingDialog) return;
-  auto* waiting = static_cast<WaitingDialogController*>(ShowDialog(DialogType::Waiting));
+  auto* waiting = Open<WaitingDialogController>(DialogType::Waiting);
   _waitingDialog = waiting;
   if (waiting) waiting->InitializeDialog(id, showBackground, showIcon, showLoadingText);
 }
@@ -146,12 +181,206 @@ void DialogsManager::HideWaitingDialog(const std::string& id) {
   _waitingDialog.Reset();
 }
 
-LoadingDialogController* DialogsManager::ShowLoadingDialog() {
-  return static_cast<LoadingDialogController*>(ShowDialog(DialogType::Loading));
-}
+LoadingDialogController* DialogsManager::ShowLoadingDialog() { return Open<LoadingDialogController>(DialogType::Loading); }
 
 LockScreenDialogController* DialogsManager::ShowLockScreenDialog() {
-  return static_cast<LockScreenDialogController*>(ShowDialog(DialogType::LockScreen));
+  return Open<LockScreenDialogController>(DialogType::LockScreen);
+}
+
+template <class T>
+T* DialogsManager::Open(DialogType type, std::function<void(T*)> initialize) {
+  DialogCallback relay;
+  if (initialize)
+    relay = [initialize = std::move(initialize)](BaseDialogController* d) {
+      if (auto* typed = dynamic_cast<T*>(d)) initialize(typed);
+    };
+  BaseDialogController* dialog = ShowDialog(type, std::move(relay));
+  if (!dialog) return nullptr;
+  auto* typed = dynamic_cast<T*>(dialog);
+  if (!typed) kiln::Log::Error("[DialogsManager] the template of " + kiln::EnumName(type) + " has another dialog class");
+  return typed;
+}
+
+LevelCompleteDialogController* DialogsManager::ShowLevelCompleteDialog() {
+  return Open<LevelCompleteDialogController>(DialogType::LevelComplete);
+}
+
+DictionaryDialogController* DialogsManager::ShowDictionaryDialog() {
+  return Open<DictionaryDialogController>(DialogType::Dictionary);
+}
+
+WordDescriptionDialogController* DialogsManager::ShowWordDescriptionDialog(const std::string& word) {
+  auto* dialog = Open<WordDescriptionDialogController>(DialogType::WordDescription);
+  if (dialog) dialog->InitializeDialog(word);
+  return dialog;
+}
+
+TutorialDialogController* DialogsManager::ShowTutorialDialog(const std::string& tutorialText) {
+  auto* dialog = Open<TutorialDialogController>(DialogType::Tutorial);
+  if (dialog) dialog->InitializeDialog(tutorialText);
+  return dialog;
+}
+
+CheatPanelDialogController* DialogsManager::ShowCheatPanelDialog() {
+  return Open<CheatPanelDialogController>(DialogType::CheatPanel);
+}
+
+ChaptersDialogController* DialogsManager::ShowChaptersDialog() {
+  return Open<ChaptersDialogController>(DialogType::Chapters);
+}
+
+ShopDialog* DialogsManager::ShowShopDialog() {
+  using Corvane::Screens::Screen;
+  using Corvane::Screens::ScreensRouter;
+  ScreensRouter* router = ScreensRouter::Instance();
+  if (router->CurrentScreen().Value() != Screen::Main) {
+    auto* dialog = Open<ShopDialog>(DialogType::Shop);
+    if (dialog) dialog->ReInit();
+    return dialog;
+  }
+  auto it = router->Screens.find(Screen::Main);
+  if (it != router->Screens.end())
+    if (auto* main = dynamic_cast<Corvane::Screens::Main::MainScreenController*>(it->second.Get()))
+      main->ShowScreen(Corvane::Screens::MainScreenPanel::Shop, true);
+  return nullptr;
+}
+
+DailyBonusDialogController* DialogsManager::ShowDailyBonusDialog(const std::string& placement) {
+  return Open<DailyBonusDialogController>(DialogType::DailyBonus, [placement](DailyBonusDialogController* d) {
+    d->InitializeDialog(&Corvane::Models::Data::Settings::GameSettings::Instance().DailyBonusSettings, placement);
+  });
+}
+
+ZavaruZuvudDialogController* DialogsManager::ShowZavaruZuvudDialog() {
+  return Open<ZavaruZuvudDialogController>(DialogType::ZavaruZuvud);
+}
+
+PiggyBankDialogController* DialogsManager::ShowPiggyBankDialog() {
+  return Open<PiggyBankDialogController>(DialogType::PiggyBank);
+}
+
+ReceiveItemsDialogController* DialogsManager::ShowReceiveItemsDialog(
+    kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+    std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> receiveItems,
+    const Corvane::Modules::Shop::StoreBundleItem* purchaseInformation) {
+  kiln::Ref<kiln::Transform> source = initializeSourceViewTransform;
+  std::optional<Corvane::Modules::Shop::StoreBundleItem> bundle;
+  if (purchaseInformation) bundle = *purchaseInformation;
+  return Open<ReceiveItemsDialogController>(
+      DialogType::ReceiveItems, [source, receiveItemsDialogType, receiveItems, bundle](ReceiveItemsDialogController* d) {
+        d->InitializeDialog(source.Get(), receiveItemsDialogType, receiveItems, true, bundle ? &*bundle : nullptr);
+      });
+}
+
+ExtraWordsDialogController* DialogsManager::ShowExtraWordsDialog() {
+  return Open<ExtraWordsDialogController>(DialogType::ExtraWords);
+}
+
+PlacementOffersSetDialogControllerBase* DialogsManager::ShowPlacementSaleDialog(
+    const Corvane::Modules::Offers::SaleOffersSet& salesSet, const std::string& activatedFromPlacement) {
+  DialogType type = salesSet.DialogId == "CustomSaleDialog" ? DialogType::CustomSale : DialogType::OffersSet;
+  auto* dialog = Open<PlacementOffersSetDialogControllerBase>(type);
+  if (dialog) dialog->InitializeDialog(salesSet, activatedFromPlacement);
+  return dialog;
+}
+
+RateUsDialogController* DialogsManager::ShowRateUsDialog() { return Open<RateUsDialogController>(DialogType::RateUs); }
+
+DailyLevelOpenChestDialogController* DialogsManager::ShowDailyLevelOpenChestDialog(
+    kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+    std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> receiveItems, int keyCount, bool isStoreItems) {
+  kiln::Ref<kiln::Transform> source = initializeSourceViewTransform;
+  return Open<DailyLevelOpenChestDialogController>(
+      DialogType::DailyLevelOpenChest,
+      [source, receiveItemsDialogType, receiveItems, keyCount, isStoreItems](DailyLevelOpenChestDialogController* d) {
+        d->InitializeDialog(source.Get(), receiveItemsDialogType, receiveItems, keyCount, isStoreItems);
+      });
+}
+
+DailyLevelIntroDialogController* DialogsManager::ShowDailyLevelIntroDialog() {
+  return Open<DailyLevelIntroDialogController>(DialogType::DailyLevelIntro);
+}
+
+DailyLevelTutorialDialogController* DialogsManager::ShowDailyLevelTutorialDialog() {
+  if (DialogsHelper::IsDialogShown(DialogType::DailyLevelTutorial)) return nullptr;
+  return Open<DailyLevelTutorialDialogController>(DialogType::DailyLevelTutorial);
+}
+
+DailyLevelChestInfoDialogController* DialogsManager::ShowDailyLevelChestInfoDialog() {
+  return Open<DailyLevelChestInfoDialogController>(DialogType::DailyLevelChestInfo);
+}
+
+RewardedCoinsButtonConfirmationDialogController* DialogsManager::ShowRewardedCoinsButtonConfirmationDialog() {
+  return Open<RewardedCoinsButtonConfirmationDialogController>(DialogType::RewardedCoinsButtonConfirmation);
+}
+
+ExtraCoinsOfferDialogController* DialogsManager::ShowExtraCoinsOfferDialog() {
+  return Open<ExtraCoinsOfferDialogController>(DialogType::ExtraCoinsOffer);
+}
+
+WelcomeGiftDialogController* DialogsManager::ShowWelcomeGiftDialog() {
+  if (DialogsHelper::IsDialogShown(DialogType::WelcomeGift) || !WelcomeGiftDialogController::IsDialogAvailable())
+    return nullptr;
+  return Open<WelcomeGiftDialogController>(DialogType::WelcomeGift);
+}
+
+QuestDialogController* DialogsManager::ShowQuestDialog() { return Open<QuestDialogController>(DialogType::Quest); }
+
+SimpleReceiveItemsDialogController* DialogsManager::ShowSimpleReceiveItemsDialog(
+    kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+    const Corvane::Modules::Rewards::ReceiveItemInfo& receiveItems,
+    Corvane::Modules::Analytics::AnalyticsController::ResourceId resourceId) {
+  kiln::Ref<kiln::Transform> source = initializeSourceViewTransform;
+  return Open<SimpleReceiveItemsDialogController>(
+      DialogType::SimpleReceiveItems,
+      [source, receiveItemsDialogType, receiveItems, resourceId](SimpleReceiveItemsDialogController* d) {
+        d->InitializeDialog(source.Get(), receiveItemsDialogType, receiveItems, resourceId);
+      });
+}
+
+ExitDialogController* DialogsManager::ShowExitDialog() { return Open<ExitDialogController>(DialogType::Exit); }
+
+TermsOfUseDialogController* DialogsManager::ShowTermsOfUseDialog() {
+  if (DialogsHelper::IsDialogShown(DialogType::TermsOfUse)) return nullptr;
+  return Open<TermsOfUseDialogController>(DialogType::TermsOfUse);
+}
+
+UpdateDialogController* DialogsManager::ShowUpdateDialog() { return Open<UpdateDialogController>(DialogType::Update); }
+
+NoAdsDialogController* DialogsManager::ShowNoAdsDialog(const std::string& openFrom) {
+  auto* dialog = Open<NoAdsDialogController>(DialogType::NoAds);
+  if (dialog) dialog->InitializeDialog(&Corvane::Models::Data::Settings::GameSettings::Instance().NoAdsSettings, openFrom);
+  return dialog;
+}
+
+RewardDialogController* DialogsManager::ShowRewardDialog(int count, std::function<void()> onClose) {
+  auto* dialog = Open<RewardDialogController>(DialogType::Reward);
+  if (dialog) dialog->InitializeDialog(count, "Dialog.Reward.OfferWall.Complete", std::move(onClose));
+  return dialog;
+}
+
+RejectionConfirmationDialogController* DialogsManager::ShowRejectionConfirmationDialog(
+    Corvane::Modules::Offers::RejectionDialogType dialogType,
+    const Corvane::Modules::Shop::StoreBundleItem* rejectionBundle, std::function<void(bool)> getButtonActionOnSuccess,
+    std::function<void()> actionOnReject) {
+  std::optional<Corvane::Modules::Shop::StoreBundleItem> bundle;
+  if (rejectionBundle) bundle = *rejectionBundle;
+  return Open<RejectionConfirmationDialogController>(
+      DialogType::RejectionConfirmation,
+      [dialogType, bundle, getButtonActionOnSuccess, actionOnReject](RejectionConfirmationDialogController* d) {
+        d->InitializeDialog(dialogType, bundle ? &*bundle : nullptr, getButtonActionOnSuccess, actionOnReject);
+      });
+}
+
+RejectionConfirmationDialogController* DialogsManager::ShowRejectionConfirmationDialog(
+    Corvane::Modules::Offers::RejectionDialogType dialogType,
+    const Corvane::Modules::Offers::SaleOffersSet& rejectionOffersSet,
+    std::function<void(RejectionConfirmationDialogController*)> getButtonAction) {
+  return Open<RejectionConfirmationDialogController>(
+      DialogType::RejectionConfirmation,
+      [dialogType, rejectionOffersSet, getButtonAction](RejectionConfirmationDialogController* d) {
+        d->InitializeDialog(dialogType, rejectionOffersSet, getButtonAction);
+      });
 }
 
 }  // namespace Corvane::Dialogs

@@ -16,9 +16,16 @@
 //   close: OnDialogCloseStart -> dialog OnCloseStart -> show time -> dialog OnClose ->
 //          back to the pool -> off the stack -> OnDialogClose
 // A silent dialog (toast, spinner) raises the same events except OnDialogClose.
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
+
+#include "analytics/AnalyticsController.h"
+#include "commerce/offers/RejectionDialogType.h"
+#include "commerce/offers/SaleOffersSet.h"
+#include "commerce/store/StoreBundleItem.h"
 
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -26,13 +33,45 @@
 #include "shell/dialogs/BaseDialogController.h"
 #include "shell/dialogs/DialogType.h"
 #include "shell/dialogs/NotificationIconType.h"
+#include "meta/rewards/ReceiveItemInfo.h"
+#include "meta/rewards/ReceiveItemsDialogType.h"
 
 namespace Corvane::Dialogs {
 
+class ChaptersDialogController;
+class CheatPanelDialogController;
+class DailyBonusDialogController;
+class DailyLevelChestInfoDialogController;
+class DailyLevelIntroDialogController;
+class DailyLevelOpenChestDialogController;
+class DailyLevelTutorialDialogController;
+class DictionaryDialogController;
+class ExitDialogController;
+class ExtraCoinsOfferDialogController;
+class ExtraWordsDialogController;
+class LevelCompleteDialogController;
 class LoadingDialogController;
 class LockScreenDialogController;
+class NoAdsDialogController;
 class NotificationDialogController;
+class PiggyBankDialogController;
+class PlacementOffersSetDialogControllerBase;
+class PredictionDialogController;
+class QuestDialogController;
+class RateUsDialogController;
+class ReceiveItemsDialogController;
+class RejectionConfirmationDialogController;
+class RewardDialogController;
+class RewardedCoinsButtonConfirmationDialogController;
+class ShopDialog;
+class SimpleReceiveItemsDialogController;
+class TermsOfUseDialogController;
+class TutorialDialogController;
+class UpdateDialogController;
 class WaitingDialogController;
+class WelcomeGiftDialogController;
+class WordDescriptionDialogController;
+class ZavaruZuvudDialogController;
 
 class DialogsManager
     : public Corvane::Models::Pool::BaseGameObjectPool<BaseDialogController, DialogsManager> {
@@ -93,6 +132,76 @@ class DialogsManager
   // while it is up; opens and closes within the call. Closed with its CloseDialog.
   LockScreenDialogController* ShowLockScreenDialog();
 
+  // The typed show operations: the only way a feature opens a dialog. Each returns
+  // the dialog as its class, or null when nothing opened. Data passed "before"
+  // reaches the dialog while it is still hidden; "after", once the show has begun.
+  LevelCompleteDialogController* ShowLevelCompleteDialog();
+  DictionaryDialogController* ShowDictionaryDialog();
+  // After: the word.
+  WordDescriptionDialogController* ShowWordDescriptionDialog(const std::string& word);
+  // After: the text.
+  TutorialDialogController* ShowTutorialDialog(const std::string& tutorialText);
+  CheatPanelDialogController* ShowCheatPanelDialog();
+  ChaptersDialogController* ShowChaptersDialog();
+  // Outside the main screen opens the shop dialog with the main screen's shop view;
+  // on the main screen switches its pager to the shop panel and returns null.
+  ShopDialog* ShowShopDialog();
+  // Before: the daily-bonus settings and the placement it was opened from.
+  DailyBonusDialogController* ShowDailyBonusDialog(const std::string& placement);
+  ZavaruZuvudDialogController* ShowZavaruZuvudDialog();
+  PiggyBankDialogController* ShowPiggyBankDialog();
+  // Before: always store items.
+  ReceiveItemsDialogController* ShowReceiveItemsDialog(
+      kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+      std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> receiveItems,
+      const Corvane::Modules::Shop::StoreBundleItem* purchaseInformation);
+  ExtraWordsDialogController* ShowExtraWordsDialog();
+  // The custom sale for the set whose DialogId is exactly "CustomSaleDialog", the
+  // offers-set dialog for any other id; after: the set and the placement. Null when a
+  // custom sale is already up.
+  PlacementOffersSetDialogControllerBase* ShowPlacementSaleDialog(const Corvane::Modules::Offers::SaleOffersSet& salesSet,
+                                                                  const std::string& activatedFromPlacement);
+  RateUsDialogController* ShowRateUsDialog();
+  // Before: the caller's store flag is passed on.
+  DailyLevelOpenChestDialogController* ShowDailyLevelOpenChestDialog(
+      kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+      std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> receiveItems, int keyCount, bool isStoreItems);
+  DailyLevelIntroDialogController* ShowDailyLevelIntroDialog();
+  // Null once the dialog has been shown (it records that itself as it shows).
+  DailyLevelTutorialDialogController* ShowDailyLevelTutorialDialog();
+  DailyLevelChestInfoDialogController* ShowDailyLevelChestInfoDialog();
+  RewardedCoinsButtonConfirmationDialogController* ShowRewardedCoinsButtonConfirmationDialog();
+  ExtraCoinsOfferDialogController* ShowExtraCoinsOfferDialog();
+  // Null once the gift has been shown or while it is not available.
+  WelcomeGiftDialogController* ShowWelcomeGiftDialog();
+  QuestDialogController* ShowQuestDialog();
+  // Before: one reward and the resource id its grant is reported under.
+  SimpleReceiveItemsDialogController* ShowSimpleReceiveItemsDialog(
+      kiln::Transform* initializeSourceViewTransform, ReceiveItemsDialogType receiveItemsDialogType,
+      const Corvane::Modules::Rewards::ReceiveItemInfo& receiveItems,
+      Corvane::Modules::Analytics::AnalyticsController::ResourceId resourceId);
+  ExitDialogController* ShowExitDialog();
+  // Null once the terms have been shown.
+  TermsOfUseDialogController* ShowTermsOfUseDialog();
+  UpdateDialogController* ShowUpdateDialog();
+  // After: the no-ads settings and where it was opened from.
+  NoAdsDialogController* ShowNoAdsDialog(const std::string& openFrom);
+  // After: the coins, the message "Dialog.Reward.OfferWall.Complete" and the close callback.
+  RewardDialogController* ShowRewardDialog(int count, std::function<void()> onClose);
+  // Draws a fresh reward from the prediction's current gift container on every call;
+  // before: the drawn items as store items.
+  PredictionDialogController* ShowPredictionDialog();
+  // Before: the kind, the bundle and the two callbacks.
+  RejectionConfirmationDialogController* ShowRejectionConfirmationDialog(
+      Corvane::Modules::Offers::RejectionDialogType dialogType,
+      const Corvane::Modules::Shop::StoreBundleItem* rejectionBundle, std::function<void(bool)> getButtonActionOnSuccess,
+      std::function<void()> actionOnReject);
+  // Before: the kind, the offers set and the button callback.
+  RejectionConfirmationDialogController* ShowRejectionConfirmationDialog(
+      Corvane::Modules::Offers::RejectionDialogType dialogType,
+      const Corvane::Modules::Offers::SaleOffersSet& rejectionOffersSet,
+      std::function<void(RejectionConfirmationDialogController*)> getButtonAction);
+
  protected:
   std::vector<kiln::Prefab*> poolItems() const override { return dialogsPoolItems; }
   int CreateCount() const override { return 1; }
@@ -101,6 +210,9 @@ class DialogsManager
   // The manager's close-complete step.
   void OnDialogCloseComplete(BaseDialogController* dialog);
   BaseDialogController* Top() const;
+  // Opens the type and hands back its class; `initialize` runs before the show.
+  template <class T>
+  T* Open(DialogType type, std::function<void(T*)> initialize = nullptr);
 
   std::vector<kiln::Ref<BaseDialogController>> _activeDialogs;
   kiln::Ref<NotificationDialogController> _notification;

@@ -1,0 +1,177 @@
+#include "shell/dialogs/DialogTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/media/SkeletonDataAsset.h"
+#include "engine/media/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "foundation/localization/LocalizedComponent.h"
+#include "shell/dialogs/DialogCatalogue.h"
+#include "shell/dialogs/LoadingDialogController.h"
+#include "shell/dialogs/LockScreenDialogController.h"
+#include "shell/dialogs/NotificationDialogController.h"
+#include "shell/dialogs/SimpleFadeDialogElementAnimation.h"
+#include "shell/dialogs/SimpleMoveDialogElementAnimation.h"
+#include "shell/dialogs/SimpleScaleDialogElementAnimation.h"
+#include "shell/dialogs/WaitingDialogController.h"
+
+namespace Corvane::Dialogs {
+
+namespace {
+
+// Seconds of the curtain's two animations.
+constexpr float kCurtainShowSeconds = 0.5f;
+constexpr float kCurtainHideSeconds = 0.5f;
+// Seconds the plain dialogs' panel takes to grow in.
+constexpr float kPanelSeconds = 0.3f;
+
+void Stretch(kiln::RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+kiln::RectTransform* Child(const std::string& name, kiln::GameObject& parent, bool stretch) {
+  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent.GetTransform());
+  if (stretch) Stretch(*rect);
+  return rect;
+}
+
+// The dialog's own canvas and raycaster over the whole screen.
+void Frame(kiln::GameObject& root) {
+  auto* rect = root.AddComponent<kiln::RectTransform>();
+  Stretch(*rect);
+  root.AddComponent<kiln::Canvas>();
+  root.AddComponent<kiln::GraphicRaycaster>();
+}
+
+// A full-screen graphic that catches every touch on the dialog's canvas.
+kiln::Image* Blocker(kiln::GameObject& root, kiln::Color color) {
+  auto* image = Child("Blocker", root, true)->GetGameObject().AddComponent<kiln::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+kiln::RichTextLabel* Label(const std::string& name, kiln::GameObject& parent) {
+  auto* label = Child(name, parent, true)->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->raycastTarget = false;
+  label->SetAlignment(kiln::TextAlignment::Center);
+  return label;
+}
+
+void BuildLoading(kiln::GameObject& root) {
+  Frame(root);
+  auto* dialog = root.AddComponent<LoadingDialogController>();
+  auto* graphic = Child("Curtain", root, true)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+  auto data = std::make_shared<kiln::SkeletonDataAsset>("LoadingCurtain");
+  data->AddAnimation({LoadingDialogController::ShowAnimation, kCurtainShowSeconds, {}});
+  data->AddAnimation({LoadingDialogController::HideAnimation, kCurtainHideSeconds, {}});
+  graphic->skeletonDataAsset = data;
+  dialog->loadingScreenSkeletonGraphic = graphic;
+}
+
+void BuildLockScreen(kiln::GameObject& root) {
+  Frame(root);
+  root.AddComponent<LockScreenDialogController>();
+  Blocker(root, kiln::Color{0, 0, 0, 0});
+}
+
+void BuildNotification(kiln::GameObject& root) {
+  Frame(root);
+  auto* toast = root.AddComponent<NotificationDialogController>();
+  kiln::RectTransform* body = Child("Body", root, false);
+  body->SetAnchorMin({0.1f, 0.8f});
+  body->SetAnchorMax({0.9f, 0.9f});
+  body->SetOffsetMin({0, 0});
+  body->SetOffsetMax({0, 0});
+  body->GetGameObject().AddComponent<kiln::CanvasGroup>()->blocksRaycasts = false;
+  auto* fade = body->GetGameObject().AddComponent<SimpleFadeDialogElementAnimation>();
+  fade->AnimationDurationScaler = 0.25f;
+  for (NotificationType kind : {NotificationType::Simple, NotificationType::WithIcon}) {
+    kiln::RectTransform* background = Child("Background" + kiln::EnumName(kind), body->GetGameObject(), true);
+    auto* image = background->GetGameObject().AddComponent<kiln::Image>();
+    image->raycastTarget = false;
+    image->SetColor(kiln::Color{0.1f, 0.1f, 0.1f, 0.85f});
+    toast->backgrounds[kind] = &background->GetGameObject();
+    toast->messages[kind] = Label("Message", background->GetGameObject());
+  }
+  kiln::GameObject& withIcon = *toast->backgrounds[NotificationType::WithIcon].Get();
+  kiln::RectTransform* icon = Child("Icon" + kiln::EnumName(NotificationIconType::QuestCompleted), withIcon, false);
+  icon->GetGameObject().AddComponent<kiln::Image>()->raycastTarget = false;
+  toast->icons[NotificationIconType::QuestCompleted] = &icon->GetGameObject();
+}
+
+void BuildWaiting(kiln::GameObject& root) {
+  Frame(root);
+  auto* waiting = root.AddComponent<WaitingDialogController>();
+  waiting->backgroundImage = Blocker(root, kiln::Color{0, 0, 0, 0.5f});
+  kiln::RectTransform* icon = Child("Spinner", root, false);
+  icon->SetSizeDelta({96, 96});
+  icon->GetGameObject().AddComponent<kiln::Image>()->raycastTarget = false;
+  waiting->icon = &icon->GetGameObject();
+  kiln::RichTextLabel* text = Label("LoadingText", root);
+  auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  localized->_label = text;
+  localized->SetKey("Dialog.Waiting.Loading");
+  waiting->loadingText = text;
+}
+
+// A dialog whose feature gives it its content later: a dimmed full-screen blocker and
+// an empty panel that grows in.
+void BuildPlain(kiln::GameObject& root, DialogType type) {
+  Frame(root);
+  DialogCatalogue::AddController(root, type);
+  Blocker(root, kiln::Color{0, 0, 0, 0.6f});
+  kiln::RectTransform* panel = Child("Panel", root, false);
+  panel->SetSizeDelta({600, 800});
+  panel->GetGameObject().AddComponent<kiln::Image>();
+  auto* grow = panel->GetGameObject().AddComponent<SimpleScaleDialogElementAnimation>();
+  grow->AnimationDurationScaler = kPanelSeconds;
+}
+
+}  // namespace
+
+std::vector<DialogType> DialogTemplates::OpenedTypes() {
+  std::vector<DialogType> types;
+  for (const kiln::EnumEntry& entry : kiln::EnumTable<DialogType>()) {
+    auto type = static_cast<DialogType>(entry.value);
+    if (type != DialogType::None && type != DialogType::GameBoostInfo) types.push_back(type);
+  }
+  return types;
+}
+
+std::string DialogTemplates::PathOf(DialogType type) { return "Dialogs/" + kiln::EnumName(type) + "Dialog"; }
+
+namespace {
+kiln::Prefab::Builder BuilderOf(DialogType type) {
+  switch (type) {
+    case DialogType::Loading: return BuildLoading;
+    case DialogType::LockScreen: return BuildLockScreen;
+    case DialogType::Notification: return BuildNotification;
+    case DialogType::Waiting: return BuildWaiting;
+    default: return [type](kiln::GameObject& root) { BuildPlain(root, type); };
+  }
+}
+}  // namespace
+
+void DialogTemplates::Register(kiln::PrefabRegistry& registry) {
+  for (DialogType type : OpenedTypes()) registry.Register(PathOf(type), BuilderOf(type));
+}
+
+std::vector<kiln::Prefab*> DialogTemplates::All() {
+  kiln::PrefabRegistry& registry = kiln::Engine::Current().Prefabs();
+  std::vector<kiln::Prefab*> out;
+  for (DialogType type : OpenedTypes()) {
+    if (!registry.Contains(PathOf(type))) registry.Register(PathOf(type), BuilderOf(type));
+    out.push_back(registry.Load(PathOf(type)));
+  }
+  return out;
+}
+
+}  // namespace Corvane::Dialogs
