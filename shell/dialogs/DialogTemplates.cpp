@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "foundation/localization/LocalizedComponent.h"
+#include "shell/dialogs/BannerSwitchDialogComponent.h"
 #include "shell/dialogs/DialogCatalogue.h"
 #include "shell/dialogs/LoadingDialogController.h"
 #include "shell/dialogs/LockScreenDialogController.h"
@@ -122,11 +123,24 @@ void BuildWaiting(kiln::GameObject& root) {
   waiting->loadingText = text;
 }
 
+// The dialogs opened over the game screen that cover its banner.
+bool CoversGameBanner(DialogType type) {
+  switch (type) {
+    case DialogType::Dictionary:
+    case DialogType::WordDescription:
+    case DialogType::ExtraWords:
+    case DialogType::Shop:
+    case DialogType::ZavaruZuvud: return true;
+    default: return false;
+  }
+}
+
 // A dialog whose feature gives it its content later: a dimmed full-screen blocker and
 // an empty panel that grows in.
 void BuildPlain(kiln::GameObject& root, DialogType type) {
   Frame(root);
   DialogCatalogue::AddController(root, type);
+  if (CoversGameBanner(type)) root.AddComponent<BannerSwitchDialogComponent>();
   Blocker(root, kiln::Color{0, 0, 0, 0.6f});
   kiln::RectTransform* panel = Child("Panel", root, false);
   panel->SetSizeDelta({600, 800});
