@@ -93,10 +93,8 @@ class LerpDriver : public ValueDriver {
 inline void TweenerNode::StepQuietly(double target, unsigned epoch) {
   u = target;
   if (!WriteFirstLoop(*this, target - delay)) ApplyAt(target - delay);
-  if (onUpdate || (!floatLerp && !events.empty())) {
-    Pass pass{this, epoch, true};
-    RaiseUpdate(pass);
-  }
+  Pass pass{this, epoch, true};
+  AfterWrite(pass);
 }
 
 // Rotation by Euler angles (degrees), read and written as an orientation.

@@ -17,6 +17,14 @@ bool Refused(TweenNode& n, const char* setting) {
   return true;
 }
 
+// The node for a setting that changes it: its root's record in the manager is dropped,
+// so that the next frame reads the node again.
+std::shared_ptr<TweenNode> Changing(const Tween& t) {
+  auto n = t.Node();
+  if (n) n->manager->Changed(*n);
+  return n;
+}
+
 const TweenId& NoId() {
   static const TweenId none;
   return none;
@@ -111,7 +119,7 @@ void Tween::Kill(bool complete, bool withCallbacks) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "SetDelay")) return *this;
   n->delay = std::max(0.0f, seconds);
   n->LengthChanged();
@@ -119,14 +127,14 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "SetEase")) return *this;
   n->ease = ease;
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "SetLoops")) return *this;
   if (loops == 0 || loops < -1) {
     Log::Warning("[Tweening] SetLoops(" + std::to_string(loops) + ") plays the tween once");
@@ -143,17 +151,17 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-  if (auto n = Node()) n->autoKill = autoKill;
+  if (auto n = Changing(*this)) n->autoKill = autoKill;
   return *this;
 }
 
 Tween& Tween::SetId(TweenId id) {
-  if (auto n = Node()) n->id = std::move(id);
+  if (auto n = Changing(*this)) n->id = std::move(id);
   return *this;
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-  if (auto n = Node()) {
+  if (auto n = Changing(*this)) {
     n->target = Ref<Object>(const_cast<Object*>(target));
     n->hasTarget = target != nullptr;
   }
@@ -161,12 +169,12 @@ Tween& Tween::SetTarget(const Object* target) {
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
-  if (auto n = Node()) n->ignoreTimeScale = ignore;
+  if (auto n = Changing(*this)) n->ignoreTimeScale = ignore;
   return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "SetRelative")) return *this;
   if (n->kind == TweenNode::Kind::Tweener) {
     auto& t = static_cast<detail::TweenerNode&>(*n);
@@ -176,7 +184,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "SetSpeedBased")) return *this;
   if (n->kind != TweenNode::Kind::Tweener || n->parent) {
     Log::Error("[Tweening] SetSpeedBased refused: only a tween on its own can be speed-based");
@@ -187,7 +195,7 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::FromValue(const void* value, const std::type_info& type) {
-  auto n = Node();
+  auto n = Changing(*this);
   if (!n || Refused(*n, "From")) return *this;
   bool taken = false;
   if (n->kind == TweenNode::Kind::Tweener) {
@@ -210,7 +218,7 @@ Object* Tween::Target() const {
 
 #define KILN_TWEEN_CALLBACK(Name, field)                  \
   Tween& Tween::Name(TweenCallback callback) {            \
-    if (auto n = Node()) n->field = std::move(callback);  \
+    if (auto n = Changing(*this)) n->field = std::move(callback); \
     return *this;                                         \
   }                                                       \
   TweenCallback Tween::Name##Callback() const {           \

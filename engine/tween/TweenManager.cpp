@@ -10,6 +10,10 @@
 
 namespace kiln::detail {
 namespace {
+// How many roots ahead of the one it moves a frame asks for the memory of a root's
+// quiet frame.
+constexpr size_t kPrefetchAhead = 4;
+
 std::vector<std::unique_ptr<TweenManager>>& Managers() {
   static std::vector<std::unique_ptr<TweenManager>> managers;
   return managers;
@@ -31,6 +35,7 @@ int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0
 TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
   hook_ = engine.AddPhaseHook(FramePhase::Tweens, [this] { Update(engine_->deltaTime, engine_->unscaledDeltaTime); });
   roots_.reserve(capacity_[0] + capacity_[1]);
+  records_.reserve(capacity_[0] + capacity_[1]);
 }
 
 TweenManager::~TweenManager() {
@@ -70,6 +75,7 @@ void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
   capacity_[1] = sequences;
   warned_[0] = warned_[1] = false;
   roots_.reserve(tweeners + sequences);
+  records_.reserve(tweeners + sequences);
 }
 
 size_t TweenManager::ActiveRoots() const {
@@ -77,7 +83,11 @@ size_t TweenManager::ActiveRoots() const {
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
 }
 
-void TweenManager::Register(const std::shared_ptr<TweenNode>& node) { roots_.push_back(node); }
+void TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
+  node->recordSlot = static_cast<int>(roots_.size());
+  roots_.push_back(node);
+  records_.emplace_back();  // none yet: the first frame goes the usual way
+}
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // Roots made during this update (by callbacks) sit past `n` and first move next frame.
@@ -86,36 +96,272 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   updating_ = true;
   const size_t n = roots_.size();
   for (size_t i = 0; i < n; ++i) {
-    // Nodes are only destroyed by the compaction below, so a plain pointer holds.
-    TweenNode* node = roots_[i].get();
-    if (node->killed || node->parent || !node->playing || node->completing) continue;
-    if (node->heldUntilAfter == updateSerial_) continue;
-    if (node->TargetDead()) {
-      DoKill(*node, false);  // the target is gone: the tween ends quietly
-      continue;
-    }
-    const double dt = node->ignoreTimeScale ? unscaledDelta : scaledDelta;
-    if (node->kind == TweenNode::Kind::Tweener) {
-      auto& t = static_cast<TweenerNode&>(*node);
-      if (t.StepsQuietly(t.u + dt)) {
-        StepQuietly(t, t.u + dt);
-        continue;
-      }
-    } else if (node->kind == TweenNode::Kind::Sequence) {
-      auto& s = static_cast<SequenceNode&>(*node);
-      if (s.started && !s.complete && !s.backwards && s.u >= s.delay) {
-        StepSequence(s, dt);
-        continue;
-      }
-    }
-    Advance(*node, dt);
+    if (i + kPrefetchAhead < n) Prefetch(records_[i + kPrefetchAhead]);
+    if (StepRecorded(i, scaledDelta, unscaledDelta)) continue;
+    if (Step(i, scaledDelta, unscaledDelta)) Record(i);
   }
   updating_ = false;
   // Only when a root was killed or put into a sequence since the last time.
   if (rootsLeft_) {
     rootsLeft_ = false;
-    std::erase_if(roots_, [](const auto& r) { return r->killed || r->parent; });
+    Compact();
   }
+}
+
+void TweenManager::Prefetch(const RootRecord& r) const {
+  // A quiet frame of a root is a few sums and then a write through its driver, whose
+  // setter sits in memory the record does not share; asked for early, it is at hand.
+  if (r.mode == RootRecord::Mode::Tweener) {
+    __builtin_prefetch(r.lerp);
+    __builtin_prefetch(reinterpret_cast<const char*>(r.lerp) + 48);
+    __builtin_prefetch(r.node, 1);
+  } else if (r.mode == RootRecord::Mode::Sequence) {
+    for (int k = 0; k < r.childCount; ++k) {
+      const RootRecord::Child& c = childRecords_[static_cast<size_t>(r.childFirst + k)];
+      if (c.lerp) __builtin_prefetch(c.lerp);
+      __builtin_prefetch(c.node, 1);
+    }
+  }
+}
+
+bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
+  // Nodes are only destroyed by the compaction, so a plain pointer holds.
+  TweenNode* node = roots_[i].get();
+  if (node->killed || node->parent || !node->playing || node->completing) return false;
+  if (node->heldUntilAfter == updateSerial_) return false;
+  if (node->TargetDead()) {
+    DoKill(*node, false);  // the target is gone: the tween ends quietly
+    return false;
+  }
+  const double dt = node->ignoreTimeScale ? unscaledDelta : scaledDelta;
+  if (node->kind == TweenNode::Kind::Tweener) {
+    auto& t = static_cast<TweenerNode&>(*node);
+    if (t.StepsQuietly(t.u + dt)) {
+      StepQuietly(t, t.u + dt);
+      return true;
+    }
+  } else if (node->kind == TweenNode::Kind::Sequence) {
+    auto& s = static_cast<SequenceNode&>(*node);
+    if (s.started && !s.complete && !s.backwards && s.u >= s.delay) {
+      StepSequence(s, dt);
+      return true;
+    }
+  }
+  Advance(*node, dt);
+  return true;
+}
+
+// A valid record stands for a root that is alive, on its own, playing, not being
+// completed, not held back, started, not complete and running forwards: Step's checks
+// all pass, except the target's, which can die without a call.
+bool TweenManager::StepRecorded(size_t i, float scaledDelta, float unscaledDelta) {
+  const RootRecord& r = records_[i];
+  if (r.mode == RootRecord::Mode::None) return false;
+  if (r.hasTarget && !r.node->target) return false;
+  const double dt = r.ignoreTimeScale ? unscaledDelta : scaledDelta;
+  return r.mode == RootRecord::Mode::Tweener ? StepRecordedTweener(i, dt) : StepRecordedSequence(i, dt);
+}
+
+bool TweenManager::StepRecordedTweener(size_t i, double dt) {
+  // StepQuietly from the record: the same tests and the same sums.
+  RootRecord& r = records_[i];
+  const double target = r.u + dt;
+  if (!(target >= r.u && target >= r.delay && (target + kReachSlack) - r.delay < r.duration &&
+        (r.endless || target <= r.total)))
+    return false;
+  const double f = (target - r.delay) / r.duration;
+  if (!(f < 1)) return false;
+  auto& t = static_cast<TweenerNode&>(*r.node);
+  const unsigned epoch = r.epoch;
+  TweenNode* outer = stepping_;
+  stepping_ = &t;
+  t.u = target;
+  r.u = target;
+  r.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(r.ease, f)), 0, t.events);
+  // The setter may have made tweens (records_ may have moved) or changed this one.
+  if (records_[i].mode == RootRecord::Mode::None) {
+    Pass pass{&t, epoch, true};
+    t.AfterWrite(pass);
+    stepping_ = outer;
+    AfterStep(t, epoch);
+    Record(i);
+    return true;
+  }
+  stepping_ = outer;
+  return true;
+}
+
+bool TweenManager::StepRecordedSequence(size_t i, double dt) {
+  // StepSequence and SequenceNode::StepQuietly from the record: the same tests and the
+  // same sums, with each element's first-loop write as DriveChild makes it.
+  RootRecord& r = records_[i];
+  const double local = std::min(r.u + dt, r.total);
+  const double old = r.u;
+  if (!(local >= old)) return false;
+  const double to = std::max(local - r.delay, 0.0);
+  const double cur = std::max(old - r.delay, 0.0);
+  if (!(cur < to) || !(cur < r.duration)) return false;
+  const double reach = to + kReachSlack;
+  if (r.duration <= reach) return false;
+  const double qb = SequenceNode::FirstLoopQ(r.ease, r.duration, reach);
+  const double qa = old == r.knownU ? r.knownQ : SequenceNode::FirstLoopQ(r.ease, r.duration, cur);
+  if (!(qa >= r.quietFrom && qb <= r.quietUntil)) return false;
+  const double q = SequenceNode::FirstLoopQ(r.ease, r.duration, to);
+  const double delay = r.delay;
+  const unsigned epoch = r.epoch;
+  const int first = r.childFirst, count = r.childCount;
+  auto& s = static_cast<SequenceNode&>(*r.node);
+  Pass pass{&s, epoch, true};
+  TweenNode* outer = stepping_;
+  stepping_ = &s;
+  // Quiet while no setter has changed anything and every element has taken its
+  // first-loop write; from the first that does not, the rest go the long way.
+  bool quiet = true;
+  for (int k = 0; k < count; ++k) {
+    RootRecord::Child& c = childRecords_[static_cast<size_t>(first + k)];
+    if (!quiet) {
+      if (pass.Interrupted()) break;
+      s.DriveChild(*c.node, q, pass);
+      continue;
+    }
+    if (c.lerp && c.u >= 0) {
+      const double cl = std::clamp(q - c.start, 0.0, c.total);
+      if (cl == c.u) continue;
+      if (c.started && cl >= c.u && cl >= c.delay && cl - c.delay < c.duration && (!c.hasTarget || c.node->target)) {
+        const double f = (cl - c.delay) / c.duration;
+        if (f < 1) {
+          auto& t = static_cast<TweenerNode&>(*c.node);
+          t.u = cl;
+          c.u = cl;
+          c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(c.ease, f)), 0, t.events);
+          if (records_[i].mode == RootRecord::Mode::None) {
+            quiet = false;
+            t.AfterWrite(pass);
+          }
+          continue;
+        }
+      }
+    } else if (c.lerp ? q < c.start : !(c.u < 0 && q >= c.start)) {
+      continue;  // a tween not reached yet, a callback already raised or not reached
+    }
+    quiet = false;
+    records_[i].mode = RootRecord::Mode::None;
+    s.DriveChild(*c.node, q, pass);
+  }
+  if (quiet) {
+    s.u = local;
+    records_[i].u = local;
+    // The node's own pair (knownU_, knownQ_) is left as it is: each pair is a time and
+    // its timeline position, so an older one is as true as this one.
+    records_[i].knownU = local;
+    records_[i].knownQ = q;
+    stepping_ = outer;
+    return true;
+  }
+  s.u = delay + to;
+  if (!pass.Interrupted()) {
+    s.u = local;
+    s.knownU_ = local;
+    s.knownQ_ = q;
+    s.Fire(s.onUpdate, pass, "[Tweening] OnUpdate");
+  }
+  stepping_ = outer;
+  AfterStep(s, epoch);
+  Record(i);
+  return true;
+}
+
+void TweenManager::Record(size_t i) {
+  RootRecord& r = records_[i];
+  r.mode = RootRecord::Mode::None;
+  TweenNode& n = *roots_[i];
+  if (n.killed || n.parent || !n.playing || n.completing || !n.started || n.complete || n.backwards ||
+      !n.updatedOnce || !n.locked)
+    return;
+  r.node = &n;
+  r.u = n.u;
+  r.delay = n.delay;
+  r.duration = n.duration;
+  r.total = n.Total();
+  r.endless = n.Endless();
+  r.epoch = n.epoch;
+  r.ease = n.ease;
+  r.ignoreTimeScale = n.ignoreTimeScale;
+  r.hasTarget = n.hasTarget;
+  if (n.kind == TweenNode::Kind::Tweener) {
+    auto& t = static_cast<TweenerNode&>(n);
+    if (!t.floatLerp || t.onUpdate || !t.events.empty()) return;
+    r.lerp = t.floatLerp;
+    r.mode = RootRecord::Mode::Tweener;
+  } else if (n.kind == TweenNode::Kind::Sequence) {
+    auto& s = static_cast<SequenceNode&>(n);
+    if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
+    if (!RecordChildren(r, s)) return;
+    r.quietFrom = s.quietFrom_;
+    r.quietUntil = s.quietUntil_;
+    r.knownU = s.knownU_;
+    r.knownQ = s.knownQ_;
+    r.mode = RootRecord::Mode::Sequence;
+  }
+}
+
+bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
+  // Float tweens and callbacks only; anything else is left to the usual course.
+  for (const auto& c : s.children) {
+    if (c->kind == TweenNode::Kind::Sequence) return false;
+    if (c->kind != TweenNode::Kind::Tweener) continue;
+    const auto& t = static_cast<const TweenerNode&>(*c);
+    if (!t.floatLerp || t.onUpdate || !t.events.empty()) return false;
+  }
+  // The layout of a started sequence is fixed, so its place in the array is kept.
+  const int count = static_cast<int>(s.children.size());
+  if (r.childCount != count) {
+    r.childFirst = static_cast<int>(childRecords_.size());
+    r.childCount = count;
+    childRecords_.resize(childRecords_.size() + static_cast<size_t>(count));
+  }
+  for (int k = 0; k < count; ++k) {
+    TweenNode& c = *s.children[static_cast<size_t>(k)];
+    RootRecord::Child& rc = childRecords_[static_cast<size_t>(r.childFirst + k)];
+    rc.node = &c;
+    rc.lerp = c.kind == TweenNode::Kind::Tweener ? static_cast<TweenerNode&>(c).floatLerp : nullptr;
+    rc.u = c.u;
+    rc.start = c.startInParent;
+    rc.total = c.Total();
+    rc.delay = c.delay;
+    rc.duration = c.duration;
+    rc.ease = c.ease;
+    rc.started = c.started;
+    rc.hasTarget = c.hasTarget;
+  }
+  return true;
+}
+
+void TweenManager::Compact() {
+  std::vector<RootRecord::Child> kept;
+  size_t w = 0;
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    TweenNode& n = *roots_[i];
+    if (n.killed || n.parent) {
+      n.recordSlot = -1;
+      continue;
+    }
+    if (w != i) {
+      roots_[w] = std::move(roots_[i]);
+      records_[w] = records_[i];
+    }
+    n.recordSlot = static_cast<int>(w);
+    RootRecord& r = records_[w];
+    if (r.childCount >= 0) {
+      const auto from = childRecords_.begin() + r.childFirst;
+      r.childFirst = static_cast<int>(kept.size());
+      kept.insert(kept.end(), from, from + r.childCount);
+    }
+    ++w;
+  }
+  roots_.resize(w);
+  records_.resize(w);
+  childRecords_.swap(kept);
 }
 
 void TweenManager::Resume(TweenNode& n) {
@@ -133,6 +379,10 @@ void TweenManager::Resume(TweenNode& n) {
   stepping_ = &n;
   n.StepQuietly(target, epoch);
   stepping_ = outer;
+  AfterStep(n, epoch);
+}
+
+void TweenManager::AfterStep(TweenNode& n, unsigned epoch) {
   if (n.killed) return;
   if (n.epoch == epoch && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
   if (n.complete && !n.completing) Finish(n);
@@ -150,9 +400,7 @@ void TweenManager::Resume(TweenNode& n) {
   stepping_ = &n;
   if (!n.StepQuietly(target, pass)) n.GoTo(target, pass);
   stepping_ = outer;
-  if (n.killed) return;
-  if (!pass.Interrupted() && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
-  if (n.complete && !n.completing) Finish(n);
+  AfterStep(n, pass.epoch);
 }
 
 void TweenManager::Advance(TweenNode& n, double dt) {
@@ -190,9 +438,7 @@ void TweenManager::Advance(TweenNode& n, double dt) {
   else if (n.kind == TweenNode::Kind::Sequence) static_cast<SequenceNode&>(n).GoTo(target, pass);
   else n.GoTo(target, pass);
   stepping_ = outer;
-  if (n.killed) return;
-  if (!pass.Interrupted() && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
-  if (n.complete && !n.completing) Finish(n);
+  AfterStep(n, pass.epoch);
 }
 
 void TweenManager::Finish(TweenNode& n) {
@@ -201,6 +447,7 @@ void TweenManager::Finish(TweenNode& n) {
 
 void TweenManager::DoKill(TweenNode& n, bool explicitKill) {
   if (n.killed) return;
+  Changed(n);
   MarkKilled(n);
   rootsLeft_ = true;
   ++n.epoch;
@@ -216,11 +463,13 @@ bool TweenManager::RefuseNested(const TweenNode& n, const char* operation) const
 }
 
 void TweenManager::Play(TweenNode& n) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "Play")) return;
   Resume(n);
 }
 
 void TweenManager::Pause(TweenNode& n) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "Pause")) return;
   if (!n.playing) return;
   n.playing = false;
@@ -228,6 +477,7 @@ void TweenManager::Pause(TweenNode& n) {
 }
 
 void TweenManager::PlayForward(TweenNode& n) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "PlayForward")) return;
   if (n.backwards) {
     n.backwards = false;
@@ -237,6 +487,7 @@ void TweenManager::PlayForward(TweenNode& n) {
 }
 
 void TweenManager::PlayBackwards(TweenNode& n) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "PlayBackwards")) return;
   if (!n.backwards) {
     n.backwards = true;
@@ -247,6 +498,7 @@ void TweenManager::PlayBackwards(TweenNode& n) {
 }
 
 void TweenManager::Restart(TweenNode& n) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "Restart")) return;
   ++n.epoch;
   if (n.started) {
@@ -259,6 +511,7 @@ void TweenManager::Restart(TweenNode& n) {
 }
 
 void TweenManager::Goto(TweenNode& n, double position, bool andPlay) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "Goto")) return;
   ++n.epoch;
   n.locked = true;
@@ -278,6 +531,7 @@ void TweenManager::Goto(TweenNode& n, double position, bool andPlay) {
 }
 
 void TweenManager::Complete(TweenNode& n, bool withCallbacks) {
+  Changed(n);
   if (n.killed || n.completing || RefuseNested(n, "Complete")) return;
   if (n.Endless()) return;  // endless loops have no end to jump to
   if (n.complete && !n.backwards) return;
@@ -300,6 +554,7 @@ void TweenManager::Complete(TweenNode& n, bool withCallbacks) {
 }
 
 void TweenManager::Kill(TweenNode& n, bool complete, bool withCallbacks) {
+  Changed(n);
   if (n.killed || RefuseNested(n, "Kill")) return;
   if (complete) {
     n.killRequested = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/tween/RootRecord.h"
 #include "engine/tween/TweenNode.h"
 
 namespace kiln {
@@ -56,9 +57,33 @@ class TweenManager {
   // A root has gone into a sequence: the list of roots is tidied at the end of the
   // next update.
   void RootLeft() { rootsLeft_ = true; }
+  // Something about `n` is about to change (a setting, a control call, its layout, a
+  // kill): the record of its root is dropped, and taken again after the root's next
+  // frame.
+  void Changed(TweenNode& n) {
+    const int slot = n.Root()->recordSlot;
+    if (slot >= 0) records_[static_cast<size_t>(slot)].mode = RootRecord::Mode::None;
+  }
 
  private:
   void Advance(TweenNode& n, double dt);
+  // The frame of root i the usual way; false when the root was not moved.
+  bool Step(size_t i, float scaledDelta, float unscaledDelta);
+  // The frame of root i from its record alone; false, with nothing touched, when the
+  // frame is not a quiet one.
+  bool StepRecorded(size_t i, float scaledDelta, float unscaledDelta);
+  bool StepRecordedTweener(size_t i, double dt);
+  bool StepRecordedSequence(size_t i, double dt);
+  // Takes the record of root i as the root stands now.
+  void Record(size_t i);
+  // Asks for the memory the quiet frame of a recorded root will touch.
+  void Prefetch(const RootRecord& r) const;
+  bool RecordChildren(RootRecord& r, SequenceNode& s);
+  // What follows a frame of a root: it stops at its start when running backwards, and
+  // completes when it has reached its end. `epoch` is the root's epoch before the frame.
+  void AfterStep(TweenNode& n, unsigned epoch);
+  // Drops the roots that were killed or put into a sequence, with their records.
+  void Compact();
   // The frames of nearly every root; inline, defined and used in TweenManager.cpp only.
   inline void StepQuietly(TweenerNode& n, double target);
   inline void StepSequence(SequenceNode& n, double dt);
@@ -70,6 +95,8 @@ class TweenManager {
   Engine* engine_;
   Subscription hook_;
   std::vector<std::shared_ptr<TweenNode>> roots_;
+  std::vector<RootRecord> records_;              // one per root, in the same order
+  std::vector<RootRecord::Child> childRecords_;  // the elements of recorded sequences
   std::vector<TweenNode*> busy_;
   TweenNode* stepping_ = nullptr;  // the root the update is moving, left out of bulk calls as busy_ are
   size_t capacity_[2] = {200, 50};

@@ -221,6 +221,10 @@ bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* 
 
 bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation) {
   if (!Accepts(child, operation)) return false;
+  if (manager) {
+    manager->Changed(*child);
+    manager->Changed(*this);
+  }
   child->parent = this;
   if (child->manager) child->manager->RootLeft();
   child->startInParent = at;
@@ -290,36 +294,39 @@ double SequenceNode::NextEvent(double a, double b) const {
 void SequenceNode::DriveForward(double q, Pass& pass) {
   for (const auto& child : children) {
     if (pass.Interrupted()) return;
-    TweenNode& c = *child;
-    const double start = c.startInParent;
-    if (c.kind == Kind::Tweener && c.u >= 0) {
-      const double local = std::clamp(q - start, 0.0, c.Total());
-      if (local == c.u) continue;
-      auto& t = static_cast<TweenerNode&>(c);
-      // TweenerNode::GoTo, with its first-loop write in line (local is at most Total()).
-      if (t.started && local >= t.u && local >= t.delay && local - t.delay < t.duration) {
-        t.u = local;
-        if (!WriteFirstLoop(t, local - t.delay)) t.ApplyAt(local - t.delay);
-        if (t.onUpdate || (!t.floatLerp && !t.events.empty())) t.RaiseUpdate(pass);
-      } else {
-        t.GoToGeneral(local, pass);
-      }
-      continue;
-    }
-    if (c.kind == Kind::Callback) {
-      if (c.u < 0 && q >= start) {
-        c.u = 0;
-        Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
-      }
-      continue;
-    }
-    if (c.u < 0) {
-      if (q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
-      continue;
-    }
-    const double local = std::clamp(q - start, 0.0, c.Total());
-    if (local != c.u) c.GoTo(local, pass);
+    DriveChild(*child, q, pass);
   }
+}
+
+void SequenceNode::DriveChild(TweenNode& c, double q, Pass& pass) {
+  const double start = c.startInParent;
+  if (c.kind == Kind::Tweener && c.u >= 0) {
+    const double local = std::clamp(q - start, 0.0, c.Total());
+    if (local == c.u) return;
+    auto& t = static_cast<TweenerNode&>(c);
+    // TweenerNode::GoTo, with its first-loop write in line (local is at most Total()).
+    if (t.started && local >= t.u && local >= t.delay && local - t.delay < t.duration) {
+      t.u = local;
+      if (!WriteFirstLoop(t, local - t.delay)) t.ApplyAt(local - t.delay);
+      t.AfterWrite(pass);
+    } else {
+      t.GoToGeneral(local, pass);
+    }
+    return;
+  }
+  if (c.kind == Kind::Callback) {
+    if (c.u < 0 && q >= start) {
+      c.u = 0;
+      Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
+    }
+    return;
+  }
+  if (c.u < 0) {
+    if (q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
+    return;
+  }
+  const double local = std::clamp(q - start, 0.0, c.Total());
+  if (local != c.u) c.GoTo(local, pass);
 }
 
 void SequenceNode::Drive(double q, bool forward, Pass& pass) {

@@ -110,6 +110,7 @@ class TweenNode {
   double startInParent = 0;  // place in a sequence
 
   TweenManager* const manager;
+  int recordSlot = -1;  // roots: the place of the root's record in its manager, -1 when none
   TweenId id;
   Ref<Object> target;
   TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill;
@@ -152,7 +153,7 @@ class TweenerNode final : public TweenNode {
     if (started && local >= u && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
       u = local;
       ApplyFirstLoop(local - delay);
-      if (onUpdate || (!floatLerp && !events.empty())) RaiseUpdate(pass);
+      AfterWrite(pass);
       return;
     }
     GoToGeneral(local, pass);
@@ -172,6 +173,10 @@ class TweenerNode final : public TweenNode {
   // That frame, for a root that StepsQuietly to `target`; `epoch` is the root's epoch
   // before the write. Inline, defined in Drivers.h.
   inline void StepQuietly(double target, unsigned epoch);
+  // What follows a write: the calls the driver asked for, then OnUpdate.
+  void AfterWrite(Pass& pass) {
+    if (onUpdate || (!floatLerp && !events.empty())) RaiseUpdate(pass);
+  }
 
  private:
   friend class SequenceNode;  // drives its tweeners' first-loop frames without a call per write
@@ -195,6 +200,8 @@ class CallbackNode final : public TweenNode {
 };
 
 class SequenceNode final : public TweenNode {
+  friend class TweenManager;  // copies and updates the quiet stretch in the root's record
+
  public:
   explicit SequenceNode(TweenManager* manager);
   void GoTo(double local, Pass& pass) override;
@@ -206,6 +213,12 @@ class SequenceNode final : public TweenNode {
   // without any search: one loop, forwards inside it, and a stretch already known to
   // hold nothing inside the sequence. False, with nothing touched, when it is not.
   bool StepQuietly(double local, Pass& pass);
+  // One element's share of a forwards drive to timeline position q.
+  void DriveChild(TweenNode& c, double q, Pass& pass);
+  // QInLoop(0, pos) from the values alone, for a copy of them kept elsewhere.
+  static double FirstLoopQ(Ease ease, double duration, double pos) {
+    return ease::EvaluatePrecise(ease, std::clamp(pos / duration, 0.0, 1.0)) * duration;
+  }
 
   // Layout. Each returns false (and logs why) when it refuses the change.
   bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;

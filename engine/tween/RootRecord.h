@@ -1,0 +1,67 @@
+#pragma once
+// Internals of the tweening library: what the manager's frame needs of one root, kept
+// in a contiguous array beside the list of roots, so that the frame of a quietly
+// running root reads one record instead of following pointers through its nodes.
+//
+// A record is a copy. It is valid only while nothing has changed the root or anything
+// inside it since it was taken: every handle setter, control call, layout change and
+// kill goes through TweenManager::Changed, which drops the record of the root
+// concerned, and the manager takes it again after the next frame that moved the root
+// the long way. Only the times a quiet frame moves (the root's and its children's
+// local times, and a sequence's last known timeline position) are kept up to date in
+// both places by the quiet frame itself.
+#include "engine/tween/Ease.h"
+
+namespace kiln::detail {
+
+class TweenNode;
+template <class T>
+class LerpDriver;
+
+struct RootRecord {
+  // What a quiet frame can do with the root.
+  enum class Mode : unsigned char {
+    None,      // nothing: the root takes the manager's usual course
+    Tweener,   // a started float tween running forwards inside its first loop
+    Sequence,  // a started one-loop sequence of float tweens and callbacks
+  };
+
+  // One element of a Sequence root, in the sequence's order.
+  struct Child {
+    TweenNode* node = nullptr;
+    LerpDriver<float>* lerp = nullptr;  // null for a callback
+    double u = 0;                       // the child's local time
+    double start = 0;                   // its place in the sequence
+    double total = 0;
+    double delay = 0;
+    double duration = 0;
+    Ease ease = Ease::Linear;
+    bool started = false;
+    bool hasTarget = false;
+  };
+
+  TweenNode* node = nullptr;
+  LerpDriver<float>* lerp = nullptr;  // Tweener
+  double u = 0;
+  double delay = 0;
+  double duration = 0;
+  double total = 0;
+  // Sequence: the stretch of its timeline known to hold nothing, and the timeline
+  // position of local time knownU.
+  double quietFrom = 0;
+  double quietUntil = 0;
+  double knownU = 0;
+  double knownQ = 0;
+  unsigned epoch = 0;
+  // Sequence: its children's records, childCount of them from childFirst in the
+  // manager's array of child records; childCount is -1 while none are kept.
+  int childFirst = 0;
+  int childCount = -1;
+  Ease ease = Ease::Linear;
+  Mode mode = Mode::None;
+  bool endless = false;
+  bool ignoreTimeScale = false;
+  bool hasTarget = false;
+};
+
+}  // namespace kiln::detail
