@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "foundation/effects/VfxPool.h"
 #include "foundation/effects/collect/CollectItemVfxAnchor.h"
+#include "foundation/effects/collect/CollectItemsVfx.h"
 #include "foundation/effects/collect/CollectItemsVfxManager.h"
 #include "foundation/effects/collect/itemstype/CollectPlayerItemsVfx.h"
 #include "support/EngineFixture.h"
@@ -126,6 +127,20 @@ TEST_F(CollectFlights, AnAnchorThatWasDisabledIsNoTarget) {
   auto* anchor = Anchor("counter", {1, 1, 0}, 0, &target);
   anchor->GetGameObject().SetActive(false);
   EXPECT_EQ(Manager().FindVfxAnchor(PlayerItem::Coins), nullptr);
+}
+
+TEST_F(CollectFlights, TheSingleIconFlightHasNoMinimumDurationAndEndsOnItsArrival) {
+  auto* object = kiln::GameObject::Create("single");
+  auto* vfx = object->AddComponent<CollectItemsVfx>();
+  vfx->itemView = &kiln::GameObject::Create("icon", &object->GetTransform())->GetTransform();
+  vfx->flyFinishEffects = &kiln::GameObject::Create("arrival", &object->GetTransform())->GetTransform();
+  vfx->InitializePoolItem();
+  kiln::Tween flight = vfx->Show(PlayerItem::Coins, {0, 0, 0}, {0.22f, 0, 0}, 0);
+  EXPECT_NEAR(flight.Duration(), 0.1f, 1e-4);
+  Tick(0.2f);
+  EXPECT_NEAR(object->GetTransform().Position().x, 0.22f, 1e-4);
+  EXPECT_TRUE(vfx->flyFinishEffects->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(vfx->itemView->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/effects/collect/itemstype/CollectPlayerItemsVfx.h"
 
+#include "foundation/effects/collect/itemstype/PlayerItemIconView.h"
+
 namespace Corvane::Views::VFX::Common::CollectItems::ItemsType {
 
 using Corvane::Models::PlayerItem;
@@ -11,8 +13,7 @@ void CollectPlayerItemsVfx::InitializePoolItem() {
 
 kiln::Tween CollectPlayerItemsVfx::Show(PlayerItem item, kiln::Vector3 startPosition, kiln::Vector3 endPosition,
                                         int itemNumber, float startPositionMaxOffset, bool moveDelay) {
-  for (auto& effect : coinsOnlyEffects)
-    if (effect) effect->SetActive(item == PlayerItem::Coins);
+  PlayerItemIconView::ShowCoinsOnlyEffects(item, coinsOnlyEffects);
   return CollectItemsVfxGeneric::Show(item, startPosition, endPosition, itemNumber, startPositionMaxOffset, moveDelay);
 }
 
@@ -22,14 +23,7 @@ void CollectPlayerItemsVfx::OnCompletePath(PlayerItem itemType) {
 }
 
 void CollectPlayerItemsVfx::UpdateIconView(PlayerItem item, int /*itemNumber*/) {
-  auto* coin = coinIconImage.Get();
-  auto* icon = itemIconImage.Get();
-  if (coin) coin->SetEnabled(false);
-  if (icon) icon->SetEnabled(false);
-  auto* shown = item == PlayerItem::Coins ? coin : icon;
-  if (!shown) return;
-  shown->SetEnabled(true);
-  if (auto sprite = SpriteOf(item)) shown->sprite = std::move(sprite);
+  PlayerItemIconView::ShowIcon(item, coinIconImage, itemIconImage, itemIconSprites);
 }
 
 }  // namespace Corvane::Views::VFX::Common::CollectItems::ItemsType
