@@ -69,6 +69,9 @@ TEST_F(WindowTest, OpensOnADisplayTakesAClickAndCloses) {
   if (!display.Running()) GTEST_SKIP() << "Xvfb is not installed";
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The plain software path: no GL driver is loaded into the test process.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   {
     kiln::Window window;
     std::string error;
@@ -100,8 +103,8 @@ TEST_F(WindowTest, OpensOnADisplayTakesAClickAndCloses) {
     window.PumpEvents(engine);
     EXPECT_TRUE(window.Closed());
   }
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("DISPLAY");
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "DISPLAY"})
+    unsetenv(name);
 }
 
 TEST_F(WindowTest, FocusLossPausesTheApplicationAndItsReturnResumes) {
