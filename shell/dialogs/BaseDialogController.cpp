@@ -1,9 +1,9 @@
 #include "shell/dialogs/BaseDialogController.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/tween/Tweening.h"
+#include "shell/audio/AudioController.h"
 #include "shell/dialogs/BaseDialogElementAnimation.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/dialogs/LowPassComponent.h"
@@ -115,7 +115,7 @@ void BaseDialogController::StopPendingCompletions() {
 }
 
 void BaseDialogController::PlaySound(Corvane::Audio::AudioActionType sound) {
-  kiln::Log::Info("[Dialogs] sound " + kiln::EnumName(sound));
+  Corvane::Audio::AudioController::Instance()->PlayAudioAction(sound);
 }
 
 kiln::Routine BaseDialogController::CallbackTimer(float time, std::function<void()> callback) {

@@ -56,7 +56,12 @@ kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallb
     if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconShow);
   });
   _animation.InsertCallback(DisplayTime(), [self] {
-    if (NotificationDialogController* toast = self.Get()) toast->CloseDialog(true);
+    NotificationDialogController* toast = self.Get();
+    if (!toast) return;
+    // The timeline runs on to its last step (the hide sound) by itself; the close
+    // must not cut it short.
+    toast->_animation = kiln::Sequence();
+    toast->CloseDialog(true);
   });
   _animation.AppendCallback([withIcon] {
     if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconHide);
@@ -65,12 +70,8 @@ kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallb
 }
 
 void NotificationDialogController::CloseDialog(bool withAnimation) {
-  if (_animation.IsActive()) {
-    // Forgotten first, so the self-close it reaches on the way finds no timeline.
-    kiln::Sequence timeline = _animation;
-    _animation = kiln::Sequence();
-    timeline.Kill(true);
-  }
+  // Closed before its time: the timeline ends here, its remaining steps unplayed.
+  if (_animation.IsActive()) _animation.Kill(true, false);
   BaseDialogController::CloseDialog(withAnimation);
 }
 

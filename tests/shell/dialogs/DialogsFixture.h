@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/input/BaseRaycaster.h"
 #include "shell/JobManager.h"
+#include "shell/audio/AudioController.h"
+#include "shell/audio/BaseAudioActionController.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "support/EngineFixture.h"
@@ -18,12 +20,31 @@ using Corvane::Dialogs::BaseDialogController;
 using Corvane::Dialogs::DialogsManager;
 using Corvane::Dialogs::DialogType;
 
+// Notes the sound it is asked to play.
+class RecordingSound : public Corvane::Audio::BaseAudioActionController {
+ public:
+  std::function<void(std::string)> note;
+  void Play(int) override {
+    if (note) note("sound:" + kiln::EnumName(audioActionType));
+  }
+};
+
 class DialogsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    engine.Scenes().Register("Dialogs", [](kiln::Scene& scene) {
+    engine.Scenes().Register("Dialogs", [this](kiln::Scene& scene) {
       auto* manager = scene.CreateObject("DialogsManager")->AddComponent<DialogsManager>();
       manager->dialogsPoolItems = Corvane::Dialogs::DialogTemplates::All();
+      auto* audio = scene.CreateObject("Audio")->AddComponent<Corvane::Audio::AudioController>();
+      using Corvane::Audio::AudioActionType;
+      for (AudioActionType sound : {AudioActionType::Close, AudioActionType::NotificationWithIconShow,
+                                    AudioActionType::NotificationWithIconHide}) {
+        auto* action = kiln::GameObject::Create(kiln::EnumName(sound), &audio->GetTransform())
+                           ->AddComponent<RecordingSound>();
+        action->audioActionType = sound;
+        action->note = [this](std::string s) { sounds(std::move(s)); };
+        audio->actionAudioSources.emplace_back(action);
+      }
     });
     engine.Scenes().LoadScene("Dialogs", kiln::LoadSceneMode::Additive);
     manager = DialogsManager::Instance();
@@ -57,6 +78,8 @@ class DialogsTest : public testing_support::EngineTest {
 
   DialogsManager* manager = nullptr;
   testing_support::Recorder calls;
+  // The sounds asked for, in order.
+  testing_support::Recorder sounds;
   kiln::SubscriptionBag subscriptions;
 };
 

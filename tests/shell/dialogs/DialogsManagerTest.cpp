@@ -51,10 +51,10 @@ TEST_F(DialogsFramework, OpenAndCloseRaiseTheirEventsInOrder) {
   dialog->CloseDialog();
   EXPECT_FALSE(dialog->IsDialogOpen());
   EXPECT_EQ(calls.calls, (std::vector<std::string>{"OnDialogCloseStart:Exit", "OnCloseStart:Exit"}));
+  EXPECT_EQ(sounds.calls, (std::vector<std::string>{"sound:Close"}));
   RunFor(kPlainShow + 0.05f);
   EXPECT_EQ(calls.calls, (std::vector<std::string>{"OnDialogCloseStart:Exit", "OnCloseStart:Exit", "OnClose:Exit",
                                                    "OnDialogClose:Exit", "stack:empty parked"}));
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "[Dialogs] sound Close"));
 }
 
 TEST_F(DialogsFramework, ADialogWithoutElementAnimationsCompletesAfterAZeroWait) {
@@ -233,10 +233,10 @@ TEST_F(DialogsFramework, ClosingADialogThatIsNotOpenDoesNothing) {
   BaseDialogController* dialog = manager->ShowExitDialog();
   dialog->CloseDialog(false);
   calls.Clear();
-  log.Clear();
+  sounds.Clear();
   dialog->CloseDialog();
   EXPECT_TRUE(calls.calls.empty());
-  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "sound Close"));
+  EXPECT_TRUE(sounds.calls.empty());
 }
 
 TEST_F(DialogsFramework, CloseAllClosesEveryCancelableDialog) {

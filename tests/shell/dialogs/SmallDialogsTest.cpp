@@ -48,21 +48,33 @@ TEST_F(SmallDialogs, ASecondToastReplacesTheFirstAndGetsAFullNewTime) {
   EXPECT_EQ(std::count(calls.calls.begin(), calls.calls.end(), "OnDialogCloseStart:Notification"), 1);
 }
 
-TEST_F(SmallDialogs, AToastWithIconPlaysItsSoundsAndAPlainToastNone) {
+TEST_F(SmallDialogs, AToastWithIconPlaysItsSoundsAndAPlainToastNoToastSound) {
   NotificationDialogController* plain = manager->ShowNotification("plain", 0.5f);
   RunFor(1.0f);
-  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "NotificationWithIcon"));
   EXPECT_FALSE(plain->IsDialogOpen());
+  // Only the close sound of the toast's own self-close.
+  EXPECT_EQ(sounds.calls, (std::vector<std::string>{"sound:Close"}));
 
   NotificationDialogController* quest = manager->ShowNotification("done", NotificationIconType::QuestCompleted, 0.5f);
   EXPECT_EQ(quest->SelectedNotificationType(), NotificationType::WithIcon);
   EXPECT_TRUE(quest->icons.at(NotificationIconType::QuestCompleted)->ActiveSelf());
   EXPECT_FALSE(quest->backgrounds.at(NotificationType::Simple)->ActiveSelf());
   EXPECT_EQ(ToastText(quest, NotificationType::WithIcon), "done");
+  sounds.Clear();
   Frames(1);
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "sound NotificationWithIconShow"));
+  EXPECT_EQ(sounds.calls, (std::vector<std::string>{"sound:NotificationWithIconShow"}));
   RunFor(1.0f);
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "sound NotificationWithIconHide"));
+  EXPECT_EQ(sounds.calls, (std::vector<std::string>{"sound:NotificationWithIconShow", "sound:Close",
+                                                    "sound:NotificationWithIconHide"}));
+}
+
+TEST_F(SmallDialogs, AToastClosedBeforeItsTimeRunsNoneOfItsRemainingSteps) {
+  manager->ShowNotification("done", NotificationIconType::QuestCompleted, 0.5f);
+  RunFor(0.2f);
+  manager->TryCloseNotification();
+  RunFor(1.5f);
+  EXPECT_EQ(sounds.calls, (std::vector<std::string>{"sound:NotificationWithIconShow", "sound:Close"}));
+  EXPECT_EQ(std::count(calls.calls.begin(), calls.calls.end(), "OnDialogCloseStart:Notification"), 1);
 }
 
 TEST_F(SmallDialogs, TheStandardToastsShowTheirKeysText) {
