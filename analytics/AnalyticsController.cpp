@@ -2,6 +2,7 @@
 
 #include "data/settings/GameSettings.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 
 namespace Corvane::Modules::Analytics {
@@ -80,6 +81,27 @@ void AnalyticsController::TrackSelectWord(
   trackedEvents_.push_back({"TrackSelectWord", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + word +
                                                    " " + kiln::EnumName(result) + " " + language + " " +
                                                    std::to_string(mechanics.size())});
+}
+
+void AnalyticsController::TrackStartLevel(
+    Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
+    const std::vector<std::shared_ptr<Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>&
+        mechanics,
+    int coinsLeft, LevelInfoState state) {
+  Track("TrackStartLevel", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + language + " " +
+                               std::to_string(mechanics.size()) + " " + std::to_string(coinsLeft) + " " +
+                               kiln::EnumName(state));
+}
+
+void AnalyticsController::TrackLevelState(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                          const std::string& language, int levelId, LevelInfoState state,
+                                          const std::string& levelSource) {
+  Track("TrackLevelState", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + language + " " +
+                               kiln::EnumName(state) + " " + levelSource);
+}
+
+void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacters) {
+  kiln::PlayerPrefs::SetInt("_WordHaveHintedCharacters", hadHintedCharacters ? 1 : 0);
 }
 
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "analytics/LevelInfoState.h"
 #include "data/LevelInfo.h"
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
@@ -88,6 +89,20 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
                        Corvane::Screens::Game::SelectWordResult result, const std::string& language,
                        const std::vector<std::shared_ptr<
                            Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics);
+  using LevelInfoState = Corvane::Modules::Analytics::LevelInfoState;
+  // A level shown on the board; the value recorded is
+  // "<level type> <level id> <language> <mechanics count> <coins left> <state>".
+  void TrackStartLevel(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
+                       const std::vector<std::shared_ptr<
+                           Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics,
+                       int coinsLeft, LevelInfoState state);
+  // How a level was entered; the value recorded is
+  // "<level type> <level id> <language> <state> <level source>".
+  void TrackLevelState(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
+                       LevelInfoState state, const std::string& levelSource);
+  // Whether the word just accepted had hinted letters: kept in the preference
+  // "_WordHaveHintedCharacters" (1/0) for the next word report; sends nothing.
+  void TrackSelectWordHintedCharacters(bool hadHintedCharacters);
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 
