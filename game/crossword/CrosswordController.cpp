@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsController.h"
 #include "data/PlayerGameProgress.h"
+#include "data/PlayerInventory.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -12,6 +14,7 @@
 #include "game/GameCharactersPool.h"
 #include "game/crossword/CrosswordStateData.h"
 #include "game/crossword/DailyLevelCrosswordStateData.h"
+#include "online/profile/ProfileController.h"
 
 namespace Corvane::Screens::Game::Crossword {
 
@@ -19,6 +22,9 @@ namespace {
 
 using Corvane::Models::Data::PlayerGameProgress;
 using Corvane::Models::Data::Settings::PlayerSystemSettings;
+using Corvane::Modules::Analytics::AnalyticsController;
+using Corvane::Modules::Profile::ProfileController;
+using Corvane::Modules::Profile::ProfileData;
 using LevelType = Corvane::Models::Data::LevelInfo::LevelType;
 
 std::string LevelText(const Corvane::Models::Data::LevelInfo& level) {
@@ -164,8 +170,10 @@ bool CrosswordController::Setup(kiln::Ref<GameScreenController> gameScreenContro
   SaveCrosswordsState();
   kiln::Rect rect = board.GetRect();
   LayoutWords(rect.width, rect.height);
-  Least("TrackStartLevel " + LevelText(*_levelInfo) + ", language " + PlayerSystemSettings::LocaleName() + ", " +
-        std::to_string(_mechanics.size()) + " mechanics, state " + std::string(kiln::EnumName(_levelInfoState)));
+  AnalyticsController::Instance()->TrackStartLevel(_levelInfo->Type, PlayerSystemSettings::LocaleName(),
+                                                   _levelInfo->LevelId(), _mechanics,
+                                                   Corvane::Models::Data::PlayerInventory::Instance().CoinsCount(),
+                                                   _levelInfoState);
   return true;
 }
 
@@ -228,13 +236,13 @@ bool CrosswordController::OnWordSelected(CurrentWordController& currentWordContr
       if (cell) self->OnCellHintedAnimation(*cell, false);
   });
   EventWordIsGuessed.Raise();
-  Least(std::string("TrackSelectWordHintedCharacters ") + (hadHintedLetters ? "true" : "false"));
+  AnalyticsController::Instance()->TrackSelectWordHintedCharacters(hadHintedLetters);
   return true;
 }
 
 bool CrosswordController::AcceptWord(WordInfo* wordInfo, bool fromHint) {
   if (!wordInfo || wordInfo->IsGuessed) return false;
-  Least("ProfileData WordsCount + 1");
+  ProfileController::IncrementProfileValue(ProfileData::WordsCount);
   wordInfo->IsGuessed = true;
   for (const CellRef& cell : GetWordCharacterControllers(*wordInfo))
     if (cell) AddHint(*cell, true, true);
@@ -269,7 +277,7 @@ bool CrosswordController::ShowAlreadyFoundedWord(const std::string& word) {
 void CrosswordController::OnExtraWordFound(const std::string& word) {
   _alreadyFoundWords.push_back(word);
   for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnExtraWordFound(word);
-  Least("ProfileData WordsCount + 1");
+  ProfileController::IncrementProfileValue(ProfileData::WordsCount);
   SaveCrosswordsState();
 }
 
@@ -433,10 +441,11 @@ CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState()
   const bool daily = _levelInfo->Type == LevelType::DailyLevel;
   const std::string locale = PlayerSystemSettings::LocaleName();
   const std::string stored = daily ? progress.DailyLevelCrosswordState() : progress.CrosswordState();
-  auto reportStart = [&] {
-    Least("TrackLevelState " + LevelText(*_levelInfo) + ", language " + locale + ", Start, source " +
-          _levelInfo->LevelSource);
+  auto report = [&](LevelInfoState levelState) {
+    AnalyticsController::Instance()->TrackLevelState(_levelInfo->Type, locale, _levelInfo->LevelId(), levelState,
+                                                     _levelInfo->LevelSource);
   };
+  auto reportStart = [&] { report(LevelInfoState::Start); };
   auto forget = [&] {
     if (daily) progress.DailyLevelCrosswordState("");
     else progress.CrosswordState("");
@@ -496,8 +505,7 @@ CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState()
   for (WordInfo* word : guessed)
     for (const CellRef& cell : GetWordCharacterControllers(*word)) AddHint(*cell, true, true);
 
-  Least("TrackLevelState " + LevelText(*_levelInfo) + ", language " + locale + ", Reopen, source " +
-        _levelInfo->LevelSource);
+  report(LevelInfoState::Reopen);
   return LevelInfoState::Reopen;
 }
 
