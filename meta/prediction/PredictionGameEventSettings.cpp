@@ -10,4 +10,11 @@ bool PredictionGameEventSettings::IsCooldownActiveForPredictionOpen() const {
   return true;
 }
 
+// Least form: the containers come with the prediction feature, so there is none yet.
+const Corvane::Models::Data::Settings::Common::GiftContainer::GiftContainerInfo*
+PredictionGameEventSettings::CurrentPredictionContainerInfo() const {
+  kiln::Log::Info("[PredictionGameEventSettings] CurrentPredictionContainerInfo asked; no containers yet");
+  return nullptr;
+}
+
 }  // namespace Corvane::Models::Data::Settings::Events::Prediction

@@ -2,6 +2,7 @@
 // The prediction of the day.
 // Its members come with the feature that reads them; the registry already layers it.
 #include "data/settings/BaseRemoteConfigSettings.h"
+#include "data/settings/common/giftcontainer/GiftContainerInfo.h"
 #include "engine/Event.h"
 
 namespace Corvane::Models::Data::Settings::Events::Prediction {
@@ -14,6 +15,8 @@ class PredictionGameEventSettings : public Base::RemoteConfigSettings<Prediction
 
   // True while the prediction is locked or its open cooldown runs.
   bool IsCooldownActiveForPredictionOpen() const;
+  // The prediction's gift container for the player's unlocked level, or null.
+  const Corvane::Models::Data::Settings::Common::GiftContainer::GiftContainerInfo* CurrentPredictionContainerInfo() const;
 
   // The open-cooldown timer reported its end.
   static inline kiln::Event<> OnPredictionOpenCooldownTimerEnd;
