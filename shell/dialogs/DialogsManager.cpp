@@ -13,6 +13,7 @@
 #include "commerce/offers/ShopSalesDialog.h"
 #include "commerce/shop/ShopDialog.h"
 #include "data/settings/GameSettings.h"
+#include "data/settings/common/giftcontainer/GiftContainerInfoHelper.h"
 #include "debug/CheatPanelDialogController.h"
 #include "game/dialogs/DictionaryDialogController.h"
 #include "game/dialogs/ExtraWordsDialogController.h"
@@ -357,6 +358,17 @@ RewardDialogController* DialogsManager::ShowRewardDialog(int count, std::functio
   auto* dialog = Open<RewardDialogController>(DialogType::Reward);
   if (dialog) dialog->InitializeDialog(count, "Dialog.Reward.OfferWall.Complete", std::move(onClose));
   return dialog;
+}
+
+PredictionDialogController* DialogsManager::ShowPredictionDialog() {
+  using Corvane::Models::Data::Settings::Common::GiftContainer::GiftContainerInfoHelper;
+  std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> reward;
+  const auto* container =
+      Corvane::Models::Data::Settings::GameSettings::Instance().PredictionGameEventSettings.CurrentPredictionContainerInfo();
+  if (container) reward = GiftContainerInfoHelper::GenerateRandomReward(*container);
+  return Open<PredictionDialogController>(DialogType::Prediction, [reward](PredictionDialogController* d) {
+    d->InitializeDialog(nullptr, ReceiveItemsDialogType::Prediction, reward, true, nullptr);
+  });
 }
 
 RejectionConfirmationDialogController* DialogsManager::ShowRejectionConfirmationDialog(

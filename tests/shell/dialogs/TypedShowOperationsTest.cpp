@@ -5,6 +5,7 @@
 #include "commerce/shop/ShopDialog.h"
 #include "game/dialogs/WordDescriptionDialogController.h"
 #include "meta/dailylevel/DailyLevelTutorialDialogController.h"
+#include "meta/prediction/PredictionDialogController.h"
 #include "meta/rewards/RewardDialogController.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "shell/MainScreenController.h"
@@ -100,6 +101,15 @@ TEST_F(TypedShowOperations, DataPassedAfterTheShowReachesTheOpenedDialog) {
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->Coins(), 25);
   EXPECT_EQ(reward->MessageKey(), "Dialog.Reward.OfferWall.Complete");
+}
+
+TEST_F(TypedShowOperations, ThePredictionOpensAsAStoreRewardOfItsKind) {
+  auto* prediction = manager->ShowPredictionDialog();
+  ASSERT_NE(prediction, nullptr);
+  EXPECT_EQ(prediction->GetReceiveItemsDialogType(), Corvane::Dialogs::ReceiveItemsDialogType::Prediction);
+  EXPECT_TRUE(prediction->IsStoreItems());
+  EXPECT_FALSE(prediction->PurchaseInformation().has_value());
+  EXPECT_FALSE(prediction->IsCancelable());
 }
 
 class ShopScreens : public DialogsTest {
