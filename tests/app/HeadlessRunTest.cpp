@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <cmath>
 #include <sstream>
 
 #include "engine/Json.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/UiRenderer.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -53,15 +54,43 @@ TEST_F(HeadlessRunTest, AScriptTakesAScreenshotOfAPictureAndDumpsTheUi) {
   std::ifstream ui(File("ui.json"));
   kiln::Json tree = kiln::Json::parse(ui);
   if (tree["canvases"].empty()) GTEST_SKIP() << "the game's first screen shows no canvas yet";
-  // A real picture: many colours, not one flat fill.
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image->Height(); y += 7)
-    for (int x = 0; x < image->Width(); x += 7) {
+  // The UI is drawn: most of the picture is not the empty background behind it.
+  kiln::Color empty = kiln::UiRenderer().background;
+  int shown = 0, all = 0;
+  for (int y = 0; y < image->Height(); y += 8)
+    for (int x = 0; x < image->Width(); x += 8, ++all) {
       kiln::Color c = image->At(x, y);
-      colours.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 |
-                     static_cast<uint32_t>(c.b * 255));
+      if (std::fabs(c.r - empty.r) + std::fabs(c.g - empty.g) + std::fabs(c.b - empty.b) > 0.02f) ++shown;
     }
-  EXPECT_GT(colours.size(), 8u);
+  EXPECT_GT(shown, all / 2);
+}
+
+// True when some node of the UI dump has a name containing `part`.
+bool HasNode(const kiln::Json& node, const std::string& part) {
+  if (node.contains("name") && node["name"].get<std::string>().find(part) != std::string::npos) return true;
+  for (const char* list : {"canvases", "children"})
+    if (node.contains(list))
+      for (const auto& child : node[list])
+        if (HasNode(child, part)) return true;
+  return false;
+}
+
+TEST_F(HeadlessRunTest, TheDemoScriptPlaysTheFirstLevelToItsLevelCompleteDialog) {
+  std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/level0.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string script = text.str();
+  for (size_t at; (at = script.find("build/demo/")) != std::string::npos;)
+    script.replace(at, 11, dir.Path().string() + "/");
+  Write("level0.txt", script);
+  Result r = Run("--fixed-dt 0.0166667 --language en --script '" + File("level0.txt").string() + "'");
+  if (r.output.find("no letter wheel is on the screen") != std::string::npos)
+    GTEST_SKIP() << "the game screen does not open the first level yet";
+  ASSERT_EQ(r.code, 0) << r.output;
+  for (const char* shot : {"level0-start.png", "level0-first-word.png", "level0-complete.png"})
+    EXPECT_TRUE(fs::exists(File(shot))) << shot;
+  std::ifstream ui(File("level0-complete.json"));
+  EXPECT_TRUE(HasNode(kiln::Json::parse(ui), "LevelComplete")) << r.output;
 }
 
 TEST_F(HeadlessRunTest, ABadScriptLineStopsTheRunWithItsLineNumber) {
