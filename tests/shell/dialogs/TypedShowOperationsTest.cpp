@@ -88,6 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                                DialogType::DailyLevelTutorial}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TypedShowOperations, TheDailyLevelTutorialRecordsItselfAsItShowsAndTheTermsAsTheyClose) {
+  ASSERT_NE(manager->ShowDailyLevelTutorialDialog(), nullptr);
+  EXPECT_EQ(manager->ShowDailyLevelTutorialDialog(), nullptr);
+
+  auto* terms = manager->ShowTermsOfUseDialog();
+  ASSERT_NE(terms, nullptr);
+  EXPECT_FALSE(DialogsHelper::IsDialogShown(DialogType::TermsOfUse));
+  terms->CloseDialog();
+  EXPECT_TRUE(DialogsHelper::IsDialogShown(DialogType::TermsOfUse));
+  RunFor(0.5f);
+  EXPECT_EQ(manager->ShowTermsOfUseDialog(), nullptr);
+}
+
 TEST_F(TypedShowOperations, TheWelcomeGiftStaysShutWhileItIsNotAvailable) {
   EXPECT_EQ(manager->ShowWelcomeGiftDialog(), nullptr);
   EXPECT_TRUE(calls.calls.empty());
