@@ -1,16 +1,28 @@
 #include "game/CurrentWordCharacterController.h"
 
-#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/UiShortcuts.h"
+#include "foundation/effects/VfxPool.h"
+#include "foundation/effects/VfxType.h"
 
 namespace Corvane::Screens::Game {
 
 namespace {
 
-// The flight and landing effects come from the effect pool, built with the effects.
-void Effect(const char* what) { kiln::Log::Info(std::string("[CurrentWord] ") + what); }
+using Corvane::Views::VFX::BaseVfx;
+using Corvane::Views::VFX::VfxPool;
+using Corvane::Views::VFX::VfxType;
+
+// The flight effect rides under the tile until the tile lands; null when the pool
+// has no such effect.
+kiln::Ref<BaseVfx> TakeFlyEffect(kiln::Transform& tile) {
+  return VfxPool::Instance()->GetPoolItem(VfxType::GameCharacterFly, &tile, false);
+}
+
+void ReturnEffect(const kiln::Ref<BaseVfx>& effect) {
+  if (effect && !VfxPool::IsNull()) VfxPool::Instance()->ReleasePoolItem(effect.Get());
+}
 
 }  // namespace
 
@@ -55,15 +67,16 @@ kiln::Tween CurrentWordCharacterController::PlayHideAnimation(SelectWordResult r
 
 kiln::Tween CurrentWordCharacterController::PlayAcceptAnimation(kiln::RectTransform& target, float duration) {
   ResetAnimation();
-  Effect("GameCharacterFly effect under the tile");
+  kiln::Ref<BaseVfx> fly = TakeFlyEffect(GetTransform());
+  kiln::Ref<kiln::RectTransform> landing = &target;
   kiln::Rect targetRect = target.GetRect();
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   sequence.SetTarget(&GetTransform());
   sequence.Join(kiln::DoMove(GetTransform(), target.Position(), duration));
   sequence.Join(kiln::DoSizeDelta(GetRectTransform(), {targetRect.width, targetRect.height}, duration));
-  sequence.AppendCallback([] {
-    Effect("GameCharacterAccept effect at the cell");
-    Effect("GameCharacterFly effect returned");
+  sequence.AppendCallback([fly, landing] {
+    if (landing) VfxPool::Instance()->GetPoolItem(VfxType::GameCharacterAccept, landing.Get(), true);
+    ReturnEffect(fly);
   });
   sequence.SetEase(kiln::Ease::InQuad);
   return sequence;
@@ -71,12 +84,12 @@ kiln::Tween CurrentWordCharacterController::PlayAcceptAnimation(kiln::RectTransf
 
 kiln::Tween CurrentWordCharacterController::PlayCollectAnimation(kiln::RectTransform& target, float duration) {
   ResetAnimation();
-  Effect("GameCharacterFly effect under the tile");
+  kiln::Ref<BaseVfx> fly = TakeFlyEffect(GetTransform());
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   sequence.SetTarget(&GetTransform());
   sequence.Join(kiln::DoMove(GetTransform(), target.Position(), duration));
   sequence.Join(kiln::DoFade(GetCanvasGroup(), 0, duration).SetEase(kiln::Ease::InCubic));
-  sequence.AppendCallback([] { Effect("GameCharacterFly effect returned"); });
+  sequence.AppendCallback([fly] { ReturnEffect(fly); });
   sequence.SetEase(kiln::Ease::InQuad);
   return sequence;
 }

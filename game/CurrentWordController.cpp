@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "game/GameCharactersPool.h"
+#include "shell/audio/AudioController.h"
 
 namespace Corvane::Screens::Game {
 
@@ -96,7 +97,9 @@ void CurrentWordController::AcceptWordAnimation(
   for (size_t i = count; i < _characters.size(); ++i) ReturnToPool(_characters[i].Get());
   kiln::Sequence finish = kiln::Tweening::NewSequence();
   finish.AppendInterval(AcceptDuration);
-  finish.AppendCallback([] { kiln::Log::Info("[CurrentWord] AudioController WordSuccessFinish"); });
+  finish.AppendCallback([] {
+    Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::WordSuccessFinish);
+  });
   _characters.clear();
   Layout();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The board tests' fixture: a fresh engine with the language "en", a letter pool
-// with a board-cell and a current-word-tile template, a board of 900 x 900 layout
+// with a board-cell and a current-word-tile template, an effect pool with the
+// letters' flight and landing effects, a board of 900 x 900 layout
 // units and a current-word row, and levels built from word lists.
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "foundation/effects/SimpleVfx.h"
+#include "foundation/effects/VfxPool.h"
 #include "game/CurrentWordCharacterController.h"
 #include "game/CurrentWordController.h"
 #include "game/GameCharactersPool.h"
@@ -100,7 +103,16 @@ class BoardTest : public testing_support::EngineTest {
       auto* tile = root.AddComponent<CurrentWordCharacterController>();
       tile->characterText = root.AddComponent<kiln::RichTextLabel>();
     });
+    auto effect = [this](const std::string& path, Corvane::Views::VFX::VfxType type) {
+      return &engine.Prefabs().Register(path, [type](kiln::GameObject& root) {
+        root.AddComponent<kiln::RectTransform>();
+        root.AddComponent<Corvane::Views::VFX::SimpleVfx>()->vfxType = type;
+      });
+    };
+    kiln::Prefab* fly = effect("Tests/Fly", Corvane::Views::VFX::VfxType::GameCharacterFly);
+    kiln::Prefab* accept = effect("Tests/Accept", Corvane::Views::VFX::VfxType::GameCharacterAccept);
     engine.Scenes().Register("Board", [=, this](kiln::Scene& scene) {
+      scene.CreateObject("effects")->AddComponent<Corvane::Views::VFX::VfxPool>()->vfxPoolItems = {fly, accept};
       auto* pool = scene.CreateObject("pool")->AddComponent<GameCharactersPool>();
       pool->charactersPoolItems = {cellTemplate, tileTemplate};
       kiln::GameObject* boardObject = scene.CreateObject("board");

@@ -113,6 +113,9 @@ TEST_F(CurrentWordTest, AcceptedTilesFlyIntoTheirCellsAndRunTheCallbackAsEachLan
   EXPECT_NEAR(last->GetTransform().Position().x, 250, 0.5f);
   EXPECT_TRUE(last->IsIdle());
   EXPECT_EQ(Cell(0, 0).State(), CharacterState::Found);
+  auto* effects = Corvane::Views::VFX::VfxPool::Instance();
+  EXPECT_EQ(effects->IdleCount(Corvane::Views::VFX::VfxType::GameCharacterFly), 3u);  // back from every tile
+  EXPECT_EQ(Cell(0, 1).GetTransform().ChildCount(), 2);  // content and the landing effect
   Tick(0.6f);
   EXPECT_EQ(Cell(0, 2).characterText->GetText(), "T");
   EXPECT_NEAR(Cell(0, 2).GetTransform().LocalScale().x, 1.0f, 0.001f);
