@@ -7,6 +7,7 @@
 // come with the cloud save.
 #include <cstddef>
 
+#include "engine/Event.h"
 #include "foundation/Singleton.h"
 
 namespace Corvane::Modules::CloudSave {
@@ -15,6 +16,16 @@ class CloudSaveManager : public Corvane::Utils::Singletons::Singleton<CloudSaveM
  public:
   // Asks for a cloud save of the current state.
   void SaveGameData();
+  // Readies the saved-games provider and signs in when cloud sync is on. Least form:
+  // no provider exists yet, so it only logs; it also runs when the manager is made.
+  void Initialize() override;
+  // Reads the cloud save and resolves it against local progress. Least form: logs
+  // and counts the request.
+  void ReadGameData();
+  size_t ReadRequestCount() const { return readRequests_; }
+  // Raised after a cloud save has been applied to the local progress (least form:
+  // never, as nothing is read yet).
+  kiln::Event<> OnCloudSaveApply;
 
   // Requests since the manager was created.
   size_t SaveRequestCount() const { return saveRequests_; }
@@ -24,6 +35,7 @@ class CloudSaveManager : public Corvane::Utils::Singletons::Singleton<CloudSaveM
   CloudSaveManager() = default;
 
   size_t saveRequests_ = 0;
+  size_t readRequests_ = 0;
 };
 
 }  // namespace Corvane::Modules::CloudSave

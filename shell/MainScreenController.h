@@ -3,13 +3,21 @@
 // and asks it for a panel through ShowScreen.
 #include <optional>
 
+#include "engine/Object.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/screens/BaseScreenController.h"
+
+namespace Corvane::Views::MainScreen {
+class MainScreenNavigator;
+}
 
 namespace Corvane::Screens::Main {
 
 class MainScreenController : public Corvane::Screens::BaseScreenController {
  public:
+  // Scene field: the navigation bar with its pager.
+  kiln::Ref<Corvane::Views::MainScreen::MainScreenNavigator> mainScreenNavigator;
+
   Corvane::Screens::Screen Screen() const override { return Corvane::Screens::Screen::Main; }
 
   // Selects a panel, sliding to it when animated.

@@ -9,6 +9,11 @@ namespace Corvane::Modules::Segmentation {
 
 std::string Segment::LowerKey(const std::string& name) { return kiln::Text::ToLower(name); }
 
+void Segment::UpdateSegments() {
+  ++updateSegmentsCalls_;
+  kiln::Log::Info("[Segment] UpdateSegments");
+}
+
 void Segment::Initialize(std::function<void()> callback) {
   ++initializeCalls_;
   if (callback) callback();

@@ -31,6 +31,10 @@ class Segment : public Corvane::Utils::Singletons::Singleton<Segment> {
   void Initialize(std::function<void()> callback = nullptr);
   // How many times Initialize ran in this run.
   int InitializeCalls() const { return initializeCalls_; }
+  // Recomputes the player's segments; the start step calls it once per run.
+  // Least form: logs and counts the request.
+  void UpdateSegments();
+  int UpdateSegmentsCalls() const { return updateSegmentsCalls_; }
 
  private:
   friend class Corvane::Utils::Singletons::Singleton<Segment>;
@@ -50,6 +54,7 @@ class Segment : public Corvane::Utils::Singletons::Singleton<Segment> {
 
   std::map<std::string, std::unique_ptr<Holder>> attributes_;
   int initializeCalls_ = 0;
+  int updateSegmentsCalls_ = 0;
 };
 
 template <class T>
