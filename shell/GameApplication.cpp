@@ -1,15 +1,186 @@
 #include "shell/GameApplication.h"
 
+#include <memory>
+#include <string>
+
+#include "analytics/AnalyticsController.h"
+#include "commerce/ads/AdsManager.h"
+#include "data/ActualLanguageProvider.h"
+#include "data/FirebaseManager.h"
+#include "data/RemoteConfigManager.h"
+#include "data/settings/GameSettings.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/TypeName.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "foundation/PlayerIdleChecker.h"
+#include "foundation/localization/LanguageSettings.h"
+#include "foundation/localization/Localization.h"
+#include "game/GameScreenController.h"
+#include "game/tutorials/TutorialsController.h"
+#include "shell/JobManager.h"
+#include "shell/MainScreenController.h"
+#include "shell/dialogs/DialogTemplates.h"
+#include "shell/dialogs/DialogsManager.h"
+#include "shell/scenes/AppInitializeController.h"
+#include "shell/scenes/GameSceneController.h"
+#include "shell/scenes/IntroSceneController.h"
+#include "shell/scenes/KilnServicesInitializer.h"
+#include "shell/scenes/SystemListener.h"
+#include "shell/screens/ScreensRouter.h"
 
 namespace Corvane::GameApplication {
 
-void RegisterGame(kiln::Engine& engine) {
-  engine.Scenes().Register(IntroSceneName, [](kiln::Scene&) {});
-  engine.Scenes().Register(GameSceneName, [](kiln::Scene&) {});
+namespace {
+
+using Corvane::Models::Data::Settings::GameSettings;
+using Corvane::Modules::FirebaseServices::FirebaseManager;
+using Corvane::Modules::FirebaseServices::RemoteConfigManager;
+
+constexpr const char* kMainScreenTemplate = "Screens/MainScreen";
+constexpr const char* kGameScreenTemplate = "Screens/GameScreen";
+
+void Stretch(kiln::RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
 }
 
-void StartGame(kiln::Engine& engine) { engine.Scenes().LoadScene(IntroSceneName); }
+kiln::RectTransform* StretchedChild(const std::string& name, kiln::GameObject& parent) {
+  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent.GetTransform());
+  Stretch(*rect);
+  return rect;
+}
+
+// A screen-covering canvas root of a scene.
+kiln::GameObject& CanvasRoot(kiln::Scene& scene, const std::string& name, int sortingOrder) {
+  kiln::GameObject* root = scene.CreateObject(name);
+  Stretch(*root->AddComponent<kiln::RectTransform>());
+  root->AddComponent<kiln::Canvas>()->sortingOrder = sortingOrder;
+  root->AddComponent<kiln::CanvasScaler>();
+  root->AddComponent<kiln::GraphicRaycaster>();
+  return *root;
+}
+
+// The services that outlive the intro scene: the localization, the services object
+// with its remote configuration, the engine's online services and the device settings.
+void BuildServices(kiln::Scene& scene) {
+  kiln::GameObject* services = scene.CreateObject("Services");
+  services->AddComponent<Extensions::Localization::Localization>(
+      Extensions::Localization::LanguageSettings::Load(),
+      std::make_shared<Corvane::Models::Data::ActualLanguageProvider>());
+  auto* remote = services->AddComponent<RemoteConfigManager>();
+  auto* firebase = services->AddComponent<FirebaseManager>();
+  firebase->remoteConfigManager = remote;
+  firebase->dontDestroyOnLoad = true;
+  // Nothing here may reach a service through Instance: the objects are not awake yet,
+  // so it would make a second one.
+  services->AddComponent<Corvane::Scenes::KilnServicesInitializer>();
+  services->AddComponent<Corvane::Scenes::AppInitializeController>();
+}
+
+// A service reached through Instance, on its own object kept across loads: made here,
+// it is never made on demand in whichever scene happens to be active (the intro's
+// unload would take it along), and a duplicate would destroy only its own object.
+template <class Service>
+void KeptService(kiln::Scene& scene) {
+  kiln::GameObject* object = scene.CreateObject(kiln::FullTypeName<Service>());
+  object->AddComponent<Service>()->dontDestroyOnLoad = true;
+}
+
+void BuildIntroScene(kiln::Scene& scene) {
+  BuildServices(scene);
+  KeptService<Corvane::Utils::Jobs::JobManager>(scene);
+  KeptService<Corvane::Modules::Analytics::AnalyticsController>(scene);
+  KeptService<Corvane::Modules::Ads::AdsManager>(scene);
+  KeptService<Corvane::Scenes::SystemListener>(scene);
+  kiln::GameObject& canvas = CanvasRoot(scene, "IntroCanvas", 100);
+  auto* splash = StretchedChild("Splash", canvas);
+  splash->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.09f, 0.16f, 0.12f, 1});
+  auto* splashGroup = splash->GetGameObject().AddComponent<kiln::CanvasGroup>();
+
+  kiln::RectTransform* bar = kiln::CreateUIObject("Progressbar", &splash->GetGameObject().GetTransform());
+  bar->SetAnchorMin({0.15f, 0.1f});
+  bar->SetAnchorMax({0.85f, 0.1f});
+  bar->SetSizeDelta({0, 24});
+  auto* slider = bar->GetGameObject().AddComponent<kiln::Slider>();
+  slider->interactable = false;
+  kiln::RectTransform* label = kiln::CreateUIObject("ProgressValue", &splash->GetGameObject().GetTransform());
+  label->SetAnchorMin({0.5f, 0.14f});
+  label->SetAnchorMax({0.5f, 0.14f});
+  label->SetSizeDelta({300, 60});
+  auto* text = label->GetGameObject().AddComponent<kiln::RichTextLabel>();
+
+  auto* controller = canvas.AddComponent<Corvane::Scenes::IntroSceneController>();
+  controller->progressbar = slider;
+  controller->progressValueText = text;
+  controller->splashScreen = splashGroup;
+}
+
+void BuildGameScene(kiln::Scene& scene) {
+  scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
+
+  kiln::GameObject& canvas = CanvasRoot(scene, "GameCanvas", 0);
+  auto* router = StretchedChild("Screens", canvas)->GetGameObject().AddComponent<Corvane::Screens::ScreensRouter>();
+  auto& prefabs = kiln::Engine::Current().Prefabs();
+  router->screenTemplates = {prefabs.Load(kMainScreenTemplate), prefabs.Load(kGameScreenTemplate)};
+
+  // Catches every touch of the scene to tell idle time.
+  StretchedChild("IdleChecker", canvas)->GetGameObject().AddComponent<com::qvx::Utils::PlayerIdleChecker>();
+
+  kiln::GameObject& dialogsCanvas = CanvasRoot(scene, "DialogsCanvas", 50);
+  auto* dialogs = dialogsCanvas.AddComponent<Corvane::Dialogs::DialogsManager>();
+  dialogs->dialogsPoolItems = Corvane::Dialogs::DialogTemplates::All();
+
+  kiln::GameObject& loadingCanvas = CanvasRoot(scene, "LoadingCanvas", 90);
+  auto* loading = StretchedChild("LoadingScreen", loadingCanvas);
+  loading->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.09f, 0.16f, 0.12f, 1});
+  auto* loadingGroup = loading->GetGameObject().AddComponent<kiln::CanvasGroup>();
+  auto* controller = loadingCanvas.AddComponent<Corvane::Scenes::GameSceneController>();
+  controller->loadingScreen = loadingGroup;
+}
+
+template <class Controller>
+void BuildScreen(kiln::GameObject& root) {
+  Stretch(*root.AddComponent<kiln::RectTransform>());
+  root.AddComponent<kiln::GraphicRaycaster>();
+  root.AddComponent<Controller>();
+}
+
+}  // namespace
+
+void RegisterGame(kiln::Engine& engine) {
+  engine.Prefabs().Register(kMainScreenTemplate, BuildScreen<Corvane::Screens::Main::MainScreenController>);
+  engine.Prefabs().Register(kGameScreenTemplate, BuildScreen<Corvane::Screens::Game::GameScreenController>);
+  Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
+  engine.Scenes().Register(IntroSceneName, BuildIntroScene);
+  engine.Scenes().Register(GameSceneName, BuildGameScene);
+}
+
+void StartGame(kiln::Engine& engine) {
+  engine.Scenes().LoadScene(IntroSceneName);
+  // The registry is made once the services object is awake (it looks the object up),
+  // and before its first frame starts the synchronisation: every key the registry
+  // layers gets an empty default, so the built-in layers apply until the remote
+  // configuration names a value.
+  auto* remote = FirebaseManager::Instance()->RemoteConfigManager();
+  GameSettings& settings = GameSettings::Instance();
+  if (!remote) return;
+  for (auto* entry : settings.SettingsList())
+    if (auto* config = dynamic_cast<Corvane::Models::Data::Settings::Base::BaseRemoteConfigSettings*>(entry)) {
+      Corvane::Models::Data::Settings::Base::RemoteConfigSetting key;
+      if (config->GetRemoteConfigSetting(key)) remote->_defaults[key.KeyRemoteConfig] = "";
+    }
+  for (auto& [code, locale] : settings.LevelsSettings.Locales) remote->_defaults[locale->KeyRemoteConfig()] = "";
+}
 
 }  // namespace Corvane::GameApplication

@@ -1,0 +1,15 @@
+#include "shell/scenes/AppInitializeController.h"
+
+#include "engine/Application.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+
+namespace Corvane::Scenes {
+
+void AppInitializeController::Start() {
+  kiln::Screen::sleepTimeout = neverSleep ? kiln::SleepTimeout::NeverSleep : kiln::SleepTimeout::SystemSetting;
+  kiln::Input::multiTouchEnabled = multiTouchEnabled;
+  kiln::Application::targetFrameRate = FpsCount;
+}
+
+}  // namespace Corvane::Scenes

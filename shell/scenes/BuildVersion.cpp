@@ -1,0 +1,35 @@
+#include "shell/scenes/BuildVersion.h"
+
+#include <charconv>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+
+namespace Corvane::Utils {
+
+std::string BuildVersion::GetBuildVersion() {
+  if (_version.empty()) {
+    auto text = kiln::Resources::LoadText(Const::VERSION_FILE_NAME);
+    if (!text) return "0";
+    _version = *text;
+  }
+  return _version;
+}
+
+int BuildVersion::GetIntBuildVersion() {
+  std::string text = GetBuildVersion();
+  std::string trimmed = kiln::Text::Trim(text);
+  int value = 0;
+  const char* first = trimmed.data();
+  const char* last = trimmed.data() + trimmed.size();
+  if (first < last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (first == last || ec != std::errc() || ptr != last) {
+    kiln::Log::Error("[BuildVersion] the build number \"" + text + "\" is not a number; reading 0");
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace Corvane::Utils

@@ -1,0 +1,59 @@
+#pragma once
+// A headless start of the game on the test's engine (or on a later engine over the
+// same data directory, for a second start): the game's scenes and templates are
+// registered, "IntroScene" is loaded and frames run until the first screen is ready.
+#include <functional>
+#include <string>
+
+#include "data/FirebaseManager.h"
+#include "data/settings/GameSettings.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "foundation/SingletonCollector.h"
+#include "shell/GameApplication.h"
+#include "shell/screens/ScreensRouter.h"
+#include "support/EngineFixture.h"
+
+namespace testing_support {
+
+class GameStartTest : public EngineTest {
+ protected:
+  // Registers and starts the game on `target` (the fixture's engine by default).
+  void StartGame(kiln::Engine& target) {
+    // What a new process starts with.
+    Corvane::Modules::FirebaseServices::FirebaseManager::DependenciesCheckFinished = false;
+    Corvane::Screens::ScreensRouter::IsScreenReady = false;
+    Corvane::GameApplication::RegisterGame(target);
+    Corvane::GameApplication::StartGame(target);
+  }
+  void StartGame() { StartGame(engine); }
+
+  // Runs frames of 1/60 s on the current engine until the predicate holds; false when
+  // `seconds` pass first.
+  static bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+    auto& current = kiln::Engine::Current();
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      if (done()) return true;
+      current.Tick(1.0f / 60);
+    }
+    return done();
+  }
+
+  // The first screen shows and its start routine (1 s after the switch) has run.
+  static bool RunToFirstScreen() {
+    if (!RunUntil([] { return Corvane::Screens::ScreensRouter::IsScreenReady; })) return false;
+    kiln::Engine::Current().RunFor(1.1);
+    return true;
+  }
+
+  // What a process exit leaves: the preferences saved, the scenes and services gone.
+  static void ShutDown() {
+    kiln::PlayerPrefs::Save();
+    Corvane::Models::Data::Settings::GameSettings::ReleaseInstance();
+    Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
+    kiln::Engine::Current().Scenes().UnloadAll();
+    kiln::Engine::Current().FlushDestroys();
+  }
+};
+
+}  // namespace testing_support
