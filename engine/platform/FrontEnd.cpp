@@ -102,7 +102,8 @@ int FrontEnd::Run(Engine& engine) {
     if (dt <= 0) {
       auto now = std::chrono::steady_clock::now();
       float real = std::chrono::duration<float>(now - last).count();
-      if (real < kRealFrame && (options_.headless || !window)) {
+      // Frames are paced to 60 a second (a window with vertical sync is already).
+      if (real < kRealFrame) {
         std::this_thread::sleep_for(std::chrono::duration<float>(kRealFrame - real));
         now = std::chrono::steady_clock::now();
         real = std::chrono::duration<float>(now - last).count();

@@ -136,12 +136,14 @@ void TextRenderer::Draw(PixelBuffer& target, const std::vector<TextRun>& runs, c
       widths.back() += w;
     }
   }
+  // Each line is as tall as its tallest run; an empty line as tall as the label's text.
+  auto lineSkip = [&](const TextRun& look, int px) { return static_cast<int>(Measure("", px, look.bold, look.italic).y); };
+  int emptyLine = lineSkip(runs[0], Clamp(static_cast<int>(std::lround(runs[0].size * pixelsPerUnit)), 1, 512));
   std::vector<int> heights;
   int total = 0;
   for (auto& line : lines) {
-    int h = 0;
-    for (auto& p : line) h = std::max(h, static_cast<int>(Measure("", p.pixelSize, p.look.bold, p.look.italic).y));
-    if (line.empty()) h = runs.empty() ? 0 : static_cast<int>(Measure("", Clamp(static_cast<int>(std::lround(runs[0].size * pixelsPerUnit)), 1, 512), false, false).y);
+    int h = line.empty() ? emptyLine : 0;
+    for (auto& p : line) h = std::max(h, lineSkip(p.look, p.pixelSize));
     heights.push_back(h);
     total += h;
   }
@@ -153,8 +155,8 @@ void TextRenderer::Draw(PixelBuffer& target, const std::vector<TextRun>& runs, c
     for (auto& p : lines[i]) {
       Color c = p.look.color;
       c.a *= alpha;
-      // Runs of a smaller size sit on the line's baseline.
-      int h = static_cast<int>(Measure("", p.pixelSize, p.look.bold, p.look.italic).y);
+      // Runs of a smaller size sit at the bottom of the line.
+      int h = lineSkip(p.look, p.pixelSize);
       Blit(target, Rendered(p.text, p.pixelSize, p.look.bold, p.look.italic), static_cast<int>(std::lround(x)),
            static_cast<int>(std::lround(y + heights[i] - h)), c);
       x += p.width;

@@ -178,8 +178,8 @@ void UiRenderer::Render(PixelBuffer& target) {
         b.state = whole;
         batches.push_back(b);
       }
-    for (Component* c : std::vector<Component*>(particles.begin(), particles.end())) world.push_back(c);
-    for (Component* c : std::vector<Component*>(skeletons.begin(), skeletons.end())) world.push_back(c);
+    world.insert(world.end(), particles.begin(), particles.end());
+    world.insert(world.end(), skeletons.begin(), skeletons.end());
   }
   for (Component* c : world)
     if (!UnderCanvas(c->GetGameObject())) {
