@@ -10,6 +10,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "shell/audio/AudioController.h"
+#include "shell/dialogs/DialogsManager.h"
 
 namespace Corvane::Views::UI {
 
@@ -97,8 +98,7 @@ void CoinsView::OnClick() {
     if (ref) ref->OnClick();
   OnAnyCoinsViewClick.Raise();
   AudioController::Instance()->PlayAudioAction(AudioActionType::Store, -1);
-  // The shop opens through the dialog manager's typed show operation once it offers one.
-  kiln::Log::Info("[CoinsView] ShowShopDialog asked");
+  Corvane::Dialogs::DialogsManager::Instance()->ShowShopDialog();
   Corvane::Modules::Analytics::AnalyticsHelper::Shop::TrackClickOnShopButton(shown);
 }
 
