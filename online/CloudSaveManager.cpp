@@ -6,7 +6,12 @@ namespace Corvane::Modules::CloudSave {
 
 void CloudSaveManager::SaveGameData() { ++saveRequests_; }
 
-void CloudSaveManager::Initialize() { kiln::Log::Info("[CloudSaveManager] Initialize: no saved-games provider yet"); }
+void CloudSaveManager::Initialize() {
+  // Runs when the manager is made and again when the splash has gone: once is enough.
+  if (initialized_) return;
+  initialized_ = true;
+  kiln::Log::Info("[CloudSaveManager] Initialize: no saved-games provider yet");
+}
 
 void CloudSaveManager::ReadGameData() {
   ++readRequests_;

@@ -17,7 +17,8 @@ class CloudSaveManager : public Corvane::Utils::Singletons::Singleton<CloudSaveM
   // Asks for a cloud save of the current state.
   void SaveGameData();
   // Readies the saved-games provider and signs in when cloud sync is on. Least form:
-  // no provider exists yet, so it only logs; it also runs when the manager is made.
+  // no provider exists yet, so it only logs. It also runs when the manager is
+  // made; later calls do nothing.
   void Initialize() override;
   // Reads the cloud save and resolves it against local progress. Least form: logs
   // and counts the request.
@@ -36,6 +37,7 @@ class CloudSaveManager : public Corvane::Utils::Singletons::Singleton<CloudSaveM
 
   size_t saveRequests_ = 0;
   size_t readRequests_ = 0;
+  bool initialized_ = false;
 };
 
 }  // namespace Corvane::Modules::CloudSave

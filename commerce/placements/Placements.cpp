@@ -5,7 +5,12 @@
 
 namespace Corvane::Modules::Placements {
 
-void Placements::Initialize() { kiln::Log::Info("[Placements] Initialize"); }
+void Placements::Initialize() {
+  // Runs when the scheduler is made and again from the start step: once is enough.
+  if (initialized_) return;
+  initialized_ = true;
+  kiln::Log::Info("[Placements] Initialize");
+}
 
 std::string Placements::Activate(PlacementType type) {
   if (type == PlacementType::None || !Corvane::Screens::ScreensRouter::IsScreenReady) return "";

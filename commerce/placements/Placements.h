@@ -14,7 +14,8 @@ namespace Corvane::Modules::Placements {
 
 class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
  public:
-  // Readies the scheduler; does nothing else.
+  // Readies the scheduler; does nothing else. It also runs when the scheduler is made;
+  // later calls do nothing.
   void Initialize() override;
   // The id of the offer opened, or empty.
   std::string Activate(PlacementType type);
@@ -27,6 +28,7 @@ class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
   Placements() = default;
 
   std::vector<PlacementType> activated_;
+  bool initialized_ = false;
 };
 
 }  // namespace Corvane::Modules::Placements
