@@ -16,6 +16,9 @@
 //   close: OnDialogCloseStart -> dialog OnCloseStart -> show time -> dialog OnClose ->
 //          back to the pool -> off the stack -> OnDialogClose
 // A silent dialog (toast, spinner) raises the same events except OnDialogClose.
+// A dialog closed with animation before its show time ran out still raises its OnOpen
+// and runs the caller's onShowComplete when that time runs out, but raises no
+// OnDialogOpen: the screens behind it keep their input off until it has closed.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -26,15 +29,14 @@
 #include "commerce/offers/RejectionDialogType.h"
 #include "commerce/offers/SaleOffersSet.h"
 #include "commerce/store/StoreBundleItem.h"
-
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "foundation/BaseGameObjectPool.h"
+#include "meta/rewards/ReceiveItemInfo.h"
+#include "meta/rewards/ReceiveItemsDialogType.h"
 #include "shell/dialogs/BaseDialogController.h"
 #include "shell/dialogs/DialogType.h"
 #include "shell/dialogs/NotificationIconType.h"
-#include "meta/rewards/ReceiveItemInfo.h"
-#include "meta/rewards/ReceiveItemsDialogType.h"
 
 namespace Corvane::Dialogs {
 
