@@ -17,6 +17,7 @@
 #include "shell/GameApplication.h"
 #include "shell/JobManager.h"
 #include "shell/NotificationsController.h"
+#include "shell/dialogs/DialogOrganizer.h"
 #include "shell/screens/ScreensRouter.h"
 
 namespace Corvane::Scenes {
@@ -37,7 +38,12 @@ constexpr int kSequencesCapacity = 312;
 constexpr float kIdleSeconds = 90;
 }  // namespace
 
-void GameSceneController::Awake() { ScreensRouter::Instance()->Initialize(); }
+void GameSceneController::Awake() {
+  ScreensRouter::Instance()->Initialize();
+  // The dialog manager of this scene is awake (it stands before this controller) and
+  // has queued its pools; the organizer follows its closes from now on.
+  Corvane::Dialogs::DialogOrganizer::Instance();
+}
 
 void GameSceneController::Start() {
   auto* analytics = AnalyticsController::Instance();

@@ -62,11 +62,13 @@ TEST_F(StartUp, TheGameSceneIsLetInOnlyInTheFirstFrameBothServicesHaveAnsweredWi
   auto held = std::make_shared<HeldKilnServices>();
   KilnServices::SetInstance(held);
   StartGame();
-  engine.RunFor(4);
-  ASSERT_TRUE(Corvane::Modules::FirebaseServices::FirebaseManager::DependenciesCheckFinished);
-  EXPECT_EQ(engine.Scenes().GetSceneByName("GameScene"), nullptr) << "held back at 0.9";
   auto* intro = kiln::FindObjectOfType<IntroSceneController>();
   ASSERT_NE(intro, nullptr);
+  EXPECT_FLOAT_EQ(intro->splashScreen->alpha, 1.0f);
+  engine.RunFor(4);
+  EXPECT_FLOAT_EQ(intro->splashScreen->alpha, 0.0f) << "the splash fades out over 1 s";
+  ASSERT_TRUE(Corvane::Modules::FirebaseServices::FirebaseManager::DependenciesCheckFinished);
+  EXPECT_EQ(engine.Scenes().GetSceneByName("GameScene"), nullptr) << "held back at 0.9";
   EXPECT_FLOAT_EQ(intro->progressbar->Value(), 1.0f);
   EXPECT_EQ(intro->progressValueText->GetText(), "100%");
 
