@@ -2,7 +2,7 @@
 // seven-letter wheel (a 5 x 7 grid, 27 letter cells) from the letter pool, with its
 // restore and first save; and saving the unfinished crossword after one opened
 // letter (the stored text built and written through the preferences store, whose
-// flush is one SQLite transaction).
+// flush is one SQLite transaction), beside building the stored text alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "game/GameCharactersPool.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/CrosswordController.h"
+#include "game/crossword/CrosswordStateData.h"
 
 namespace {
 
@@ -107,5 +108,17 @@ void BM_SaveAfterOpeningALetter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAfterOpeningALetter)->Unit(benchmark::kMicrosecond);
+
+void BM_StoredTextOfTheCrossword(benchmark::State& state) {
+  BoardRun run;
+  run.board->Setup(nullptr, {}, {});
+  run.board->AddHint(*run.board->CharacterCellsList()[3], true, false);
+  for (auto _ : state) {
+    Corvane::Screens::Game::Crossword::CrosswordStateData data(run.level->LevelId(), run.level->Words,
+                                                                run.board->AlreadyFoundWords());
+    benchmark::DoNotOptimize(data.ToJson());
+  }
+}
+BENCHMARK(BM_StoredTextOfTheCrossword)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
