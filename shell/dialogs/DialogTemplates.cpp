@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "foundation/localization/LocalizedComponent.h"
+#include "game/dialogs/LevelCompleteDialogController.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
 #include "shell/dialogs/DialogCatalogue.h"
 #include "shell/dialogs/LoadingDialogController.h"
@@ -28,6 +29,8 @@ namespace {
 // Seconds of the curtain's two animations.
 constexpr float kCurtainShowSeconds = 0.5f;
 constexpr float kCurtainHideSeconds = 0.5f;
+// Seconds of the level-complete celebration.
+constexpr float kLevelCompleteSeconds = 2.5f;
 // Seconds the plain dialogs' panel takes to grow in.
 constexpr float kPanelSeconds = 0.3f;
 
@@ -75,6 +78,20 @@ void BuildLoading(kiln::GameObject& root) {
   data->AddAnimation({LoadingDialogController::HideAnimation, kCurtainHideSeconds, {}});
   graphic->skeletonDataAsset = data;
   dialog->loadingScreenSkeletonGraphic = graphic;
+}
+
+// The celebration plays over the board without blocking it: the game screen holds its
+// own input lock while it runs.
+void BuildLevelComplete(kiln::GameObject& root) {
+  Frame(root);
+  auto* dialog = root.AddComponent<LevelCompleteDialogController>();
+  auto* graphic = Child("Celebration", root, true)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+  graphic->raycastTarget = false;
+  auto data = std::make_shared<kiln::SkeletonDataAsset>("LevelComplete");
+  data->AddAnimation({LevelCompleteDialogController::LevelCompleteAnimation, kLevelCompleteSeconds, {}});
+  graphic->skeletonDataAsset = data;
+  dialog->levelCompleteSkeletonGraphic = graphic;
+  dialog->complimentText = Label("Compliment", root);
 }
 
 void BuildLockScreen(kiln::GameObject& root) {
@@ -166,6 +183,7 @@ namespace {
 kiln::Prefab::Builder BuilderOf(DialogType type) {
   switch (type) {
     case DialogType::Loading: return BuildLoading;
+    case DialogType::LevelComplete: return BuildLevelComplete;
     case DialogType::LockScreen: return BuildLockScreen;
     case DialogType::Notification: return BuildNotification;
     case DialogType::Waiting: return BuildWaiting;
