@@ -1,11 +1,19 @@
 #include "engine/render/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kiln {
 namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Writes the same four bytes into `count` pixels.
+void FillWords(uint8_t* out, size_t count, const uint8_t c[4]) {
+  uint32_t word;
+  std::memcpy(&word, c, 4);
+  for (size_t i = 0; i < count; ++i) std::memcpy(out + i * 4, &word, 4);
+}
 
 }  // namespace
 
@@ -26,7 +34,7 @@ void PixelBuffer::Resize(int width, int height) {
 
 void PixelBuffer::Clear(Color color) {
   uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(c, c + 4, pixels_.begin() + static_cast<long>(i));
+  FillWords(pixels_.data(), pixels_.size() / 4, c);
 }
 
 void PixelBuffer::SetClip(const PixelRect& clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
@@ -46,6 +54,30 @@ void PixelBuffer::Blend(int x, int y, Color color, float coverage) {
   p[1] = mix(p[1], color.g);
   p[2] = mix(p[2], color.b);
   p[3] = ToByte(outA);
+}
+
+void PixelBuffer::BlendSpan(int y, int x0, int x1, Color color) {
+  if (y < clip_.y || y >= clip_.yMax()) return;
+  x0 = std::max(x0, clip_.x);
+  x1 = std::min(x1, clip_.xMax());
+  float a = std::clamp(color.a, 0.0f, 1.0f);
+  if (x0 >= x1 || a <= 0) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0)) * 4];
+  if (a >= 1) {
+    uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+    FillWords(p, static_cast<size_t>(x1 - x0), c);
+    return;
+  }
+  for (int x = x0; x < x1; ++x, p += 4) {
+    if (p[3] != 255) {
+      Blend(x, y, color);
+      continue;
+    }
+    // Over an opaque pixel the result stays opaque: a plain mix.
+    p[0] = ToByte(color.r * a + p[0] / 255.0f * (1 - a));
+    p[1] = ToByte(color.g * a + p[1] / 255.0f * (1 - a));
+    p[2] = ToByte(color.b * a + p[2] / 255.0f * (1 - a));
+  }
 }
 
 Color PixelBuffer::At(int x, int y) const {

@@ -39,6 +39,9 @@ class PixelBuffer {
 
   // Blends `color` with its alpha times `coverage` (0..1) over one pixel.
   void Blend(int x, int y, Color color, float coverage = 1);
+  // Blends `color` over the pixels x0 <= x < x1 of row y: the fast path for the
+  // insides of shapes.
+  void BlendSpan(int y, int x0, int x1, Color color);
   Color At(int x, int y) const;
 
  private:

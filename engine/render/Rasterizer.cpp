@@ -52,11 +52,24 @@ void Rasterizer::FillRoundedRect(const Rect& r, float radius, Color color) {
   radius = std::clamp(radius, 0.0f, std::min(hw, hh));
   float cx = r.x + hw, cy = r.y + hh;
   PixelRect p = Cover(target_, r);
-  for (int y = p.y; y < p.yMax(); ++y)
+  for (int y = p.y; y < p.yMax(); ++y) {
+    // The stretch of this row that lies wholly inside, away from the edges and the
+    // rounded corners, is filled at once; the rest gets its edge coverage.
+    float dy = std::fabs(y + 0.5f - cy);
+    float inner = dy <= hh - radius - 1 ? hw - 1 : dy <= hh - 1 ? hw - radius - 1 : -1;
+    int x0 = p.xMax(), x1 = p.xMax();
+    if (inner > 0) {
+      x0 = std::max(p.x, static_cast<int>(std::ceil(cx - inner - 0.5f)));
+      x1 = std::min(p.xMax(), static_cast<int>(std::floor(cx + inner - 0.5f)) + 1);
+      if (x1 > x0) target_.BlendSpan(y, x0, x1, color);
+      else x0 = x1 = p.xMax();
+    }
     for (int x = p.x; x < p.xMax(); ++x) {
+      if (x >= x0 && x < x1) continue;
       float d = RoundedBoxDistance(x + 0.5f - cx, y + 0.5f - cy, hw, hh, radius);
       if (d < 0.5f) target_.Blend(x, y, color, Coverage(d));
     }
+  }
 }
 
 void Rasterizer::FillEllipse(const Rect& b, Color color) { FillPie(b, 0, 360, color); }
