@@ -1,0 +1,47 @@
+#pragma once
+// The main-menu animation of one queued event, built on the Play button, the event
+// and the event's widget (which may be missing). Animations of one priority play
+// together, each after its delay; lower priorities play first.
+//
+// Least form: the base behaviour only. The widget shows its state from before the
+// event; the animation is an empty sequence. Each event kind's own animation comes
+// with the main-menu event animations.
+#include <functional>
+#include <memory>
+
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
+#include "meta/mainmenu/BaseMainMenuGameEvent.h"
+#include "meta/mainmenu/BaseMainMenuGameEventView.h"
+
+namespace Corvane::Views::MainScreen::MainMenu {
+class PlayGameButton;
+}
+
+namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations {
+
+class BaseMainMenuGameEventAnimation {
+ public:
+  BaseMainMenuGameEventAnimation(kiln::Ref<PlayGameButton> playGameButton,
+                                 std::shared_ptr<const BaseMainMenuGameEvent> gameEvent,
+                                 kiln::Ref<BaseMainMenuGameEventView> view)
+      : playGameButton_(std::move(playGameButton)), gameEvent_(std::move(gameEvent)), view_(std::move(view)) {}
+  virtual ~BaseMainMenuGameEventAnimation() = default;
+
+  virtual int Priority() const { return 0; }
+  // Seconds after the start of its group.
+  virtual float Delay() const { return 0; }
+  GameEvents::GameEvent GameEvent() const { return gameEvent_->GameEvent(); }
+  // The widget's SetupViewState with the event, when there is a widget.
+  virtual void InitViewState();
+  // The animation's tween. It may call the continuation with false to hold the
+  // caller's sequence and with true to let it go on.
+  virtual kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence);
+
+ protected:
+  kiln::Ref<PlayGameButton> playGameButton_;
+  std::shared_ptr<const BaseMainMenuGameEvent> gameEvent_;
+  kiln::Ref<BaseMainMenuGameEventView> view_;
+};
+
+}  // namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations

@@ -1,0 +1,27 @@
+#pragma once
+// Makes the main-menu animation of a queued event.
+//
+// Least form: every kind that has an animation (star box, piggy bank, level
+// complete, chapter, quest completed, quest progress) gets the base animation; the
+// kinds' own animations come with the main-menu event animations. Any other kind is
+// an out-of-range argument (std::out_of_range).
+#include <memory>
+
+#include "engine/Object.h"
+#include "foundation/Singleton.h"
+#include "meta/mainmenu/BaseMainMenuGameEventAnimation.h"
+
+namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations {
+
+class MainMenuGameEventAnimationFactory : public Corvane::Utils::Singletons::Singleton<MainMenuGameEventAnimationFactory> {
+ public:
+  std::shared_ptr<BaseMainMenuGameEventAnimation> GetAnimation(kiln::Ref<PlayGameButton> playGameButton,
+                                                               std::shared_ptr<const BaseMainMenuGameEvent> gameEvent,
+                                                               kiln::Ref<BaseMainMenuGameEventView> view) const;
+
+ private:
+  friend class Corvane::Utils::Singletons::Singleton<MainMenuGameEventAnimationFactory>;
+  MainMenuGameEventAnimationFactory() = default;
+};
+
+}  // namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations

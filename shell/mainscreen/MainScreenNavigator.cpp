@@ -1,0 +1,97 @@
+#include "shell/mainscreen/MainScreenNavigator.h"
+
+#include "engine/GameObject.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "shell/audio/AudioController.h"
+
+namespace Corvane::Views::MainScreen {
+
+void MainScreenNavigator::Initialize(std::function<void(MainScreenPanel)> showScreenAction) {
+  if (_isInitialized) return;
+  _isInitialized = true;
+  _showScreenAction = std::move(showScreenAction);
+  for (auto& ref : navigationButtons) {
+    MainMenuButtonView* button = ref.Get();
+    if (!button) continue;
+    button->Initialized([self = kiln::Ref<MainScreenNavigator>(this)](MainScreenPanel panel) {
+      if (MainScreenNavigator* navigator = self.Get()) navigator->OnSelect(panel);
+    });
+    button->IsSelected = false;
+  }
+  ShowScreen(MainScreenPanel::MainMenu, false);
+}
+
+void MainScreenNavigator::OnSelect(MainScreenPanel screenPanel) {
+  if (_showScreenAction) _showScreenAction(screenPanel);
+}
+
+void MainScreenNavigator::ShowScreen(MainScreenPanel screenPanel, bool animated) {
+  for (auto& ref : navigationButtons) {
+    MainMenuButtonView* button = ref.Get();
+    if (!button) continue;
+    if (button->PanelType() == screenPanel) {
+      button->SetSelected(animated, false);
+      SelectAnimation(button->GetTransform(), animated);
+    } else {
+      button->SetUnselected(animated, false);
+    }
+    if (auto* anchor = vfxAnchor.Get()) anchor->GetGameObject().SetActive(screenPanel != MainScreenPanel::MainMenu);
+  }
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get())
+    _activeScreenPanel = pager->ShowPanel(screenPanel, animated).Panel;
+  SetStateUi(true);
+  if (animated) 
+    Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::NavigationPanelClick);
+}
+
+void MainScreenNavigator::SelectAnimation(kiln::Transform& target, bool animated) {
+  _selectTween.Kill();
+  kiln::RectTransform* marker = transformSelected.Get();
+  if (!marker) return;
+  float x = target.LocalPosition().x;
+  if (!animated) {
+    kiln::Vector3 position = marker->LocalPosition();
+    position.x = x;
+    marker->SetLocalPosition(position);
+    return;
+  }
+  _selectTween = kiln::DoLocalMoveX(*marker, x, selectMenuItemAnimationTime);
+  _selectTween.OnComplete([self = kiln::Ref<MainScreenNavigator>(this)] {
+    if (MainScreenNavigator* navigator = self.Get()) navigator->_selectTween = kiln::Tween();
+  });
+}
+
+void MainScreenNavigator::SetStateUi(bool isActivity) {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->SetScrollEnabled(isActivity);
+  GetGameObject().SetActive(isActivity);
+}
+
+void MainScreenNavigator::Open() {
+  if (auto* bar = layoutGroup.Get())
+    if (auto* rect = kiln::GetRectTransform(bar->GetGameObject())) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Open();
+}
+
+void MainScreenNavigator::Close() {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Close();
+}
+
+void MainScreenNavigator::BeforeShow() {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->BeforeShow();
+}
+
+void MainScreenNavigator::BeforeHide() {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->BeforeHide();
+}
+
+void MainScreenNavigator::Show() {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Show();
+  if (BaseMainScreenPanelController* panel = _activeScreenPanel.Get()) panel->OnScreenPanelSelect();
+}
+
+void MainScreenNavigator::Hide() {
+  if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Hide();
+}
+
+}  // namespace Corvane::Views::MainScreen

@@ -1,0 +1,177 @@
+#include "shell/mainscreen/MainScreenTemplate.h"
+
+#include <string>
+
+#include "commerce/shop/ShopPanelController.h"
+#include "engine/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "meta/dailylevel/DailyLevelPanelController.h"
+#include "online/profile/ProfilePanelController.h"
+#include "shell/MainScreenController.h"
+#include "shell/mainscreen/HorizontalScrollSnap.h"
+#include "shell/mainscreen/MainMenuButtonView.h"
+#include "shell/mainscreen/MainMenuPanelController.h"
+#include "shell/mainscreen/MainScreenNavigator.h"
+#include "shell/mainscreen/MainScreenPanelScrollView.h"
+#include "shell/mainscreen/PlayGameButton.h"
+#include "shell/mainscreen/SettingsPanelController.h"
+
+namespace Corvane::Views::MainScreen {
+
+namespace {
+
+using Corvane::Screens::MainScreenPanel;
+
+constexpr int kPages = 5;
+constexpr float kButtonSize = 160;
+constexpr float kIconSize = 110;
+
+kiln::RectTransform* Child(const std::string& name, kiln::Transform& parent, kiln::Vector2 anchorMin,
+                           kiln::Vector2 anchorMax) {
+  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent);
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  return rect;
+}
+
+kiln::RectTransform* Stretched(const std::string& name, kiln::Transform& parent) {
+  return Child(name, parent, {0, 0}, {1, 1});
+}
+
+kiln::RectTransform* Sized(const std::string& name, kiln::Transform& parent, kiln::Vector2 anchor, kiln::Vector2 size) {
+  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({0, 0});
+  return rect;
+}
+
+template <class Panel>
+Panel* MakePage(MainScreenPanel type, kiln::Transform& content) {
+  int index = static_cast<int>(type);
+  kiln::RectTransform* page = Child(kiln::EnumName(type) + "Panel", content,
+                                    {static_cast<float>(index) / kPages, 0}, {static_cast<float>(index + 1) / kPages, 1});
+  kiln::GameObject& object = page->GetGameObject();
+  object.AddComponent<kiln::Canvas>();
+  object.AddComponent<kiln::GraphicRaycaster>();
+  object.AddComponent<kiln::CanvasGroup>();
+  return object.AddComponent<Panel>();
+}
+
+MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
+  kiln::RectTransform* rect = Sized("PlayButton", panel, {0.5f, 0.35f}, {520, 180});
+  kiln::GameObject& object = rect->GetGameObject();
+  object.AddComponent<kiln::Image>()->SetColor({0.95f, 0.68f, 0.2f, 1});
+  object.AddComponent<kiln::Button>();
+  kiln::RectTransform* skeleton = Stretched("Skeleton", *rect);
+  auto* graphic = skeleton->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+  graphic->raycastTarget = false;
+  kiln::RectTransform* title = Stretched("Title", *rect);
+  auto* label = title->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontSize(64);
+  label->raycastTarget = false;
+  auto* button = object.AddComponent<MainMenu::PlayGameButton>();
+  button->titleText = label;
+  button->_skeletonGraphic = graphic;
+  return button;
+}
+
+}  // namespace
+
+void MainScreenTemplate::Build(kiln::GameObject& root) {
+  kiln::RectTransform* rootRect = kiln::GetRectTransform(root);
+  if (!rootRect) rootRect = root.AddComponent<kiln::RectTransform>();
+  rootRect->SetAnchorMin({0, 0});
+  rootRect->SetAnchorMax({1, 1});
+  rootRect->SetOffsetMin({0, 0});
+  rootRect->SetOffsetMax({0, 0});
+  root.AddComponent<kiln::GraphicRaycaster>();
+  auto* screen = root.AddComponent<Corvane::Screens::Main::MainScreenController>();
+
+  // The pager: a transparent full-screen view that takes the swipes.
+  kiln::RectTransform* view = Stretched("Pager", *rootRect);
+  view->GetGameObject().AddComponent<kiln::Image>()->SetColor({0, 0, 0, 0});
+  auto* scroll = view->GetGameObject().AddComponent<kiln::ScrollRect>();
+  scroll->vertical = false;
+  scroll->inertia = false;
+  kiln::RectTransform* content = Child("Content", *view, {0, 0}, {static_cast<float>(kPages), 1});
+  scroll->content = content;
+  auto* snap = view->GetGameObject().AddComponent<HorizontalScrollSnap>();
+  snap->startingPage = static_cast<int>(MainScreenPanel::MainMenu);
+  auto* pager = view->GetGameObject().AddComponent<MainScreenPanelScrollView>();
+  pager->mainScreen = screen;
+  pager->scrollRect = scroll;
+  pager->horizontalScrollSnap = snap;
+
+  auto* settings = MakePage<SettingsPanelController>(MainScreenPanel::Settings, *content);
+  auto* shop = MakePage<Corvane::Modules::Shop::ShopPanelController>(MainScreenPanel::Shop, *content);
+  auto* mainMenu = MakePage<MainMenu::MainMenuPanelController>(MainScreenPanel::MainMenu, *content);
+  auto* dailyLevel = MakePage<Corvane::Modules::DailyLevel::DailyLevelPanelController>(MainScreenPanel::DailyLevel, *content);
+  auto* profile = MakePage<Corvane::Modules::Profile::ProfilePanelController>(MainScreenPanel::Profile, *content);
+  pager->panels = {{MainScreenPanel::Settings, settings},
+                   {MainScreenPanel::Shop, shop},
+                   {MainScreenPanel::MainMenu, mainMenu},
+                   {MainScreenPanel::DailyLevel, dailyLevel},
+                   {MainScreenPanel::Profile, profile}};
+
+  kiln::Transform& menuPage = mainMenu->GetTransform();
+  kiln::RectTransform* background = Stretched("Background", menuPage);
+  auto* backgroundImage = background->GetGameObject().AddComponent<kiln::Image>();
+  backgroundImage->SetColor({0.16f, 0.3f, 0.22f, 1});
+  mainMenu->backgroundImage = backgroundImage;
+  mainMenu->playGameButton = MakePlayButton(menuPage);
+
+  // The navigation bar along the bottom, over the pager.
+  kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);
+  bar->SetAnchorMin({0, 0});
+  bar->SetAnchorMax({1, 0});
+  bar->SetPivot({0.5f, 0});
+  bar->SetSizeDelta({0, NavigationHeight});
+  bar->SetAnchoredPosition({0, 0});
+  bar->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.1f, 0.12f, 0.16f, 1});
+  auto* navigator = bar->GetGameObject().AddComponent<MainScreenNavigator>();
+  navigator->mainScreenPanelScroll = pager;
+  screen->mainScreenNavigator = navigator;
+
+  kiln::RectTransform* marker = Sized("Selected", *bar, {0.5f, 0.5f}, {kButtonSize + 40, NavigationHeight - 20});
+  marker->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.3f, 0.36f, 0.46f, 1});
+  navigator->transformSelected = marker;
+
+  kiln::RectTransform* buttons = Stretched("Buttons", *bar);
+  auto* layout = buttons->GetGameObject().AddComponent<kiln::HorizontalLayoutGroup>();
+  layout->childControlWidth = true;
+  layout->childControlHeight = true;
+  layout->childForceExpandWidth = true;
+  layout->childForceExpandHeight = true;
+  navigator->layoutGroup = layout;
+  for (MainScreenPanel type : kiln::EnumValues<MainScreenPanel>()) {
+    kiln::RectTransform* rect = kiln::CreateUIObject(kiln::EnumName(type) + "Button", buttons);
+    kiln::GameObject& object = rect->GetGameObject();
+    object.AddComponent<kiln::Image>()->SetColor({0, 0, 0, 0});
+    object.AddComponent<kiln::Button>();
+    kiln::RectTransform* icon = Sized("Icon", *rect, {0.5f, 0.5f}, {kIconSize, kIconSize});
+    auto* iconImage = icon->GetGameObject().AddComponent<kiln::Image>();
+    iconImage->raycastTarget = false;
+    auto* view = object.AddComponent<MainMenuButtonView>();
+    view->panelType = type;
+    view->imageIcon = iconImage;
+    navigator->navigationButtons.push_back(view);
+  }
+
+  kiln::RectTransform* anchor = Sized("VfxAnchor", *bar, {0.5f, 1}, {kIconSize, kIconSize});
+  navigator->vfxAnchor = anchor->GetGameObject().AddComponent<Corvane::Views::VFX::Common::CollectItems::CollectItemVfxAnchor>();
+}
+
+}  // namespace Corvane::Views::MainScreen
