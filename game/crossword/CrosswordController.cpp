@@ -437,6 +437,7 @@ void CrosswordController::SaveCrosswordsState() {
 }
 
 CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState() {
+  if (!_levelInfo) return LevelInfoState::Start;
   auto& progress = PlayerGameProgress::Instance();
   const bool daily = _levelInfo->Type == LevelType::DailyLevel;
   const std::string locale = PlayerSystemSettings::LocaleName();
