@@ -24,9 +24,11 @@ class HeadlessRunTest : public ::testing::Test {
   };
   fs::path File(const std::string& name) const { return dir.Path() / name; }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
-  Result Run(const std::string& args) const {
+  // Headless unless `launcher` is given (a display wrapper that runs the window).
+  Result Run(const std::string& args, const std::string& launcher = "") const {
     std::string log = File("run.log").string();
-    std::string command = std::string("'") + RUNELEAF_EXECUTABLE + "' --headless --data-dir '" +
+    std::string command = launcher + " '" + RUNELEAF_EXECUTABLE + "'" + (launcher.empty() ? " --headless" : "") +
+                          " --data-dir '" +
                           (dir.Path() / "data").string() + "' " + args + " > '" + log + "' 2>&1";
     int status = std::system(command.c_str());
     Result r;
@@ -111,6 +113,17 @@ TEST_F(HeadlessRunTest, RunSecondsWithAFixedStepRunsThatManyFramesAndQuitsInOrde
   Result r = Run("--fixed-dt 0.05 --run-seconds 1");
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("run ended after 20 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, TheWindowedRunTakesScriptInputAndQuitsInOrderOnAVirtualDisplay) {
+  if (!fs::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "Xvfb is not installed";
+  Write("window.txt", "wait 0.3\ntap 540 960\nscreenshot " + File("window.png").string() + "\nquit\n");
+  Result r = Run("--script '" + File("window.txt").string() + "'",
+                 "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+                 "xvfb-run -a -s '-screen 0 720x1280x24'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(File("window.png")));
+  EXPECT_NE(r.output.find("[FrontEnd] run ended"), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRunTest, AnUnknownOptionIsRefusedWithTheUsage) {
