@@ -6,6 +6,8 @@
 namespace Corvane::Modules::Ads {
 
 void AdsManager::Initialize() {
+  // Made with the intro: the splash is up until the game starts.
+  IsSplash = true;
   _placements[AdConst::BannerGameScreen] = std::make_unique<AdPlacement>(AdConst::BannerGameScreen);
 }
 
