@@ -7,9 +7,10 @@
 // inside it since it was taken: every handle setter, control call, layout change and
 // kill goes through TweenManager::Changed, which drops the record of the root
 // concerned, and the manager takes it again after the next frame that moved the root
-// the long way. Only the times a quiet frame moves (the root's and its children's
-// local times, and a sequence's last known timeline position) are kept up to date in
-// both places by the quiet frame itself.
+// the long way. The times a quiet frame moves (the local times of the root and of its
+// elements, a sequence's last known timeline position) are kept in the record only;
+// every handle, and the manager before it works on the nodes, writes them back first
+// (TweenManager::Sync and Drop).
 #include "engine/tween/Ease.h"
 
 namespace kiln::detail {
@@ -18,7 +19,7 @@ class TweenNode;
 template <class T>
 class LerpDriver;
 
-struct RootRecord {
+struct alignas(64) RootRecord {
   // What a quiet frame can do with the root.
   enum class Mode : unsigned char {
     None,      // nothing: the root takes the manager's usual course
@@ -27,7 +28,7 @@ struct RootRecord {
   };
 
   // One element of a Sequence root, in the sequence's order.
-  struct Child {
+  struct alignas(64) Child {
     TweenNode* node = nullptr;
     LerpDriver<float>* lerp = nullptr;  // null for a callback
     double u = 0;                       // the child's local time
@@ -35,16 +36,29 @@ struct RootRecord {
     double total = 0;
     double delay = 0;
     double duration = 0;
+    // Moved to a local time t >= u, the tween takes a first-loop write for every t below
+    // this (see FirstFailing in TweenManager.cpp).
+    double quietBefore = 0;
     Ease ease = Ease::Linear;
-    bool started = false;
+    bool running = false;  // started and past its delay
     bool hasTarget = false;
   };
 
+  // What every quiet frame reads comes first, in the record's first 64 bytes; the
+  // rest only sequences read.
   TweenNode* node = nullptr;
   LerpDriver<float>* lerp = nullptr;  // Tweener
   double u = 0;
   double delay = 0;
   double duration = 0;
+  // Tweener: moved to a local time t >= u, the root's frame is the quiet one for every
+  // t below this.
+  double quietBefore = 0;
+  unsigned epoch = 0;
+  Ease ease = Ease::Linear;
+  Mode mode = Mode::None;
+  bool ignoreTimeScale = false;
+  bool hasTarget = false;
   double total = 0;
   // Sequence: the stretch of its timeline known to hold nothing, and the timeline
   // position of local time knownU.
@@ -52,16 +66,10 @@ struct RootRecord {
   double quietUntil = 0;
   double knownU = 0;
   double knownQ = 0;
-  unsigned epoch = 0;
   // Sequence: its children's records, childCount of them from childFirst in the
   // manager's array of child records; childCount is -1 while none are kept.
   int childFirst = 0;
   int childCount = -1;
-  Ease ease = Ease::Linear;
-  Mode mode = Mode::None;
-  bool endless = false;
-  bool ignoreTimeScale = false;
-  bool hasTarget = false;
 };
 
 }  // namespace kiln::detail

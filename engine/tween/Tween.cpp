@@ -34,6 +34,7 @@ const TweenId& NoId() {
 std::shared_ptr<TweenNode> Tween::Node() const {
   auto n = node_.lock();
   if (!n || n->killed || !n->manager->EngineAlive()) return nullptr;
+  n->manager->Sync(*n);
   return n;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,10 +13,6 @@
 
 namespace kiln::detail {
 namespace {
-// How many roots ahead of the one it moves a frame asks for the memory of a root's
-// quiet frame.
-constexpr size_t kPrefetchAhead = 4;
-
 std::vector<std::unique_ptr<TweenManager>>& Managers() {
   static std::vector<std::unique_ptr<TweenManager>> managers;
   return managers;
@@ -30,6 +29,38 @@ void MarkKilled(TweenNode& n) {
 }
 
 int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
+
+// The least x >= from (from >= 0) at which `holds` is false, for a test that holds up to
+// some point and fails from there on, as tests made of sums and quotients that only
+// grow with x do. It turns such a test into one comparison: for x >= from, holds(x)
+// exactly when x < FirstFailing(...). The doubles >= 0 are in the order of their bits,
+// so the point is found by halving over the bits, after a gallop out from `near`,
+// where it usually lies within a few steps.
+template <class Holds>
+double FirstFailing(double from, double near, const Holds& holds) {
+  if (!(from > 0)) from = 0;  // -0 too: its bits do not sort with the rest
+  if (!holds(from)) return from;
+  const double end = std::numeric_limits<double>::infinity();
+  if (holds(end)) return end;  // x < end leaves out only the infinite time itself
+  auto lo = std::bit_cast<std::uint64_t>(from), hi = std::bit_cast<std::uint64_t>(end);  // holds at lo, not at hi
+  if (near > from && near < end) {
+    const auto g = std::bit_cast<std::uint64_t>(near);
+    const bool up = holds(near);
+    for (std::uint64_t step = 0;; step = step ? step * 2 : 1) {
+      const std::uint64_t t = up ? g + step : g - step;  // a wrap below 0 lands above hi
+      if (t <= lo || t >= hi) break;
+      const bool h = holds(std::bit_cast<double>(t));
+      (h ? lo : hi) = t;
+      if (h != up) break;  // crossed over
+    }
+  }
+  while (hi - lo > 1) {
+    const std::uint64_t mid = lo + (hi - lo) / 2;
+    if (holds(std::bit_cast<double>(mid))) lo = mid;
+    else hi = mid;
+  }
+  return std::bit_cast<double>(hi);
+}
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
@@ -96,8 +127,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   updating_ = true;
   const size_t n = roots_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) Prefetch(records_[i + kPrefetchAhead]);
     if (StepRecorded(i, scaledDelta, unscaledDelta)) continue;
+    Drop(records_[i]);  // the usual course works on the nodes
     if (Step(i, scaledDelta, unscaledDelta)) Record(i);
   }
   updating_ = false;
@@ -105,22 +136,6 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   if (rootsLeft_) {
     rootsLeft_ = false;
     Compact();
-  }
-}
-
-void TweenManager::Prefetch(const RootRecord& r) const {
-  // A quiet frame of a root is a few sums and then a write through its driver, whose
-  // setter sits in memory the record does not share; asked for early, it is at hand.
-  if (r.mode == RootRecord::Mode::Tweener) {
-    __builtin_prefetch(r.lerp);
-    __builtin_prefetch(reinterpret_cast<const char*>(r.lerp) + 48);
-    __builtin_prefetch(r.node, 1);
-  } else if (r.mode == RootRecord::Mode::Sequence) {
-    for (int k = 0; k < r.childCount; ++k) {
-      const RootRecord::Child& c = childRecords_[static_cast<size_t>(r.childFirst + k)];
-      if (c.lerp) __builtin_prefetch(c.lerp);
-      __builtin_prefetch(c.node, 1);
-    }
   }
 }
 
@@ -154,7 +169,7 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
 // A valid record stands for a root that is alive, on its own, playing, not being
 // completed, not held back, started, not complete and running forwards: Step's checks
 // all pass, except the target's, which can die without a call.
-bool TweenManager::StepRecorded(size_t i, float scaledDelta, float unscaledDelta) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecorded(size_t i, float scaledDelta, float unscaledDelta) {
   const RootRecord& r = records_[i];
   if (r.mode == RootRecord::Mode::None) return false;
   if (r.hasTarget && !r.node->target) return false;
@@ -162,21 +177,17 @@ bool TweenManager::StepRecorded(size_t i, float scaledDelta, float unscaledDelta
   return r.mode == RootRecord::Mode::Tweener ? StepRecordedTweener(i, dt) : StepRecordedSequence(i, dt);
 }
 
-bool TweenManager::StepRecordedTweener(size_t i, double dt) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecordedTweener(size_t i, double dt) {
   // StepQuietly from the record: the same tests and the same sums.
   RootRecord& r = records_[i];
   const double target = r.u + dt;
-  if (!(target >= r.u && target >= r.delay && (target + kReachSlack) - r.delay < r.duration &&
-        (r.endless || target <= r.total)))
-    return false;
+  if (!(target >= r.u && target < r.quietBefore)) return false;
   const double f = (target - r.delay) / r.duration;
-  if (!(f < 1)) return false;
   auto& t = static_cast<TweenerNode&>(*r.node);
   const unsigned epoch = r.epoch;
   TweenNode* outer = stepping_;
   stepping_ = &t;
-  t.u = target;
-  r.u = target;
+  r.u = target;  // the node's own time is brought up to date when it is asked for
   r.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(r.ease, f)), 0, t.events);
   // The setter may have made tweens (records_ may have moved) or changed this one.
   if (records_[i].mode == RootRecord::Mode::None) {
@@ -191,7 +202,7 @@ bool TweenManager::StepRecordedTweener(size_t i, double dt) {
   return true;
 }
 
-bool TweenManager::StepRecordedSequence(size_t i, double dt) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecordedSequence(size_t i, double dt) {
   // StepSequence and SequenceNode::StepQuietly from the record: the same tests and the
   // same sums, with each element's first-loop write as DriveChild makes it.
   RootRecord& r = records_[i];
@@ -227,29 +238,25 @@ bool TweenManager::StepRecordedSequence(size_t i, double dt) {
     if (c.lerp && c.u >= 0) {
       const double cl = std::clamp(q - c.start, 0.0, c.total);
       if (cl == c.u) continue;
-      if (c.started && cl >= c.u && cl >= c.delay && cl - c.delay < c.duration && (!c.hasTarget || c.node->target)) {
+      if (c.running && cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
         const double f = (cl - c.delay) / c.duration;
-        if (f < 1) {
-          auto& t = static_cast<TweenerNode&>(*c.node);
-          t.u = cl;
-          c.u = cl;
-          c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(c.ease, f)), 0, t.events);
-          if (records_[i].mode == RootRecord::Mode::None) {
-            quiet = false;
-            t.AfterWrite(pass);
-          }
-          continue;
+        auto& t = static_cast<TweenerNode&>(*c.node);
+        c.u = cl;
+        c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(c.ease, f)), 0, t.events);
+        if (records_[i].mode == RootRecord::Mode::None) {
+          quiet = false;
+          t.AfterWrite(pass);
         }
+        continue;
       }
     } else if (c.lerp ? q < c.start : !(c.u < 0 && q >= c.start)) {
       continue;  // a tween not reached yet, a callback already raised or not reached
     }
     quiet = false;
-    records_[i].mode = RootRecord::Mode::None;
+    Drop(records_[i]);
     s.DriveChild(*c.node, q, pass);
   }
   if (quiet) {
-    s.u = local;
     records_[i].u = local;
     // The node's own pair (knownU_, knownQ_) is left as it is: each pair is a time and
     // its timeline position, so an older one is as true as this one.
@@ -271,6 +278,26 @@ bool TweenManager::StepRecordedSequence(size_t i, double dt) {
   return true;
 }
 
+void TweenManager::WriteBack(const RootRecord& r) {
+  if (r.mode == RootRecord::Mode::None) return;
+  r.node->u = r.u;
+  if (r.mode != RootRecord::Mode::Sequence) return;
+  for (int k = 0; k < r.childCount; ++k) {
+    const RootRecord::Child& c = childRecords_[static_cast<size_t>(r.childFirst + k)];
+    c.node->u = c.u;
+  }
+}
+
+void TweenManager::Drop(RootRecord& r) {
+  WriteBack(r);
+  r.mode = RootRecord::Mode::None;
+}
+
+void TweenManager::Sync(TweenNode& n) {
+  const int slot = n.Root()->recordSlot;
+  if (slot >= 0) WriteBack(records_[static_cast<size_t>(slot)]);
+}
+
 void TweenManager::Record(size_t i) {
   RootRecord& r = records_[i];
   r.mode = RootRecord::Mode::None;
@@ -283,15 +310,21 @@ void TweenManager::Record(size_t i) {
   r.delay = n.delay;
   r.duration = n.duration;
   r.total = n.Total();
-  r.endless = n.Endless();
   r.epoch = n.epoch;
   r.ease = n.ease;
   r.ignoreTimeScale = n.ignoreTimeScale;
   r.hasTarget = n.hasTarget;
   if (n.kind == TweenNode::Kind::Tweener) {
     auto& t = static_cast<TweenerNode&>(n);
-    if (!t.floatLerp || t.onUpdate || !t.events.empty()) return;
+    if (!t.floatLerp || t.onUpdate || !t.events.empty() || !(t.u >= t.delay)) return;
     r.lerp = t.floatLerp;
+    // StepsQuietly and the first-loop write, for a target at or past u (and so past
+    // the delay).
+    const double delay = t.delay, duration = t.duration, total = t.Total();
+    const bool endless = t.Endless();
+    r.quietBefore = FirstFailing(t.u, delay + duration, [&](double x) {
+      return (x + kReachSlack) - delay < duration && (endless || x <= total) && (x - delay) / duration < 1;
+    });
     r.mode = RootRecord::Mode::Tweener;
   } else if (n.kind == TweenNode::Kind::Sequence) {
     auto& s = static_cast<SequenceNode&>(n);
@@ -331,7 +364,12 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     rc.delay = c.delay;
     rc.duration = c.duration;
     rc.ease = c.ease;
-    rc.started = c.started;
+    rc.running = c.started && c.u >= c.delay;
+    // DriveChild's first-loop test and write, for a local time at or past u.
+    const double delay = c.delay, duration = c.duration;
+    rc.quietBefore = rc.running ? FirstFailing(c.u, delay + duration, [&](double x) {
+      return x - delay < duration && (x - delay) / duration < 1;
+    }) : 0;
     rc.hasTarget = c.hasTarget;
   }
   return true;

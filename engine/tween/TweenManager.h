@@ -62,8 +62,12 @@ class TweenManager {
   // frame.
   void Changed(TweenNode& n) {
     const int slot = n.Root()->recordSlot;
-    if (slot >= 0) records_[static_cast<size_t>(slot)].mode = RootRecord::Mode::None;
+    if (slot >= 0) Drop(records_[static_cast<size_t>(slot)]);
   }
+  // While a root is moved from its record, the record holds the local times of the root
+  // and of what is inside it; this writes them into the nodes, for anything that reads
+  // them (every handle does this first).
+  void Sync(TweenNode& n);
 
  private:
   void Advance(TweenNode& n, double dt);
@@ -76,8 +80,9 @@ class TweenManager {
   bool StepRecordedSequence(size_t i, double dt);
   // Takes the record of root i as the root stands now.
   void Record(size_t i);
-  // Asks for the memory the quiet frame of a recorded root will touch.
-  void Prefetch(const RootRecord& r) const;
+  // Writes the times a record holds into the nodes; Drop then drops the record.
+  void WriteBack(const RootRecord& r);
+  void Drop(RootRecord& r);
   bool RecordChildren(RootRecord& r, SequenceNode& s);
   // What follows a frame of a root: it stops at its start when running backwards, and
   // completes when it has reached its end. `epoch` is the root's epoch before the frame.
