@@ -27,8 +27,8 @@
 #include "game/GameScreenController.h"
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
-#include "shell/MainScreenController.h"
 #include "shell/dialogs/DialogTemplates.h"
+#include "shell/mainscreen/MainScreenTemplate.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/scenes/AppInitializeController.h"
 #include "shell/scenes/GameSceneController.h"
@@ -45,7 +45,7 @@ using Corvane::Models::Data::Settings::GameSettings;
 using Corvane::Modules::FirebaseServices::FirebaseManager;
 using Corvane::Modules::FirebaseServices::RemoteConfigManager;
 
-constexpr const char* kMainScreenTemplate = "Screens/MainScreen";
+constexpr const char* kMainScreenTemplate = Corvane::Views::MainScreen::MainScreenTemplate::Path;
 constexpr const char* kGameScreenTemplate = "Screens/GameScreen";
 
 void Stretch(kiln::RectTransform& rect) {
@@ -149,18 +149,18 @@ void BuildGameScene(kiln::Scene& scene) {
   controller->loadingScreen = loadingGroup;
 }
 
-template <class Controller>
-void BuildScreen(kiln::GameObject& root) {
+// The game screen: its controller over a full-screen rectangle with its raycaster.
+void BuildGameScreen(kiln::GameObject& root) {
   Stretch(*root.AddComponent<kiln::RectTransform>());
   root.AddComponent<kiln::GraphicRaycaster>();
-  root.AddComponent<Controller>();
+  root.AddComponent<Corvane::Screens::Game::GameScreenController>();
 }
 
 }  // namespace
 
 void RegisterGame(kiln::Engine& engine) {
-  engine.Prefabs().Register(kMainScreenTemplate, BuildScreen<Corvane::Screens::Main::MainScreenController>);
-  engine.Prefabs().Register(kGameScreenTemplate, BuildScreen<Corvane::Screens::Game::GameScreenController>);
+  engine.Prefabs().Register(kMainScreenTemplate, Corvane::Views::MainScreen::MainScreenTemplate::Build);
+  engine.Prefabs().Register(kGameScreenTemplate, BuildGameScreen);
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
   engine.Scenes().Register(IntroSceneName, BuildIntroScene);
   engine.Scenes().Register(GameSceneName, BuildGameScene);
