@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
+#include "online/GameStateDataSynchronizer.h"
 #include "shell/audio/AudioController.h"
 #include "shell/dialogs/DialogsManager.h"
 
@@ -38,8 +39,9 @@ void CoinsView::Start() { UpdateViewElements(); }
 void CoinsView::OnEnable() {
   UpdateCoinsCount();
   kiln::Ref<CoinsView> self = this;
-  // The account server's game-state updates come with the online services; the
-  // count then refreshes on their GameStateUpdate too.
+  whileEnabled_ += Corvane::Modules::Online::GameStateDataSynchronizer::Instance()->GameStateUpdate.Add([self] {
+    if (self) self->UpdateCoinsCount();
+  });
   whileEnabled_ += GameSettings::OnUpdate.Add([self] {
     if (self) self->UpdateViewElements();
   });

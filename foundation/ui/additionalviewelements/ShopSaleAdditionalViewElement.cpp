@@ -3,6 +3,7 @@
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/common/LocalizedStringsExtensions.h"
+#include "commerce/shop/ShopPanelController.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/UiShortcuts.h"
@@ -35,8 +36,9 @@ void ShopSaleAdditionalViewElement::InternalInitialize() {
   subscriptions_ += OffersSettings::OnActivatedOfferTimerEnd.Add([self] {
     if (self) self->DisableAvailabilityAndUpdateEnabledStates();
   });
-  // The shop panel's selection comes with the main screen's shop panel, which calls
-  // DisableAvailabilityAndUpdateEnabledStates through the same path once it exists.
+  subscriptions_ += Corvane::Modules::Shop::ShopPanelController::OnScreenPanelSelected.Add([self] {
+    if (self) self->DisableAvailabilityAndUpdateEnabledStates();
+  });
   auto* localization = Extensions::Localization::Localization::IsNull()
                            ? nullptr
                            : Extensions::Localization::Localization::Instance()->Controller();

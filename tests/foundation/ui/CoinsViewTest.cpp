@@ -12,6 +12,7 @@
 #include "foundation/ui/CoinsView.h"
 #include "foundation/ui/additionalviewelements/PredictionAdditionalViewElement.h"
 #include "foundation/ui/additionalviewelements/ShopSaleAdditionalViewElement.h"
+#include "online/GameStateDataSynchronizer.h"
 #include "support/EngineFixture.h"
 
 using Corvane::Models::Data::PlayerInventory;
@@ -153,10 +154,20 @@ TEST_F(CoinCounter, ALandingIconPulsesTheLabelAndShowsTheNewCount) {
   EXPECT_FLOAT_EQ(view->coinsCountText->GetTransform().LocalScale().x, 1.0f);
 }
 
-TEST_F(CoinCounter, ACoinWriteRefreshesEveryCounter) {
+TEST_F(CoinCounter, ACoinWriteRefreshesEveryCounterAndAServerUpdateOnlyEnabledOnes) {
   auto* view = View({});
   PlayerInventory::Instance().CoinsCount(777);
   EXPECT_EQ(view->coinsCountText->GetText(), "777");
+
+  auto& update = Corvane::Modules::Online::GameStateDataSynchronizer::Instance()->GameStateUpdate;
+  size_t subscribed = update.Count();
+  view->GetGameObject().SetActive(false);
+  EXPECT_EQ(update.Count(), subscribed - 1);
+  PlayerInventory::Instance().AddCoinsSilence(5);
+  view->GetGameObject().SetActive(true);
+  PlayerInventory::Instance().AddCoinsSilence(5);
+  update.Raise();
+  EXPECT_EQ(view->coinsCountText->GetText(), "787");
 }
 
 class SaleTag : public testing_support::EngineTest {
