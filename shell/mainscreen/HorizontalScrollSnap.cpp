@@ -85,8 +85,6 @@ void HorizontalScrollSnap::OnBeginDrag(kiln::PointerEventData& eventData) {
   BeginChange();
 }
 
-void HorizontalScrollSnap::OnDrag(kiln::PointerEventData&) {}
-
 void HorizontalScrollSnap::OnEndDrag(kiln::PointerEventData& eventData) {
   if (!dragging_) return;
   dragging_ = false;

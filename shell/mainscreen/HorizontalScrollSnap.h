@@ -22,10 +22,7 @@
 
 namespace Corvane::Views::MainScreen {
 
-class HorizontalScrollSnap : public kiln::Component,
-                             public kiln::IBeginDragHandler,
-                             public kiln::IDragHandler,
-                             public kiln::IEndDragHandler {
+class HorizontalScrollSnap : public kiln::Component, public kiln::IBeginDragHandler, public kiln::IEndDragHandler {
  public:
   // Scene fields. The scroll view defaults to the one on the same object.
   kiln::Ref<kiln::ScrollRect> scrollRect;
@@ -51,7 +48,6 @@ class HorizontalScrollSnap : public kiln::Component,
   void EndScreenChange();
 
   void OnBeginDrag(kiln::PointerEventData& eventData) override;
-  void OnDrag(kiln::PointerEventData& eventData) override;
   void OnEndDrag(kiln::PointerEventData& eventData) override;
 
  protected:
