@@ -10,6 +10,8 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 class RewardedCoinsButtonSettings : public Base::RemoteConfigSettings<RewardedCoinsButtonSettings> {
  public:
   RewardedCoinsButtonSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_rewarded_coins_button_settings", false, "Ads"}) {}
+  // Least form until the rewarded-coins button arrives: it stays locked.
+  bool Unlocked() const { return false; }
 };
 
 KILN_FIELDS(RewardedCoinsButtonSettings)

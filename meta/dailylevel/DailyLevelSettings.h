@@ -10,8 +10,10 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 class DailyLevelSettings : public Base::RemoteConfigSettings<DailyLevelSettings> {
  public:
   DailyLevelSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_daily_level_settings", false, ""}) {}
+  // The daily header shows no ingredient counts, only the progress and the stars.
+  bool HideIngredientsCount = false;
 };
 
-KILN_FIELDS(DailyLevelSettings)
+KILN_FIELDS(DailyLevelSettings, HideIngredientsCount)
 
 }  // namespace Corvane::Models::Data::Settings::DailyLevel

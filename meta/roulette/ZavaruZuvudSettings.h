@@ -2,6 +2,8 @@
 // The character-bonus roulette: spins, recovery and the spin sale.
 // Its members come with the feature that reads them; the registry already layers it.
 #include "data/settings/BaseRemoteConfigSettings.h"
+#include "engine/DateTime.h"
+#include "engine/Event.h"
 
 namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud {
 
@@ -10,6 +12,19 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 class ZavaruZuvudSettings : public Base::RemoteConfigSettings<ZavaruZuvudSettings> {
  public:
   ZavaruZuvudSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_didera_bonus_settings_v2", false, "GamePlay"}) {}
+
+  // Least forms of what the game screen's roulette button reads, until the roulette
+  // arrives: it stays locked, no spin sale runs and no free spin is left.
+  bool Unlocked() const { return false; }
+  void TryActivateSale() {}
+  bool IsSaleActive() const { return false; }
+  kiln::DateTime SaleFinishTime() const { return {}; }
+  int FreeSpinsCount() const { return 0; }
+
+  // Static: the settings object is overwritten by value at every synchronisation.
+  static inline kiln::Event<> SpinsCountChanged;
+  static inline kiln::Event<> SaleActivated;
+  static inline kiln::Event<> NeedUpdateDideraViews;
 };
 
 KILN_FIELDS(ZavaruZuvudSettings)
