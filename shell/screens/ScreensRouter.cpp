@@ -40,12 +40,15 @@ void ScreensRouter::Initialize() {
   _rectTransform = dynamic_cast<kiln::RectTransform*>(&GetTransform());
   Screens.clear();
   for (kiln::Prefab* screenTemplate : screenTemplates)
-    JobManager::Instance()->AddJob(CreateScreen(screenTemplate), nullptr, JobPriority::Default,
+    JobManager::Instance()->AddJob(CreateScreen(this, screenTemplate), nullptr, JobPriority::Default,
                                    JobListsNames::LoadingGameScene);
 }
 
-kiln::Routine ScreensRouter::CreateScreen(kiln::Prefab* screenTemplate) {
+kiln::Routine ScreensRouter::CreateScreen(kiln::Ref<ScreensRouter> self, kiln::Prefab* screenTemplate) {
   co_await kiln::NextFrame{};
+  // The job runs on the job manager, which outlives the game scene's objects.
+  ScreensRouter* router = self.Get();
+  if (!router) co_return;
   if (!screenTemplate) {
     kiln::Log::Error("[ScreensRouter] a screen template is missing");
     co_return;
@@ -53,13 +56,13 @@ kiln::Routine ScreensRouter::CreateScreen(kiln::Prefab* screenTemplate) {
   // Built inactive, before any creation step: only the main screen is then switched
   // on, the game screen sleeps until its first opening.
   kiln::GameObject* object =
-      Corvane::Utils::KilnObject::InstantiateDisabled(*screenTemplate, &GetTransform(), false);
+      Corvane::Utils::KilnObject::InstantiateDisabled(*screenTemplate, &router->GetTransform(), false);
   auto* screen = object ? object->GetComponent<BaseScreenController>() : nullptr;
   if (!screen) {
     kiln::Log::Error("[ScreensRouter] template " + screenTemplate->Name() + " has no screen controller");
     co_return;
   }
-  Screens[screen->Screen()] = screen;
+  router->Screens[screen->Screen()] = screen;
   if (screen->Screen() == Screen::Main) object->SetActive(true);
 }
 

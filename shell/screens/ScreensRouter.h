@@ -85,7 +85,8 @@ class ScreensRouter : public Corvane::Utils::Singletons::KilnSingleton<ScreensRo
   void ShowScreen(Corvane::Screens::Screen screen, bool animated, ScreenCallback onInitialized);
 
  private:
-  kiln::Routine CreateScreen(kiln::Prefab* screenTemplate);
+  // Templates belong to the engine's registry, which outlives every job.
+  static kiln::Routine CreateScreen(kiln::Ref<ScreensRouter> self, kiln::Prefab* screenTemplate);
   kiln::Routine GameStartRoutine();
   kiln::Routine CloseLoadingDialogAfter(double seconds, kiln::Ref<Corvane::Dialogs::LoadingDialogController> dialog);
   BaseScreenController* ScreenOf(Corvane::Screens::Screen screen) const;
