@@ -1,0 +1,96 @@
+#include "game/views/ZavaruZuvudView.h"
+
+#include <string>
+
+#include "data/settings/GameSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/localization/Localization.h"
+#include "shell/Timer.h"
+#include "shell/TimerController.h"
+#include "shell/TimerTextView.h"
+#include "shell/audio/AudioController.h"
+#include "shell/dialogs/DialogsManager.h"
+
+namespace Corvane::Screens::Game::Views {
+
+namespace {
+using Corvane::Modules::Timer::TimerController;
+}  // namespace
+
+Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudSettings& ZavaruZuvudView::Settings() {
+  return Corvane::Models::Data::Settings::GameSettings::Instance().ZavaruZuvudSettings;
+}
+
+kiln::RichTextLabel* ZavaruZuvudView::SpinsInfoText() const {
+  auto* timer = timerSaleText.Get();
+  return timer ? timer->_text.Get() : nullptr;
+}
+
+void ZavaruZuvudView::OnClick() {
+  Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::DideraClick);
+  Corvane::Dialogs::DialogsManager::Instance()->ShowZavaruZuvudDialog();
+  EventClick.Raise();
+}
+
+void ZavaruZuvudView::OnBeforeShow() { Settings().TryActivateSale(); }
+
+void ZavaruZuvudView::OnShow() {
+  // The reminder and the first-time tutorial need the roulette's reminder settings
+  // and tutorial logics, which come with the roulette.
+  kiln::Log::Info("[ZavaruZuvudView] OnShow: reminder and first-time tutorial");
+}
+
+void ZavaruZuvudView::OnEnable() {
+  UpdateView();
+  _spinsCountChanged = Settings().SpinsCountChanged.Add([this] { UpdateView(); });
+  _saleActivated = Settings().SaleActivated.Add([this] { UpdateView(); });
+}
+
+void ZavaruZuvudView::OnDisable() {
+  _spinsCountChanged.Reset();
+  _saleActivated.Reset();
+}
+
+void ZavaruZuvudView::UpdateView() {
+  auto& settings = Settings();
+  const bool sale = settings.IsSaleActive();
+  if (auto* tag = saleTag.Get()) tag->SetActive(sale);
+  _saleTimerCallback.Reset();
+  if (sale) {
+    _saleTimer = TimerController::Instance()->PlayTimer(
+        SaleTimerKey, settings.SaleFinishTime(), [this](long long seconds) { OnSaleTimerUpdate(seconds); }, false,
+        _saleTimerCallback);
+    return;
+  }
+  if (auto* label = SpinsInfoText()) {
+    const int spins = settings.FreeSpinsCount();
+    std::string text = ZeroSpinsKey;
+    if (spins > 0) {
+      text = std::to_string(spins);
+    } else if (auto* localization = Extensions::Localization::Localization::Instance()->Controller()) {
+      text = localization->Get(ZeroSpinsKey);
+    }
+    label->SetText(text);
+  }
+  DropSaleTimer();
+}
+
+void ZavaruZuvudView::OnSaleTimerUpdate(long long seconds) {
+  if (seconds >= 0) {
+    if (auto* timer = timerSaleText.Get()) timer->UpdateTimer(seconds);
+    return;
+  }
+  _saleTimerCallback.Reset();
+  _saleTimer.reset();
+  UpdateView();
+  Settings().NeedUpdateDideraViews.Raise();
+}
+
+void ZavaruZuvudView::DropSaleTimer() {
+  if (!_saleTimer) return;
+  TimerController::Instance()->RemoveTimer(*_saleTimer);
+  _saleTimer.reset();
+}
+
+}  // namespace Corvane::Screens::Game::Views
