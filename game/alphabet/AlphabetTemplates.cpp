@@ -1,0 +1,115 @@
+#include "game/alphabet/AlphabetTemplates.h"
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/media/LineRenderer.h"
+#include "engine/media/Material.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UILineRenderer.h"
+#include "game/alphabet/CombineCharacterController.h"
+#include "game/alphabet/GameAlphabetCharacterController.h"
+#include "game/alphabet/GameAlphabetController.h"
+#include "game/alphabet/PathDrawer.h"
+#include "game/alphabet/TutorialCursor.h"
+#include "game/alphabet/UIPathDrawer.h"
+
+namespace Corvane::Screens::Game::Alphabet {
+
+namespace {
+
+constexpr float LabelFontSize = 64;
+constexpr float PathLineThickness = 16;
+constexpr float CursorSize = 80;
+
+kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
+  auto* rect = kiln::CreateUIObject(name, parent);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  return rect;
+}
+
+}  // namespace
+
+void AlphabetTemplates::Register(kiln::PrefabRegistry& registry) {
+  registry.Register(CharacterPath, &BuildCharacter);
+  registry.Register(WheelPath, &BuildWheel);
+}
+
+void AlphabetTemplates::BuildCharacter(kiln::GameObject& root) {
+  using State = GameAlphabetCharacterController::CharacterState;
+  auto* rect = root.AddComponent<kiln::RectTransform>();
+  rect->SetSizeDelta({LetterSize, LetterSize});
+  auto* content = Stretched("Content", rect);
+  auto* highlight = Stretched("Highlight", content);
+  auto* image = highlight->GetGameObject().AddComponent<kiln::Image>();
+  // Letters never take the pointer: the wheel's hit area behind them does.
+  image->raycastTarget = false;
+  auto* label = Stretched("Label", content)->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->raycastTarget = false;
+  label->SetFontSize(LabelFontSize);
+  label->SetAlignment(kiln::TextAlignment::Center);
+
+  auto* letter = root.AddComponent<GameAlphabetCharacterController>();
+  letter->contentPanel = content;
+  letter->characterText = label;
+  letter->backgroundImage = image;
+  letter->rectTransform = rect;
+  letter->labelStateMaterials = {
+      {State::Default, std::make_shared<kiln::Material>("AlphabetLetterDefault")},
+      {State::Selected, std::make_shared<kiln::Material>("AlphabetLetterSelected")},
+      {State::Tutorial, std::make_shared<kiln::Material>("AlphabetLetterTutorial")},
+  };
+}
+
+void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
+  auto* rect = root.AddComponent<kiln::RectTransform>();
+  rect->SetSizeDelta({WheelSize, WheelSize});
+
+  auto* hitArea = Stretched("HitArea", rect);
+  hitArea->GetGameObject().AddComponent<kiln::Image>()->SetColor(kiln::Color::Clear());
+  auto* hitTester = hitArea->GetGameObject().AddComponent<CombineCharacterController>();
+  hitTester->rect = hitArea;
+  hitTester->baseParent = rect;
+
+  auto* pathRect = Stretched("PathLine", rect);
+  auto* line = pathRect->GetGameObject().AddComponent<kiln::UILineRenderer>();
+  line->raycastTarget = false;
+  line->lineThickness = PathLineThickness;
+  line->SetEnabled(false);
+  auto* pathLine = pathRect->GetGameObject().AddComponent<UIPathDrawer>();
+  pathLine->lineRenderer = line;
+  pathLine->rectTransform = pathRect;
+  pathLine->baseParent = rect;
+
+  auto* container = kiln::CreateUIObject("Characters", rect);
+  container->SetSizeDelta({0, 0});
+
+  auto* cursorRect = kiln::CreateUIObject("TutorialCursor", rect);
+  cursorRect->SetSizeDelta({CursorSize, CursorSize});
+  cursorRect->GetGameObject().AddComponent<kiln::Image>()->raycastTarget = false;
+  auto* trail = kiln::GameObject::Create("Trail", cursorRect)->AddComponent<kiln::ParticleSystem>();
+  trail->main.startLifetime = 0.4f;
+  trail->emission.rateOverTime = 60;
+  auto* cursor = cursorRect->GetGameObject().AddComponent<TutorialCursor>();
+  cursor->trail = trail;
+
+  auto* curveObject = kiln::GameObject::Create("PathDrawer", rect);
+  curveObject->AddComponent<kiln::LineRenderer>();
+  auto* curve = curveObject->AddComponent<PathDrawer>();
+
+  auto* wheel = root.AddComponent<GameAlphabetController>();
+  wheel->initCharacterVector = {0, FirstLetterHeight};
+  wheel->characterContainer = container;
+  wheel->tutorialCursor = cursor;
+  wheel->_radialCharacterController = hitTester;
+  wheel->uiPathDrawer = pathLine;
+  wheel->pathDrawer = curve;
+  cursor->Initialize();
+}
+
+}  // namespace Corvane::Screens::Game::Alphabet
