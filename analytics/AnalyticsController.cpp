@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsController.h"
 
+#include <iterator>
+
 #include "data/settings/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -67,6 +69,87 @@ void AnalyticsController::TrackScreen(Corvane::Screens::Screen screen) {
 void AnalyticsController::TrackShowMainPanel(Corvane::Screens::MainScreenPanel screenPanel) {
   Track("TrackShowMainPanel", kiln::EnumName(screenPanel));
 }
+
+namespace {
+
+std::string ResourceTypeName(AnalyticsController::ResourceType type) {
+  return type == AnalyticsController::ResourceType::GamePlay ? "GamePlay" : "Reward";
+}
+
+std::string ResourceIdName(AnalyticsController::ResourceId id) {
+  static const char* const names[] = {"DailyBonus", "Didera", "ExtraWords", "Level", "Chapter",
+                                      "StarBox", "Social", "CoinsWords", "DailyLevelPotion", "DailyLevelIngredient",
+                                      "DailyLevelChest", "ExtraCoinsOffer", "WelcomeGift", "Quest", "Prediction"};
+  auto index = static_cast<size_t>(id);
+  return index < std::size(names) ? names[index] : std::to_string(index);
+}
+
+}  // namespace
+
+void AnalyticsController::SetCurrentLevelId(int levelId) { Track("SetCurrentLevelId", std::to_string(levelId)); }
+
+void AnalyticsController::SetLanguage(const std::string& language) { Track("SetLanguage", language); }
+
+void AnalyticsController::TrackLevelSpendCoins(int coins) { Track("TrackLevelSpendCoins", std::to_string(coins)); }
+
+void AnalyticsController::TrackResourceSink(Corvane::Models::PlayerItem item, int amount, ResourceType type,
+                                            ResourceId source) {
+  Track("TrackResourceSink", kiln::EnumName(item) + " " + std::to_string(amount) + " " + ResourceTypeName(type) + " " + ResourceIdName(source));
+}
+
+void AnalyticsController::TrackResourceSource(Corvane::Models::PlayerItem item, int amount, ResourceType type,
+                                              ResourceId source) {
+  Track("TrackResourceSource",
+        kiln::EnumName(item) + " " + std::to_string(amount) + " " + ResourceTypeName(type) + " " + ResourceIdName(source));
+}
+
+void AnalyticsController::TrackUseHintAdditional(int coinsLeft, int levelId, const std::string& language,
+                                                 size_t mechanicsCount, const std::string& hintSource,
+                                                 Corvane::Models::PlayerItem item) {
+  Track("TrackUseHintAdditional", std::to_string(coinsLeft) + " " + std::to_string(levelId) + " " + language + " " +
+                                      std::to_string(mechanicsCount) + " " + hintSource + " " + kiln::EnumName(item));
+}
+
+void AnalyticsController::TrackUseHint(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                       const std::string& language, int levelId, Corvane::Models::PlayerItem item) {
+  Track("TrackUseHint",
+        kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId) + " " + kiln::EnumName(item));
+}
+
+void AnalyticsController::TrackDeadlockHintUse(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                               Corvane::Models::PlayerItem item) {
+  Track("TrackDeadlockHintUse", kiln::EnumName(levelType) + " " + kiln::EnumName(item));
+}
+
+void AnalyticsController::TrackOpenDictionary(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                              const std::string& language, int levelId) {
+  Track("TrackOpenDictionary", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId));
+}
+
+void AnalyticsController::TrackExtraWordsGetClick() { Track("TrackExtraWordsGetClick", ""); }
+
+void AnalyticsController::TrackExtraWordsDoubleClick() { Track("TrackExtraWordsDoubleClick", ""); }
+
+void AnalyticsController::TryTrackLevelTime(Corvane::Models::Data::LevelInfo::LevelType levelType, bool keepTracking) {
+  Track("TryTrackLevelTime", kiln::EnumName(levelType) + (keepTracking ? " true" : " false"));
+}
+
+void AnalyticsController::TrackGameScreenOnBack() { Track("TrackGameScreenOnBack", ""); }
+
+void AnalyticsController::TrackCompleteLevel(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                             const std::string& language, int levelId, size_t mechanicsCount,
+                                             int coins) {
+  Track("TrackCompleteLevel", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId) + " " +
+                                  std::to_string(mechanicsCount) + " " + std::to_string(coins));
+}
+
+void AnalyticsController::TrackChapterComplete(int chapterId) {
+  Track("TrackChapterComplete", std::to_string(chapterId));
+}
+
+void AnalyticsController::TrackPiggyBankOnMinValue() { Track("TrackPiggyBankOnMinValue", ""); }
+
+void AnalyticsController::TrackPiggyBankOnMaxValue() { Track("TrackPiggyBankOnMaxValue", ""); }
 
 void AnalyticsController::Track(std::string operation, std::string value) {
   kiln::Log::Info("[AnalyticsController] " + operation + (value.empty() ? "" : " " + value));

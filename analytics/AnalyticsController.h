@@ -103,6 +103,31 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // Whether the word just accepted had hinted letters: kept in the preference
   // "_WordHaveHintedCharacters" (1/0) for the next word report; sends nothing.
   void TrackSelectWordHintedCharacters(bool hadHintedCharacters);
+  // The game screen's reports (least form: each is recorded and logged; the value
+  // is its arguments as text, separated by spaces, enums by member name).
+  enum class ResourceType { GamePlay = 0, Reward = 1 };
+  void SetCurrentLevelId(int levelId);
+  void SetLanguage(const std::string& language);
+  void TrackLevelSpendCoins(int coins);
+  void TrackResourceSink(Corvane::Models::PlayerItem item, int amount, ResourceType type, ResourceId source);
+  void TrackResourceSource(Corvane::Models::PlayerItem item, int amount, ResourceType type, ResourceId source);
+  // hintSource: "Bought" or "Accumulation".
+  void TrackUseHintAdditional(int coinsLeft, int levelId, const std::string& language, size_t mechanicsCount,
+                              const std::string& hintSource, Corvane::Models::PlayerItem item);
+  void TrackUseHint(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
+                    Corvane::Models::PlayerItem item);
+  void TrackDeadlockHintUse(Corvane::Models::Data::LevelInfo::LevelType levelType, Corvane::Models::PlayerItem item);
+  void TrackOpenDictionary(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
+                           int levelId);
+  void TrackExtraWordsGetClick();
+  void TrackExtraWordsDoubleClick();
+  void TryTrackLevelTime(Corvane::Models::Data::LevelInfo::LevelType levelType, bool keepTracking);
+  void TrackGameScreenOnBack();
+  void TrackCompleteLevel(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
+                          int levelId, size_t mechanicsCount, int coins);
+  void TrackChapterComplete(int chapterId);
+  void TrackPiggyBankOnMinValue();
+  void TrackPiggyBankOnMaxValue();
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

@@ -5,6 +5,7 @@
 // come with the account-server client, which raises GameStateUpdate after writing a
 // newer game state from the server into the local one.
 #include "engine/Event.h"
+#include "engine/Log.h"
 #include "foundation/KilnSingleton.h"
 
 namespace Corvane::Modules::Online {
@@ -12,6 +13,17 @@ namespace Corvane::Modules::Online {
 class GameStateDataSynchronizer : public Corvane::Utils::Singletons::KilnSingleton<GameStateDataSynchronizer> {
  public:
   kiln::Event<> GameStateUpdate;
+
+  // Marks the backup as due; least form: counted (DirtyCount) and logged until the
+  // synchronisation arrives.
+  void SetDirty() {
+    ++dirtyCount_;
+    kiln::Log::Info("[GameStateDataSynchronizer] SetDirty");
+  }
+  int DirtyCount() const { return dirtyCount_; }
+
+ private:
+  int dirtyCount_ = 0;
 };
 
 }  // namespace Corvane::Modules::Online

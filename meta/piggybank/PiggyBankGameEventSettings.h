@@ -13,8 +13,15 @@ class PiggyBankGameEventSettings : public Base::RemoteConfigSettings<PiggyBankGa
 
   // The most coins the piggy bank holds.
   int MaxCoins = 0;
+  // The fill at which the bank may first be opened.
+  int MinCoins = 0;
+
+  // Least forms until the piggy-bank event arrives: it is never available and adds
+  // nothing per level.
+  bool IsAvailable(int /*levelId*/) const { return false; }
+  int CoinsRewardByLevelOfActivatedConfig() const { return 0; }
 };
 
-KILN_FIELDS(PiggyBankGameEventSettings, MaxCoins)
+KILN_FIELDS(PiggyBankGameEventSettings, MaxCoins, MinCoins)
 
 }  // namespace Corvane::Models::Data::Settings::Events::PiggyBank
