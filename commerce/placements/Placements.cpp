@@ -19,4 +19,9 @@ std::string Placements::Activate(PlacementType type) {
   return "";
 }
 
+void Placements::MarkAsReady(PlacementType type) {
+  ready_.push_back(type);
+  kiln::Log::Info("[Placements] MarkAsReady " + kiln::EnumName(type));
+}
+
 }  // namespace Corvane::Modules::Placements

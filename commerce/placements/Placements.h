@@ -20,6 +20,11 @@ class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
   // The id of the offer opened, or empty.
   std::string Activate(PlacementType type);
 
+  // Arms a placement to be activated at the next suitable point; least form: kept in
+  // ReadyTypes and logged.
+  void MarkAsReady(PlacementType type);
+  const std::vector<PlacementType>& ReadyTypes() const { return ready_; }
+
   // The requests that passed the gate, in order.
   const std::vector<PlacementType>& ActivatedTypes() const { return activated_; }
 
@@ -28,6 +33,7 @@ class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
   Placements() = default;
 
   std::vector<PlacementType> activated_;
+  std::vector<PlacementType> ready_;
   bool initialized_ = false;
 };
 
