@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "foundation/LayoutExtension.h"
 #include "game/CurrentWordController.h"
+#include "game/GameScreenController.h"
 #include "game/GameCharactersPool.h"
 #include "game/crossword/CrosswordStateData.h"
 #include "game/crossword/DailyLevelCrosswordStateData.h"
@@ -249,7 +250,8 @@ bool CrosswordController::AcceptWord(WordInfo* wordInfo, bool fromHint) {
   PlayerGameProgress::Instance().AddWordToGameDictionary(wordInfo->Word());
   _alreadyFoundWords.push_back(wordInfo->Word());
   for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnWordFound(*wordInfo, fromHint);
-  if (fromHint) Least("GameScreenController OnWordAcceptedFromHint for \"" + wordInfo->Word() + "\"");
+  if (fromHint)
+    if (GameScreenController* gameScreen = _gameScreenController.Get()) gameScreen->OnWordAcceptedFromHint();
   SaveCrosswordsState();
   return true;
 }

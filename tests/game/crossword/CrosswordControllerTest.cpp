@@ -129,7 +129,6 @@ TEST_F(BoardTest, AHintOpeningTheLastLetterAcceptsTheWordFromTheHint) {
   EXPECT_FALSE(Word(0).IsGuessed);
   Hint(Cell(0, 2));
   EXPECT_TRUE(Word(0).IsGuessed);
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "OnWordAcceptedFromHint"));
   EXPECT_EQ(calls.calls, (std::vector<std::string>{"save", "hinted c", "save", "hinted a", "save", "word cat from hint",
                                                    "save", "found c", "found a", "found t", "hinted t"}));
   EXPECT_TRUE(board->IsAllWordsGuessed());
