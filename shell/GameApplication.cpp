@@ -27,6 +27,7 @@
 #include "game/GameScreenController.h"
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
+#include "shell/audio/AudioCatalogue.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/mainscreen/MainScreenTemplate.h"
 #include "shell/dialogs/DialogsManager.h"
@@ -66,7 +67,11 @@ kiln::GameObject& CanvasRoot(kiln::Scene& scene, const std::string& name, int so
   kiln::GameObject* root = scene.CreateObject(name);
   Stretch(*root->AddComponent<kiln::RectTransform>());
   root->AddComponent<kiln::Canvas>()->sortingOrder = sortingOrder;
-  root->AddComponent<kiln::CanvasScaler>();
+  // The layouts are made for a 1080 x 1920 portrait screen; other screens scale it.
+  auto* scaler = root->AddComponent<kiln::CanvasScaler>();
+  scaler->uiScaleMode = kiln::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.5f;
   root->AddComponent<kiln::GraphicRaycaster>();
   return *root;
 }
@@ -128,6 +133,7 @@ void BuildIntroScene(kiln::Scene& scene) {
 
 void BuildGameScene(kiln::Scene& scene) {
   scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
+  Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
 
   kiln::GameObject& canvas = CanvasRoot(scene, "GameCanvas", 0);
   auto* router = StretchedChild("Screens", canvas)->GetGameObject().AddComponent<Corvane::Screens::ScreensRouter>();
