@@ -3,37 +3,620 @@
 #include <stdexcept>
 
 #include "analytics/AnalyticsController.h"
+#include "commerce/ads/AdConst.h"
+#include "commerce/ads/AdsManager.h"
+#include "commerce/placements/Placements.h"
+#include "commerce/store/PurchasesController.h"
 #include "data/LevelInfo.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
+#include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Consts.h"
+#include "foundation/effects/VfxType.h"
+#include "foundation/effects/collect/CollectItemsVfxManager.h"
 #include "foundation/localization/Localization.h"
 #include "game/CurrentWordController.h"
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordController.h"
+#include "game/dialogs/ExtraWordsDialogController.h"
+#include "game/dialogs/LevelCompleteDialogController.h"
+#include "game/dialogs/TutorialDialogController.h"
+#include "game/hints/HintControllerFactory.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/views/ExtraWordsCauldronView.h"
+#include "game/views/GameScreenBannerView.h"
+#include "game/views/GameScreenLocker.h"
+#include "game/views/GameScreenView.h"
+#include "game/views/LevelStatisticsView.h"
+#include "game/views/ZavaruZuvudView.h"
+#include "meta/mainmenu/ChapterMainMenuGameEvent.h"
+#include "meta/mainmenu/LevelCompleteMainMenuGameEvent.h"
+#include "meta/mainmenu/MainMenuGameEventManager.h"
+#include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
+#include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
+#include "meta/quests/QuestLogic.h"
+#include "meta/welcomegift/WelcomeGiftDialogController.h"
+#include "analytics/segmentation/Segment.h"
+#include "online/CloudSaveManager.h"
+#include "online/GameStateDataSynchronizer.h"
+#include "online/server/ServerRequestManager.h"
+#include "online/server/SetScoreRequest.h"
+#include "shell/AnimationController.h"
 #include "shell/audio/AudioController.h"
 #include "shell/dialogs/DialogsManager.h"
+#include "shell/dialogs/LockScreenDialogController.h"
+#include "shell/screens/ScreensRouter.h"
 
 namespace Corvane::Screens::Game {
 
 namespace {
 
 using Corvane::Audio::AudioActionType;
+using Corvane::Audio::AudioController;
+using Corvane::Dialogs::DialogsManager;
+using Corvane::Models::PlayerItem;
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::PlayerGameProgress;
+using Corvane::Models::Data::PlayerInventory;
+using Corvane::Models::Data::Settings::GameSettings;
+using Corvane::Models::Data::Settings::PlayerSystemSettings;
+using Corvane::Modules::Analytics::AnalyticsController;
+using Corvane::Modules::Placements::PlacementType;
+using Corvane::Modules::Placements::Placements;
 using Corvane::Utils::Consts;
+using Corvane::Utils::Animations::AnimationController;
+using Corvane::Utils::Animations::AnimationStreamState;
+using Corvane::Utils::Animations::AnimationStreamType;
+using Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager;
+using ResourceId = AnalyticsController::ResourceId;
+using ResourceType = AnalyticsController::ResourceType;
 
-void Play(AudioActionType action) { Corvane::Audio::AudioController::Instance()->PlayAudioAction(action); }
+void Play(AudioActionType action) { AudioController::Instance()->PlayAudioAction(action); }
+
+AnalyticsController& Analytics() { return *AnalyticsController::Instance(); }
+
+std::string Language() { return PlayerSystemSettings::LocaleName(); }
+
+// Subscribes `action` to the next time the stream runs out and is empty; the
+// subscription, kept in `token` by its owner, ends itself before the action runs.
+kiln::Subscription WhenStreamRunsOut(AnimationStreamType stream, kiln::Subscription& token, std::function<void()> action) {
+  return AnimationController::Instance().EventStreamRunOutAndEmpty.Add(
+      [stream, &token, action = std::move(action)](AnimationStreamType ranOut) {
+        if (ranOut != stream || AnimationController::Instance().HaveAnimationsInStream(stream)) return;
+        auto run = action;
+        token.Reset();
+        run();
+      });
+}
+
+void SetInteractable(kiln::Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
 
 }  // namespace
 
+// ---- Scene fields and per frame ------------------------------------------------
+
 Views::ExtraWordsCauldronView* GameScreenController::ExtraWordsCauldronView() const {
   return extraWordsCauldronView.Get();
+}
+
+Views::GameScreenView* GameScreenController::GameScreenView() const { return gameScreenView.Get(); }
+
+kiln::RectTransform* GameScreenController::GetCrosswordViewTransform() const {
+  auto* board = crosswordController.Get();
+  return board ? &board->GetRectTransform() : nullptr;
+}
+
+void GameScreenController::Awake() {
+  if (auto* button = shuffleButton.Get()) _shuffleClick = button->OnClick.Add([this] { ShuffleAlphabet(); });
+  if (auto* button = dictionaryButton.Get()) _dictionaryClick = button->OnClick.Add([this] { OnDictionaryClick(); });
+  if (auto* button = extraWordsButton.Get())
+    _extraWordsClick = button->OnClick.Add([this] {
+      if (auto* cauldron = extraWordsCauldronView.Get()) cauldron->OnClick();
+      OnExtraWordsClick();
+    });
+}
+
+void GameScreenController::Update() {
+  if (!_processorsActive) return;
+  for (auto& processor : _gameProcessors)
+    if (processor) processor->Update();
+}
+
+bool GameScreenController::IsDailyLevel() const {
+  return _levelInfo && _levelInfo->Type == LevelInfo::LevelType::DailyLevel;
+}
+
+// ---- Opening and showing -------------------------------------------------------
+
+void GameScreenController::Open() {
+  BaseScreenController::Open();
+  AnimationController::Instance().SetStreamState(AnimationStreamType::Game, AnimationStreamState::Paused);
+  _gameState = GameState::Default;
+  _screenOpened = false;
+  _levelInfo = ScreensRouter::LevelInfo ? ScreensRouter::LevelInfo
+                                        : std::make_shared<LevelInfo>(PlayerGameProgress::Instance().UnlockedLevelId(),
+                                                                      LevelInfo::LevelType::Simple);
+  if (auto* wheel = alphabetController.Get()) {
+    wheel->Setup(_levelInfo->Characters);
+    wheel->SetGameAlphabetListener(this);
+  }
+}
+
+void GameScreenController::BeforeShow() {
+  if (auto* board = crosswordController.Get()) {
+    _cellClick = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
+    _wordGuessed = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
+  }
+  if (auto* views = gameScreenView.Get())
+    if (auto* roulette = views->ZavaruZuvudView())
+      _rouletteClick = roulette->EventClick.Add([this] { OnZavaruZuvudClick(); });
+
+  InitGameUi();
+  if (auto* banner = bannerView.Get()) banner->Setup();
+  BaseScreenController::BeforeShow();
+  if (auto* rect = kiln::GetRectTransform(GetGameObject())) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+
+  SetupCrossword();
+  SetupProcessors();
+  Analytics().SetCurrentLevelId(_levelInfo->LevelId());
+  Analytics().SetLanguage(Language());
+}
+
+void GameScreenController::InitGameUi() {
+  if (auto* views = gameScreenView.Get()) {
+    views->UpdateHeaderViews(*_levelInfo);
+    views->UpdateGameViews(*_levelInfo);
+  }
+  SetInteractable(shuffleButton.Get(), true);
+  const bool cauldronShown = PlayerInventory::Instance().IsExtraWordAvailable();
+  if (auto* cauldron = extraWordsCauldronView.Get()) cauldron->GetGameObject().SetActive(cauldronShown);
+  if (auto* button = extraWordsButton.Get()) button->GetGameObject().SetActive(cauldronShown);
+  if (auto* statistics = levelStatisticsView.Get()) statistics->GetGameObject().SetActive(!IsDailyLevel());
+}
+
+void GameScreenController::SetupCrossword() {
+  auto* board = crosswordController.Get();
+  if (!board) return;
+  board->SetLevelInfo(_levelInfo);
+  // The base and the configured mechanics lists, and the clean-up of their data on
+  // a fresh start, fill in as the mechanics arrive; until then both are empty.
+  board->Setup(this, {}, {});
+}
+
+void GameScreenController::SetupProcessors() {
+  // The processors (last-word attention, deadlock help, quests) join this list as
+  // they arrive.
+  _gameProcessors.clear();
+  for (auto& processor : _gameProcessors) processor->OnStartGameScreenShow();
+  _processorsActive = true;
+}
+
+void GameScreenController::Show() {
+  BaseScreenController::Show();
+  auto* audio = AudioController::Instance();
+  audio->PlayBackgroundMusic(Corvane::Screens::Screen::Game);
+  audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(_levelInfo->LevelId()));
+
+  // No mechanic shows a tutorial yet.
+  const bool mechanicsTutorial = false;
+  const bool dailyTutorial = IsDailyLevel() && DialogsManager::Instance()->ShowDailyLevelTutorialDialog() != nullptr;
+  const bool tutorialDue = dailyTutorial || mechanicsTutorial || NeedShowAnyTutorial();
+
+  for (auto& processor : _gameProcessors) processor->OnGameScreenShown();
+
+  auto* board = crosswordController.Get();
+  const auto state = board ? board->GetLevelInfoState() : Crossword::CrosswordController::LevelInfoState::Complete;
+  auto& inventory = PlayerInventory::Instance();
+  if (state == Crossword::CrosswordController::LevelInfoState::Start && !mechanicsTutorial && !IsDailyLevel() &&
+      inventory.IsHintUnlocked(PlayerItem::Firefly)) {
+    if (inventory.HintCount(PlayerItem::Firefly) >= 1)
+      UseHint(PlayerItem::Firefly, false);
+    else
+      kiln::Log::Info("[GameScreenController] no firefly owned: the hint panel's attention comes with the hints");
+  }
+
+  auto& animations = AnimationController::Instance();
+  if (animations.HaveAnimationsInStream(AnimationStreamType::BeforeGame)) {
+    ScreensRouter::Instance()->LockScreen();
+    _beforeGameRunOut = WhenStreamRunsOut(AnimationStreamType::BeforeGame, _beforeGameRunOut, [this] {
+      ShowTutorial();
+      ScreensRouter::Instance()->UnlockScreen();
+    });
+  } else {
+    ShowTutorial();
+  }
+
+  if (board) board->OnShown();
+  animations.SetStreamState(AnimationStreamType::Game, AnimationStreamState::Active);
+  CheckGameState();
+
+  if (!tutorialDue) {
+    PlacementType placement = PlacementType::None;
+    if (state == Crossword::CrosswordController::LevelInfoState::Start) placement = PlacementType::GameScreenLevelStart;
+    if (state == Crossword::CrosswordController::LevelInfoState::Reopen) placement = PlacementType::GameScreenLevelReopen;
+    Placements::Instance().Activate(placement);
+  }
+  if (auto* views = gameScreenView.Get()) views->OnShow(*_levelInfo);
+  _screenOpened = true;
+}
+
+bool GameScreenController::NeedShowDialogTutorial() const {
+  return _levelInfo && !_levelInfo->TutorialMessage.empty() &&
+         !GameSettings::Instance().PlayerSystemSettings.IsLevelMessageTutorialShown(_levelInfo->LevelId());
+}
+
+bool GameScreenController::NeedShowAnyTutorial() const {
+  return NeedShowDialogTutorial() || (_levelInfo && _levelInfo->IsAlphabetTutorialLevel);
+}
+
+void GameScreenController::ShowTutorial() {
+  if (NeedShowDialogTutorial()) {
+    GameSettings::Instance().PlayerSystemSettings.SetLevelMessageTutorialShown(_levelInfo->LevelId(), true);
+    std::string text = _levelInfo->TutorialMessage;
+    if (auto* localization = Extensions::Localization::Localization::Instance()->Controller())
+      text = localization->Get(_levelInfo->TutorialMessage);
+    if (auto* dialog = DialogsManager::Instance()->ShowTutorialDialog(text)) {
+      _tutorialDialogClose = dialog->OnClose.Add([this](Corvane::Dialogs::BaseDialogController*) {
+        _tutorialDialogClose.Reset();
+        ShowAlphabetTutorial();
+      });
+      return;
+    }
+    ShowAlphabetTutorial();
+    return;
+  }
+  kiln::Ref<GameScreenController> self = this;
+  _alphabetTutorialDelay = kiln::Tweening::NewSequence();
+  _alphabetTutorialDelay.InsertCallback(AlphabetTutorialDelay, [self] {
+    if (auto* screen = self.Get()) screen->ShowAlphabetTutorial();
+  });
+}
+
+void GameScreenController::ShowAlphabetTutorial() {
+  if (!_levelInfo || !_levelInfo->IsAlphabetTutorialLevel) return;
+  auto* wheel = alphabetController.Get();
+  auto* board = crosswordController.Get();
+  if (wheel && board) wheel->ShowTutorial(board->GetFirstUnguessedWord().value_or(""), false);
+}
+
+// ---- Leaving ---------------------------------------------------------------------
+
+void GameScreenController::OnBack() {
+  if (_gameState == GameState::Complete || !_screenOpened) return;
+  _screenOpened = false;
+  if (auto* locker = gameScreenLocker.Get()) locker->OnCancel();
+  ScreensRouter::Instance()->ShowMainScreen(
+      IsDailyLevel() ? Corvane::Screens::MainScreenPanel::DailyLevel : Corvane::Screens::MainScreenPanel::MainMenu,
+      true);
+  GenerateGameEventsOnBack();
+  Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
+  Play(AudioActionType::Back);
+  AudioController::Instance()->TransitBackgroundMusic(AudioController::ScreenTransitionType::GameToMain);
+  Placements::Instance().MarkAsReady(PlacementType::BackToMainScreenFromGameScreen);
+  Analytics().TryTrackLevelTime(_levelInfo->Type, false);
+  Analytics().TrackGameScreenOnBack();
+  BaseScreenController::OnBack();
+}
+
+void GameScreenController::BeforeHide() {
+  BaseScreenController::BeforeHide();
+  _processorsActive = false;
+  for (auto& processor : _gameProcessors) processor->OnGameScreenClosed();
+  _cellClick.Reset();
+  _wordGuessed.Reset();
+  _rouletteClick.Reset();
+  _beforeGameRunOut.Reset();
+}
+
+void GameScreenController::OnDialogClose(Corvane::Dialogs::BaseDialogController* dialog) {
+  BaseScreenController::OnDialogClose(dialog);
+  PlacementType placement = PlacementType::None;
+  if (dialog && dialog->GetDialogType() == Corvane::Dialogs::DialogType::ZavaruZuvud)
+    placement = PlacementType::GameScreenDideraClose;
+  if (dialog && dialog->GetDialogType() == Corvane::Dialogs::DialogType::Shop &&
+      !Corvane::Modules::Purchases::PurchasesController::Instance().IsPurchased())
+    placement = PlacementType::GameScreenShopClose;
+  auto* board = crosswordController.Get();
+  if (board && board->GetUnguessedWordsCount() > 0) Placements::Instance().Activate(placement);
+
+  auto* router = ScreensRouter::Instance();
+  if (DialogsManager::Instance()->HasActiveDialog() || !router->IsNeedShowedBanner) return;
+  auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
+  auto* banner = ads->Banner();
+  auto* bannerPlacement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  if (banner && bannerPlacement) banner->Show(*bannerPlacement, ::Ads::AdBannerPosition::None);
+}
+
+// ---- Hints -----------------------------------------------------------------------
+
+void GameScreenController::UseHint(PlayerItem playerItem, bool free) {
+  auto* board = crosswordController.Get();
+  if (!board || !board->HasAvailableHint()) return;
+  auto& inventory = PlayerInventory::Instance();
+  const int owned = inventory.HintCount(playerItem);
+  const auto* settings = GameSettings::Instance().HintsSettings.GetHintSettings(playerItem);
+  const int price = settings ? settings->HintPrice : 0;
+  if (!free && owned <= 0 && inventory.CoinsCount() < price) {
+    Play(AudioActionType::Store);
+    DialogsManager::Instance()->ShowShopDialog();
+    return;
+  }
+  if (playerItem == PlayerItem::Wand)
+    Corvane::Tutorials::TutorialsController::Instance()->SetEvent(Corvane::Tutorials::TutorialType::MagicWand);
+
+  std::erase_if(_runningHints, [](const RunningHint& hint) { return *hint.finished; });
+  RunningHint hint{Hints::HintControllerFactory::GetHintController(playerItem, *this), std::make_shared<bool>(false)};
+  _runningHints.push_back(hint);
+  kiln::Ref<GameScreenController> self = this;
+  hint.controller->ShowHint([self, playerItem, free, finished = hint.finished](bool success, int hintsUsed) {
+    if (*finished) return;
+    *finished = true;
+    if (auto* screen = self.Get()) screen->OnHintUsed(playerItem, free, success, hintsUsed);
+  });
+}
+
+void GameScreenController::OnHintUsed(PlayerItem playerItem, bool free, bool success, int hintsUsed) {
+  if (!success) return;
+  auto& inventory = PlayerInventory::Instance();
+  auto* board = crosswordController.Get();
+  const size_t mechanics = board ? board->Mechanics().size() : 0;
+  if (!free && hintsUsed > 0) {
+    std::string hintSource;
+    if (inventory.HintCount(playerItem) <= 0) {
+      const auto* settings = GameSettings::Instance().HintsSettings.GetHintSettings(playerItem);
+      const int price = settings ? settings->HintPrice : 0;
+      inventory.CoinsCount(inventory.CoinsCount() - price);
+      Analytics().TrackLevelSpendCoins(price);
+      Analytics().TrackResourceSink(PlayerItem::Coins, price, ResourceType::GamePlay, ResourceId::Level);
+      hintSource = "Bought";
+    } else {
+      inventory.SetHintCount(playerItem, inventory.HintCount(playerItem) - hintsUsed);
+      Analytics().TrackResourceSink(playerItem, hintsUsed, ResourceType::GamePlay, ResourceId::Level);
+      hintSource = "Accumulation";
+    }
+    Analytics().TrackUseHintAdditional(inventory.CoinsCount(), _levelInfo->LevelId(), Language(), mechanics,
+                                       hintSource, playerItem);
+  } else if (!free) {
+    // A use that reports success without having used a hint costs nothing.
+    kiln::Log::Info("[GameScreenController] " + kiln::EnumName(playerItem) + " used no hint: nothing to pay");
+  }
+  Analytics().TrackUseHint(_levelInfo->Type, Language(), _levelInfo->LevelId(), playerItem);
+  Analytics().TrackDeadlockHintUse(_levelInfo->Type, playerItem);
+}
+
+void GameScreenController::OnHintClick(PlayerItem playerItem) {
+  UseHint(playerItem, false);
+  Play(AudioActionType::GameplayClick);
+  for (auto& processor : _gameProcessors) processor->OnHintClick(playerItem);
+}
+
+void GameScreenController::OnZavaruZuvudClick() {
+  for (auto& processor : _gameProcessors) processor->OnZavaruZuvudClick();
+}
+
+// ---- Buttons and cells -----------------------------------------------------------
+
+void GameScreenController::ShuffleAlphabet() {
+  auto* wheel = alphabetController.Get();
+  if (!wheel) return;
+  const bool tutorialLevel = _levelInfo && _levelInfo->IsAlphabetTutorialLevel;
+  if (tutorialLevel) wheel->HideTutorial();
+  SetInteractable(shuffleButton.Get(), false);
+  kiln::Ref<GameScreenController> self = this;
+  wheel->ShuffleCharacters([self, tutorialLevel] {
+    auto* screen = self.Get();
+    if (!screen) return;
+    SetInteractable(screen->shuffleButton.Get(), true);
+    if (tutorialLevel) screen->ShowAlphabetTutorial();
+  });
+  Play(AudioActionType::Shuffle);
+  Play(AudioActionType::ShuffleClick);
+  for (auto& processor : _gameProcessors) processor->OnShuffleAlphabet();
+}
+
+void GameScreenController::OnDictionaryClick() {
+  DialogsManager::Instance()->ShowDictionaryDialog();
+  Play(AudioActionType::GameplayClick);
+  if (_levelInfo) Analytics().TrackOpenDictionary(_levelInfo->Type, Language(), _levelInfo->LevelId());
+}
+
+void GameScreenController::OnCrosswordCellClicked(Crossword::CrosswordCharacterController& cell) {
+  auto* locker = gameScreenLocker.Get();
+  if (_gameState != GameState::Default || cell.State() != Crossword::CharacterState::Found) return;
+  if (locker && locker->IsScreenLocked()) return;
+  DialogsManager::Instance()->ShowDictionaryDialog();
+}
+
+void GameScreenController::OnExtraWordsClick() {
+  if (auto* dialog = DialogsManager::Instance()->ShowExtraWordsDialog()) {
+    _extraWordsReceive = dialog->ReceiveCoins.Add(
+        [this](kiln::Transform* spawn, std::function<void()> done) { OnExtraWordsReceiveCoins(spawn, std::move(done)); });
+    _extraWordsRewarded = dialog->RewardedFinished.Add([this] { OnExtraWordsRewardedFinished(); });
+  }
+  Play(AudioActionType::GameplayClick);
+}
+
+void GameScreenController::OnExtraWordsReceiveCoins(kiln::Transform* spawn, std::function<void()> done) {
+  auto& inventory = PlayerInventory::Instance();
+  const int amount = inventory.ExtraWordsCount();
+  if (amount <= 0) {
+    if (done) done();
+  } else {
+    inventory.AddCoinsSilence(amount);
+    const kiln::Vector3 from = spawn ? spawn->Position() : kiln::Vector3{};
+    kiln::Tween flight = Corvane::Views::VFX::Common::CollectItems::CollectItemsVfxManager::Instance().Show(
+        PlayerItem::Coins, from, amount, Corvane::Views::VFX::VfxType::CollectItems, false, false);
+    if (flight.IsActive())
+      kiln::OnCompletion(flight, [done] {
+        if (done) done();
+      });
+    else if (done)
+      done();
+    Analytics().TrackResourceSource(PlayerItem::Coins, amount, ResourceType::Reward, ResourceId::ExtraWords);
+    Analytics().TrackExtraWordsGetClick();
+  }
+  inventory.ExtraWordsCount(0);
+  if (auto* cauldron = extraWordsCauldronView.Get()) cauldron->UpdateViews();
+  Analytics().SetExtraWordsCount(0);
+}
+
+void GameScreenController::OnExtraWordsRewardedFinished() {
+  auto& inventory = PlayerInventory::Instance();
+  inventory.ExtraWordsCount(inventory.ExtraWordsCount() * 2);
+  Analytics().TrackExtraWordsDoubleClick();
+}
+
+// ---- Completion ------------------------------------------------------------------
+
+void GameScreenController::CheckGameState() {
+  auto* board = crosswordController.Get();
+  if (!board || !board->IsAllWordsGuessed() || _gameState == GameState::Complete) return;
+  _gameState = GameState::Complete;
+  _lockScreen = DialogsManager::Instance()->ShowLockScreenDialog();
+  auto& animations = AnimationController::Instance();
+  if (!animations.HaveAnimationsInStream(AnimationStreamType::Game)) {
+    OnLevelComplete();
+    return;
+  }
+  _gameRunOut = WhenStreamRunsOut(AnimationStreamType::Game, _gameRunOut, [this] { OnLevelComplete(); });
+}
+
+void GameScreenController::OnLevelComplete() {
+  for (auto& processor : _gameProcessors) processor->OnLevelComplete();
+  const bool daily = IsDailyLevel();
+  PlayerGameProgress::Instance().LevelCompleted(!daily);
+  if (!daily) GenerateGameEventsOnLevelComplete();
+  GameSettings::Instance().RewardedCoinsButtonSettings.ResetRewardsPerLevelReceivedValue();
+  Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
+  auto* board = crosswordController.Get();
+  Analytics().TrackLevelState(_levelInfo->Type, Language(), _levelInfo->LevelId(),
+                              Corvane::Modules::Analytics::LevelInfoState::Complete, _levelInfo->LevelSource);
+  Analytics().TrackCompleteLevel(_levelInfo->Type, Language(), _levelInfo->LevelId(),
+                                 board ? board->Mechanics().size() : 0, PlayerInventory::Instance().CoinsCount());
+  ShowLevelCompleteDialog(daily ? Corvane::Screens::MainScreenPanel::DailyLevel
+                                : Corvane::Screens::MainScreenPanel::MainMenu);
+  Corvane::Modules::Online::Server::ServerRequestManager::Instance().SendRequest(
+      std::make_shared<Corvane::Modules::Online::Server::SetScoreRequest>(
+          Language(), PlayerGameProgress::Instance().UnlockedLevelId()));
+  Corvane::Modules::Online::GameStateDataSynchronizer::Instance()->SetDirty();
+  Corvane::Modules::Segmentation::Segment::Instance().UpdateSegments();
+}
+
+void GameScreenController::ShowLevelCompleteDialog(Corvane::Screens::MainScreenPanel mainScreenPanel) {
+  kiln::Ref<GameScreenController> self = this;
+  const float delay = IsDailyLevel() ? DailyLevelCompleteDialogDelay : LevelCompleteDialogDelay;
+  _levelCompleteDelay = kiln::Tweening::NewSequence();
+  _levelCompleteDelay.InsertCallback(delay, [self, mainScreenPanel] {
+    auto* screen = self.Get();
+    if (!screen) return;
+    AudioController::Instance()->TransitBackgroundMusic(AudioController::ScreenTransitionType::LevelComplete);
+    auto* dialog = DialogsManager::Instance()->ShowLevelCompleteDialog();
+    auto onOpened = [self, mainScreenPanel] {
+      auto* screen = self.Get();
+      if (!screen) return;
+      if (auto* lock = screen->_lockScreen.Get()) lock->CloseDialog();
+      screen->_lockScreen.Reset();
+      DialogsManager::Instance()->TryCloseNotification();
+      ScreensRouter::Instance()->ShowMainScreen(mainScreenPanel, false);
+    };
+    if (dialog) {
+      screen->_levelCompleteOpen = dialog->OnOpen.Add([self, onOpened](Corvane::Dialogs::BaseDialogController*) {
+        if (auto* s = self.Get()) s->_levelCompleteOpen.Reset();
+        onOpened();
+      });
+      screen->_levelCompleteClose = dialog->OnClose.Add([self](Corvane::Dialogs::BaseDialogController*) {
+        if (auto* s = self.Get()) s->_levelCompleteClose.Reset();
+        ScreensRouter::Instance()->OnLoadingDialogClosed();
+      });
+    } else {
+      // Without the dialog nothing would ever release the lock: return at once.
+      kiln::Log::Error("[GameScreenController] no level-complete dialog; returning to the main screen");
+      onOpened();
+      ScreensRouter::Instance()->OnLoadingDialogClosed();
+    }
+    auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
+    if (auto* banner = ads->Banner()) banner->Hide();
+    if (auto* interstitial = ads->Interstitial()) interstitial->Show(ads->GetPlacement(LevelCompleteInterstitial));
+    if (auto* board = screen->crosswordController.Get()) board->OnLevelComplete();
+  });
+}
+
+void GameScreenController::GenerateGameEventsOnLevelComplete() {
+  GenerateLevelCompleteGameEvent();
+  GenerateStarBoxGameEvent();
+  GenerateChaptersGameEvent();
+  GeneratePiggyBankGameEvent();
+  // Asked for its record of the session's open attempt, not for the answer.
+  (void)Corvane::Dialogs::WelcomeGiftDialogController::IsDialogAvailable();
+  GenerateQuestsProgressGameEvent();
+}
+
+void GameScreenController::GenerateLevelCompleteGameEvent() {
+  const int unlocked = PlayerGameProgress::Instance().UnlockedLevelId();
+  MainMenuGameEventManager::Instance().AddGameEvent(
+      std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::LevelCompleteMainMenuGameEvent>(unlocked,
+                                                                                                        unlocked - 1));
+}
+
+void GameScreenController::GenerateStarBoxGameEvent() {
+  auto& inventory = PlayerInventory::Instance();
+  const int previous = inventory.StarBoxEventStars();
+  inventory.StarBoxEventStars(previous + 1);
+  MainMenuGameEventManager::Instance().AddGameEvent(
+      std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::StarBoxMainMenuGameEvent>(previous + 1,
+                                                                                                  previous));
+}
+
+void GameScreenController::GenerateChaptersGameEvent() {
+  const auto& chapters = GameSettings::Instance().ChaptersSettings;
+  const int previous = chapters.ChapterByLevel(_levelInfo->LevelId());
+  const int current = chapters.ChapterByLevel(PlayerGameProgress::Instance().UnlockedLevelId());
+  if (previous >= current) return;
+  MainMenuGameEventManager::Instance().AddGameEvent(
+      std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::ChapterMainMenuGameEvent>(current, previous));
+  Analytics().TrackChapterComplete(previous);
+}
+
+void GameScreenController::GeneratePiggyBankGameEvent() {
+  const auto& settings = GameSettings::Instance().PiggyBankGameEventSettings;
+  if (!settings.IsAvailable(_levelInfo->LevelId())) return;
+  auto& inventory = PlayerInventory::Instance();
+  const int old = inventory.PiggyBankCoinsCount();
+  const int reward = settings.CoinsRewardByLevelOfActivatedConfig();
+  inventory.PiggyBankCoinsCount(old + reward);
+  const int stored = inventory.PiggyBankCoinsCount();
+  MainMenuGameEventManager::Instance().AddGameEvent(
+      std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::PiggyBankMainMenuGameEvent>(
+          old, reward, old >= settings.MaxCoins));
+  if (stored == old) return;
+  if (old < settings.MinCoins && settings.MinCoins <= stored) Analytics().TrackPiggyBankOnMinValue();
+  if (old < settings.MaxCoins && settings.MaxCoins <= stored) Analytics().TrackPiggyBankOnMaxValue();
+}
+
+void GameScreenController::GenerateQuestsProgressGameEvent() {
+  Corvane::Modules::Quests::QuestLogic::GenerateQuestsProgressGameEvent(false);
+}
+
+void GameScreenController::GenerateGameEventsOnBack() {
+  if (Corvane::Modules::Quests::QuestLogic::CurrentQuestCompleted()) GenerateQuestsProgressGameEvent();
+}
+
+// ---- Word check ------------------------------------------------------------------
+
+void GameScreenController::OnWordAcceptedFromHint() {
+  for (auto& processor : _gameProcessors)
+    if (processor) processor->OnWordAcceptedFromHint();
 }
 
 SelectWordResult GameScreenController::CheckSelectedWord(CurrentWordController& currentWordController) {
@@ -114,11 +697,6 @@ SelectWordResult GameScreenController::OnWordSelected(CurrentWordController& cur
         Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName(), board->Mechanics());
   }
   return result;
-}
-
-void GameScreenController::OnWordAcceptedFromHint() {
-  for (auto& processor : _gameProcessors)
-    if (processor) processor->OnWordAcceptedFromHint();
 }
 
 void GameScreenController::ClearLastTriedWord() {

@@ -1,18 +1,43 @@
 #pragma once
-// The game screen: one crossword level. The screen router opens and shows it.
+// The game screen: one crossword level, from the router's opening of the screen
+// until the player leaves it by the back key or completes the level.
 //
-// It receives every released swipe of the letter wheel (OnWordSelected) and judges
-// it: a word already found, a crossword word, a wrong word or an extra word. The
-// same wrong word tried twice in a row shows the "GameScreen.NoWord" toast.
+// Open chooses the level (the router's requested one, else the player's unlocked
+// simple level) and sets up the wheel; BeforeShow binds the board's and views'
+// events, prepares the views, builds the board and the processors; Show starts the
+// music, the tutorials, the automatic firefly and the start placement and lets the
+// board's animation stream play. Every released swipe comes to OnWordSelected: a
+// word already found, a crossword word, a wrong word or an extra word; the same
+// wrong word tried twice in a row shows the "GameScreen.NoWord" toast.
+//
+// Completion: once every word is guessed the input is locked, the `Game` animation
+// stream is let run out, the level is recorded, the main-menu events queued and
+// reported, and 1 s later (2.5 s on a daily level) the level-complete dialog opens,
+// behind which the router switches to the main screen.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/LevelInfo.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/tween/Sequence.h"
+#include "game/PlayerItem.h"
 #include "game/SelectWordResult.h"
 #include "game/alphabet/IGameAlphabetListener.h"
 #include "game/processors/BaseGameProcessor.h"
+#include "shell/MainScreenPanel.h"
 #include "shell/screens/BaseScreenController.h"
+
+namespace kiln {
+class Button;
+class RectTransform;
+}  // namespace kiln
+
+namespace Corvane::Dialogs {
+class LockScreenDialogController;
+}
 
 namespace Corvane::Screens::Game {
 
@@ -20,26 +45,59 @@ class CurrentWordController;
 
 namespace Crossword {
 class CrosswordController;
-}
+class CrosswordCharacterController;
+}  // namespace Crossword
 namespace Alphabet {
 class GameAlphabetController;
 }
+namespace Hints {
+class BaseHintController;
+}
 namespace Views {
 class ExtraWordsCauldronView;
-}
+class GameScreenView;
+class LevelStatisticsView;
+class GameScreenBannerView;
+class GameScreenLocker;
+}  // namespace Views
 
 class GameScreenController : public Corvane::Screens::BaseScreenController, public Alphabet::IGameAlphabetListener {
  public:
+  using LevelInfo = Corvane::Models::Data::LevelInfo;
+  enum class GameState { Default = 0, Pause = 1, Complete = 2 };
+
   // The text key of the toast for a wrong word tried again; {0} is the word.
   static constexpr const char* NoWordKey = "GameScreen.NoWord";
   static constexpr float NoWordToastDuration = 1.5f;
+  // From the end of the completion to the level-complete dialog.
+  static constexpr float LevelCompleteDialogDelay = 1.0f;
+  static constexpr float DailyLevelCompleteDialogDelay = 2.5f;
+  // From the screen's show to the wheel's tutorial when no tutorial dialog opens.
+  static constexpr float AlphabetTutorialDelay = 0.1f;
+  static constexpr const char* LevelCompleteInterstitial = "FullscreenLevelComplete";
 
   // Scene fields.
   kiln::Ref<Crossword::CrosswordController> crosswordController;
   kiln::Ref<Alphabet::GameAlphabetController> alphabetController;
   kiln::Ref<Views::ExtraWordsCauldronView> extraWordsCauldronView;
+  kiln::Ref<Views::GameScreenView> gameScreenView;
+  kiln::Ref<Views::LevelStatisticsView> levelStatisticsView;
+  kiln::Ref<Views::GameScreenBannerView> bannerView;
+  kiln::Ref<Views::GameScreenLocker> gameScreenLocker;
+  // The buttons bound to ShuffleAlphabet, OnDictionaryClick and OnExtraWordsClick.
+  kiln::Ref<kiln::Button> shuffleButton;
+  kiln::Ref<kiln::Button> dictionaryButton;
+  kiln::Ref<kiln::Button> extraWordsButton;
 
   Corvane::Screens::Screen Screen() const override { return Corvane::Screens::Screen::Game; }
+
+  // Screen slots, in the router's order.
+  void Open() override;
+  void BeforeShow() override;
+  void Show() override;
+  void BeforeHide() override;
+  void OnBack() override;
+  void OnDialogClose(Corvane::Dialogs::BaseDialogController* dialog) override;
 
   // A released swipe: classified, then the wheel's tutorial, the processors, the
   // wrong-word counter with its toast, the result's sound and the report, in that
@@ -51,21 +109,102 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   // The board completed a word from a hint.
   void OnWordAcceptedFromHint();
 
+  // Hints. A hint that cannot be afforded opens the shop; one that opens no letter,
+  // or reports that it used no hint, costs nothing.
+  void UseHint(Corvane::Models::PlayerItem playerItem, bool free);
+  // The settlement of one hint use once its controller has reported.
+  void OnHintUsed(Corvane::Models::PlayerItem playerItem, bool free, bool success, int hintsUsed);
+  void OnHintClick(Corvane::Models::PlayerItem playerItem);
+  void OnZavaruZuvudClick();
+
+  // Buttons and cells.
+  void ShuffleAlphabet();
+  void OnDictionaryClick();
+  void OnExtraWordsClick();
+  void OnCrosswordCellClicked(Crossword::CrosswordCharacterController& cell);
+  // The extra-words dialog's coin collection: pays one coin per extra word, flying
+  // them from `spawn`, then calls `done` (at once when there is nothing to pay).
+  void OnExtraWordsReceiveCoins(kiln::Transform* spawn, std::function<void()> done);
+  void OnExtraWordsRewardedFinished();
+
+  // Completion.
+  void CheckGameState();
+  void OnLevelComplete();
+  void ShowLevelCompleteDialog(Corvane::Screens::MainScreenPanel mainScreenPanel);
+  void GenerateGameEventsOnLevelComplete();
+  void GenerateLevelCompleteGameEvent();
+  void GenerateStarBoxGameEvent();
+  void GenerateChaptersGameEvent();
+  void GeneratePiggyBankGameEvent();
+  void GenerateQuestsProgressGameEvent();
+  void GenerateGameEventsOnBack();
+
   Views::ExtraWordsCauldronView* ExtraWordsCauldronView() const;
+  Views::GameScreenView* GameScreenView() const;
+  kiln::RectTransform* GetCrosswordViewTransform() const;
   // The processors of the current level, told about every swipe in list order.
   std::vector<std::unique_ptr<BaseGameProcessor>>& GameProcessors() { return _gameProcessors; }
 
+  const std::shared_ptr<LevelInfo>& CurrentLevelInfo() const { return _levelInfo; }
+  GameState CurrentGameState() const { return _gameState; }
+  bool IsScreenOpened() const { return _screenOpened; }
   // The wrong word tried last (lower case, empty for none) and how many times in a row.
   const std::string& LastTriedWord() const { return _lastTriedWord; }
   int LastTriedWordCount() const { return _lastTriedWordCount; }
 
+ protected:
+  void Awake() override;
+  // Forwards to the processors between BeforeShow and BeforeHide.
+  void Update() override;
+
  private:
   void ClearLastTriedWord();
   void CountWrongWord(const std::string& selectedWord);
+  void InitGameUi();
+  void SetupCrossword();
+  void SetupProcessors();
+  void ShowTutorial();
+  void ShowAlphabetTutorial();
+  bool NeedShowDialogTutorial() const;
+  bool NeedShowAnyTutorial() const;
+  bool IsDailyLevel() const;
 
+  // A hint under way; `finished` once its controller has reported.
+  struct RunningHint {
+    std::shared_ptr<Hints::BaseHintController> controller;
+    std::shared_ptr<bool> finished;
+  };
+
+  std::shared_ptr<LevelInfo> _levelInfo;
+  GameState _gameState = GameState::Default;
+  bool _screenOpened = false;
+  // Between BeforeShow and BeforeHide.
+  bool _processorsActive = false;
   std::string _lastTriedWord;
   int _lastTriedWordCount = 0;
   std::vector<std::unique_ptr<BaseGameProcessor>> _gameProcessors;
+  std::vector<RunningHint> _runningHints;
+  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> _lockScreen;
+  kiln::Sequence _alphabetTutorialDelay;
+  kiln::Sequence _levelCompleteDelay;
+
+  // Bound in BeforeShow, dropped in BeforeHide.
+  kiln::Subscription _cellClick;
+  kiln::Subscription _wordGuessed;
+  kiln::Subscription _rouletteClick;
+  kiln::Subscription _beforeGameRunOut;
+  // From the last word until the `Game` stream has run out.
+  kiln::Subscription _gameRunOut;
+  // The buttons, for the screen's life.
+  kiln::Subscription _shuffleClick;
+  kiln::Subscription _dictionaryClick;
+  kiln::Subscription _extraWordsClick;
+  // Dialogs this screen opened.
+  kiln::Subscription _tutorialDialogClose;
+  kiln::Subscription _extraWordsReceive;
+  kiln::Subscription _extraWordsRewarded;
+  kiln::Subscription _levelCompleteOpen;
+  kiln::Subscription _levelCompleteClose;
 };
 
 }  // namespace Corvane::Screens::Game

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TypeName.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,7 +25,7 @@
 #include "foundation/PlayerIdleChecker.h"
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
-#include "game/GameScreenController.h"
+#include "game/GameScreenTemplate.h"
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
 #include "shell/audio/AudioCatalogue.h"
@@ -47,7 +48,7 @@ using Corvane::Modules::FirebaseServices::FirebaseManager;
 using Corvane::Modules::FirebaseServices::RemoteConfigManager;
 
 constexpr const char* kMainScreenTemplate = Corvane::Views::MainScreen::MainScreenTemplate::Path;
-constexpr const char* kGameScreenTemplate = "Screens/GameScreen";
+constexpr const char* kGameScreenTemplate = Corvane::Screens::Game::GameScreenTemplate::Path;
 
 void Stretch(kiln::RectTransform& rect) {
   rect.SetAnchorMin({0, 0});
@@ -134,6 +135,9 @@ void BuildIntroScene(kiln::Scene& scene) {
 void BuildGameScene(kiln::Scene& scene) {
   scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
   Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
+  Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
+  // Routes the pointer to the screens, the wheel and the dialogs.
+  scene.CreateObject("EventSystem")->AddComponent<kiln::EventSystem>();
 
   kiln::GameObject& canvas = CanvasRoot(scene, "GameCanvas", 0);
   auto* router = StretchedChild("Screens", canvas)->GetGameObject().AddComponent<Corvane::Screens::ScreensRouter>();
@@ -155,18 +159,11 @@ void BuildGameScene(kiln::Scene& scene) {
   controller->loadingScreen = loadingGroup;
 }
 
-// The game screen: its controller over a full-screen rectangle with its raycaster.
-void BuildGameScreen(kiln::GameObject& root) {
-  Stretch(*root.AddComponent<kiln::RectTransform>());
-  root.AddComponent<kiln::GraphicRaycaster>();
-  root.AddComponent<Corvane::Screens::Game::GameScreenController>();
-}
-
 }  // namespace
 
 void RegisterGame(kiln::Engine& engine) {
   engine.Prefabs().Register(kMainScreenTemplate, Corvane::Views::MainScreen::MainScreenTemplate::Build);
-  engine.Prefabs().Register(kGameScreenTemplate, BuildGameScreen);
+  Corvane::Screens::Game::GameScreenTemplate::Register(engine.Prefabs());
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
   engine.Scenes().Register(IntroSceneName, BuildIntroScene);
   engine.Scenes().Register(GameSceneName, BuildGameScene);

@@ -1,0 +1,40 @@
+#pragma once
+// The game screen's templates: the screen itself (background, header with the daily
+// header and the roulette button, the board, the level statistics, the current-word
+// row, the letter wheel with the shuffle, dictionary and cauldron buttons, and the
+// cell-pick lock above everything), the board cell and the current-word tile; and
+// the letter pool the game scene holds for them. Layout values live with these
+// builders, in canvas units of a 1080 x 1920 reference screen.
+#include "engine/Prefab.h"
+
+namespace kiln {
+class Scene;
+}
+
+namespace Corvane::Screens::Game {
+
+class GameScreenTemplate {
+ public:
+  static constexpr const char* Path = "Screens/GameScreen";
+  static constexpr const char* CellPath = "Game/CrosswordCharacter";
+  static constexpr const char* TilePath = "Game/CurrentWordCharacter";
+
+  static constexpr float HeaderHeight = 200;
+  static constexpr float StatisticsHeight = 70;
+  static constexpr float CurrentWordHeight = 130;
+  static constexpr float CurrentWordWidth = 900;
+  static constexpr float WheelAreaHeight = 680;
+  static constexpr float ButtonSize = 150;
+
+  // Registers the screen, the cell, the tile and the wheel's templates (again
+  // replaces them).
+  static void Register(kiln::PrefabRegistry& registry);
+  // The letter pool of the game scene, over the registered letter templates.
+  static void BuildCharactersPool(kiln::Scene& scene);
+
+  static void Build(kiln::GameObject& root);
+  static void BuildCell(kiln::GameObject& root);
+  static void BuildTile(kiln::GameObject& root);
+};
+
+}  // namespace Corvane::Screens::Game

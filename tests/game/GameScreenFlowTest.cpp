@@ -1,0 +1,247 @@
+// The game screen in the running game: a headless start on an empty data directory
+// opens level 0, which is played by swipes on the wheel (pointer input through the
+// engine's input) to its level-complete dialog, back to the main menu and on to the
+// next level; and a level left half done by the back key comes back as it was.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsController.h"
+#include "commerce/placements/Placements.h"
+#include "commerce/shop/ShopDialog.h"
+#include "data/PlayerInventory.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/platform/WordSpelling.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameScreenController.h"
+#include "game/crossword/CrosswordController.h"
+#include "game/dialogs/LevelCompleteDialogController.h"
+#include "shell/MainScreenController.h"
+#include "shell/dialogs/DialogsManager.h"
+#include "shell/dialogs/LockScreenDialogController.h"
+#include "shell/mainscreen/BaseMainScreenPanelController.h"
+#include "shell/mainscreen/MainScreenNavigator.h"
+#include "shell/mainscreen/PlayGameButton.h"
+#include "shell/scenes/GameStartFixture.h"
+#include "shell/screens/ScreensRouter.h"
+
+namespace {
+
+using Corvane::Dialogs::DialogsManager;
+using Corvane::Screens::Screen;
+using Corvane::Screens::ScreensRouter;
+using Corvane::Screens::Game::GameScreenController;
+using Corvane::Screens::Game::Crossword::CrosswordController;
+
+class GameScreenFlow : public testing_support::GameStartTest {
+ protected:
+  void SetUp() override {
+    StartGame();
+    ASSERT_TRUE(RunToFirstScreen());
+  }
+  void TearDown() override {
+    kiln::Input::Reset();
+    GameStartTest::TearDown();
+  }
+
+  static ScreensRouter& Router() { return *ScreensRouter::Instance(); }
+  static Screen Current() { return Router().CurrentScreen().Value(); }
+  GameScreenController* Game() {
+    auto it = Router().Screens.find(Screen::Game);
+    return it == Router().Screens.end() ? nullptr : dynamic_cast<GameScreenController*>(it->second.Get());
+  }
+  CrosswordController* Board() { return Game() ? Game()->crosswordController.Get() : nullptr; }
+
+  // One pointer sample a frame along the wheel's path for the word, then the word's
+  // animations' time.
+  void Swipe(const std::string& word) {
+    kiln::WordPath path = kiln::WordSpelling::PathFor(word);
+    ASSERT_TRUE(path.error.empty()) << path.error;
+    ASSERT_FALSE(path.points.empty());
+    kiln::Input::PointerDown(path.points.front());
+    Tick(1.0f / 60);
+    for (size_t i = 1; i < path.points.size(); ++i) {
+      kiln::Input::PointerMove(path.points[i]);
+      Tick(1.0f / 60);
+    }
+    kiln::Input::PointerUp(path.points.back());
+    Tick(1.0f / 60);
+  }
+  void Settle(double seconds) { engine.RunFor(seconds); }
+
+  // Every word of the board with whether it is guessed, and every letter cell's state.
+  std::vector<std::string> BoardPicture() {
+    std::vector<std::string> picture;
+    for (const auto& word : Board()->GetLevelInfo()->Words)
+      picture.push_back(word.Word() + (word.IsGuessed ? "+" : "-"));
+    for (const auto& cell : Board()->CharacterCellsList())
+      picture.push_back(cell->Character() + std::to_string(static_cast<int>(cell->State())));
+    return picture;
+  }
+
+  // The Play button of the main menu, clicked.
+  void PressPlay() {
+    auto* button = kiln::FindObjectOfType<Corvane::Views::MainScreen::MainMenu::PlayGameButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    Tick(1.0f / 60);
+  }
+
+  // Runs until the game screen has been shown again after a switch.
+  bool RunToGameScreen() {
+    return RunUntil([this] { return Current() == Screen::Game && Game() && Game()->IsScreenOpened(); });
+  }
+};
+
+TEST_F(GameScreenFlow, TheFirstLevelIsPlayedBySwipesToItsDialogAndTheMainMenuLeadsToTheNext) {
+  ASSERT_EQ(Current(), Screen::Game);
+  ASSERT_TRUE(RunToGameScreen());
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_EQ(Game()->CurrentLevelInfo()->LevelId(), 0);
+  ASSERT_FALSE(Board()->GetLevelInfo()->Words.empty());
+
+  std::optional<std::string> word;
+  int guard = 0;
+  while ((word = Board()->GetFirstUnguessedWord()) && guard++ < 20) {
+    Swipe(*word);
+    if (!Board()->IsAllWordsGuessed()) Settle(1.0);
+  }
+  ASSERT_TRUE(Board()->IsAllWordsGuessed());
+  EXPECT_EQ(Game()->CurrentGameState(), GameScreenController::GameState::Complete);
+  // The back key during the completion does nothing.
+  kiln::Input::TapKey(kiln::KeyCode::Escape);
+  Tick(1.0f / 60);
+  EXPECT_EQ(Current(), Screen::Game);
+  EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LockScreenDialogController>());
+
+  // The dialog comes 1 s after the board's animations have run out.
+  ASSERT_TRUE(RunUntil([] {
+    return kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0) == 1;
+  }, 5));
+  EXPECT_FALSE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>());
+  Settle(0.9);
+  EXPECT_FALSE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>());
+  Settle(0.2);
+  EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>());
+
+  // Behind the dialog the main screen returns on the main menu.
+  ASSERT_TRUE(RunUntil([] { return Current() == Screen::Main; }, 3));
+  ASSERT_TRUE(RunUntil(
+      [] { return !DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>(); },
+      10));
+  EXPECT_FALSE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LockScreenDialogController>());
+  auto* main = dynamic_cast<Corvane::Screens::Main::MainScreenController*>(Router().Screens[Screen::Main].Get());
+  ASSERT_NE(main, nullptr);
+  Settle(1.0);
+  EXPECT_EQ(main->RequestedPanel(), Corvane::Screens::MainScreenPanel::MainMenu);
+  if (auto* navigator = main->mainScreenNavigator.Get(); navigator && navigator->ActiveScreenPanel())
+    EXPECT_EQ(navigator->ActiveScreenPanel()->ScreenPanel(), Corvane::Screens::MainScreenPanel::MainMenu);
+  EXPECT_EQ(kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0), 1);
+
+  PressPlay();
+  ASSERT_TRUE(RunToGameScreen());
+  EXPECT_EQ(Game()->CurrentLevelInfo()->LevelId(), 1);
+  EXPECT_EQ(Board()->GetLevelInfo()->LevelId(), 1);
+  EXPECT_EQ(Board()->GetLevelInfoState(), CrosswordController::LevelInfoState::Start);
+}
+
+TEST_F(GameScreenFlow, ALevelLeftHalfDoneByTheBackKeyComesBackAsItWas) {
+  ASSERT_TRUE(RunToGameScreen());
+  const auto& words = Board()->GetLevelInfo()->Words;
+  ASSERT_GE(words.size(), 2u);
+  Swipe(words.front().Word());
+  Settle(1.5);
+  ASSERT_FALSE(Board()->IsAllWordsGuessed());
+  const std::vector<std::string> before = BoardPicture();
+
+  kiln::Input::TapKey(kiln::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([] { return Current() == Screen::Main; }, 5));
+  Settle(2.0);
+  EXPECT_EQ(kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0), 0);
+
+  PressPlay();
+  ASSERT_TRUE(RunToGameScreen());
+  EXPECT_EQ(Game()->CurrentLevelInfo()->LevelId(), 0);
+  EXPECT_EQ(Board()->GetLevelInfoState(), CrosswordController::LevelInfoState::Reopen);
+  EXPECT_EQ(BoardPicture(), before);
+}
+
+// Columns: owned hints, coins, free, success, hints used -> owned after, coins after.
+struct HintCase {
+  int owned, coins;
+  bool free, success;
+  int used;
+  int ownedAfter, coinsAfter;
+};
+
+TEST_F(GameScreenFlow, AHintIsPaidOnlyAfterItWorkedWithOwnedHintsFirstAndNothingWhenNoneWasUsed) {
+  ASSERT_TRUE(RunToGameScreen());
+  using Corvane::Models::PlayerItem;
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  // Lightning costs 80 coins in the built-in hint settings.
+  const HintCase cases[] = {
+      {2, 500, false, true, 1, 1, 500},   // owned hints are spent first
+      {0, 500, false, true, 1, 0, 420},   // none owned: the price once
+      {0, 500, false, true, 3, 0, 420},   // once whatever the number used
+      {0, 500, false, false, 1, 0, 500},  // a failed hint costs nothing
+      {0, 500, true, true, 1, 0, 500},    // a free hint costs nothing
+      {2, 500, false, true, 0, 2, 500},   // success without using a hint pays nothing
+      {0, 500, false, true, 0, 0, 500},
+  };
+  for (const auto& c : cases) {
+    inventory.SetHintCount(PlayerItem::Lightning, c.owned);
+    inventory.CoinsCount(c.coins);
+    Game()->OnHintUsed(PlayerItem::Lightning, c.free, c.success, c.used);
+    EXPECT_EQ(inventory.HintCount(PlayerItem::Lightning), c.ownedAfter) << c.owned << " " << c.used;
+    EXPECT_EQ(inventory.CoinsCount(), c.coinsAfter) << c.owned << " " << c.used;
+  }
+
+  // Not affordable: the shop opens and the hint does not run.
+  inventory.SetHintCount(PlayerItem::Lightning, 0);
+  inventory.CoinsCount(10);
+  Game()->UseHint(PlayerItem::Lightning, false);
+  EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::ShopDialog>());
+  EXPECT_EQ(inventory.CoinsCount(), 10);
+}
+
+TEST_F(GameScreenFlow, TheCauldronPaysOneCoinPerExtraWordAndAlwaysEmptiesTheCounter) {
+  ASSERT_TRUE(RunToGameScreen());
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  inventory.CoinsCount(100);
+  inventory.ExtraWordsCount(0);
+  int done = 0;
+  Game()->OnExtraWordsReceiveCoins(nullptr, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(inventory.CoinsCount(), 100);
+  EXPECT_EQ(Corvane::Modules::Analytics::AnalyticsController::Instance()->UserProperties().at("rl_extra_words_count"),
+            "0");
+
+  inventory.ExtraWordsCount(3);
+  Game()->OnExtraWordsRewardedFinished();
+  EXPECT_EQ(inventory.ExtraWordsCount(), 6);
+  Game()->OnExtraWordsReceiveCoins(&Game()->GetTransform(), [&] { ++done; });
+  Settle(5.0);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(inventory.CoinsCount(), 106);
+  EXPECT_EQ(inventory.ExtraWordsCount(), 0);
+}
+
+TEST_F(GameScreenFlow, ClosingTheShopArmsItsPlacementOnlyWhileWordsRemain) {
+  ASSERT_TRUE(RunToGameScreen());
+  using Corvane::Modules::Placements::PlacementType;
+  auto& placements = Corvane::Modules::Placements::Placements::Instance();
+  auto* shop = DialogsManager::Instance()->ShowShopDialog();
+  ASSERT_NE(shop, nullptr);
+  Settle(1.0);
+  const size_t before = placements.ActivatedTypes().size();
+  shop->CloseDialog();
+  Settle(1.0);
+  ASSERT_EQ(placements.ActivatedTypes().size(), before + 1);
+  EXPECT_EQ(placements.ActivatedTypes().back(), PlacementType::GameScreenShopClose);
+}
+
+}  // namespace
