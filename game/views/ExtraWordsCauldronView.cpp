@@ -4,7 +4,8 @@
 
 #include "data/PlayerInventory.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/Tweening.h"
 
 namespace Corvane::Screens::Game::Views {
 
@@ -15,9 +16,27 @@ void ExtraWordsCauldronView::UpdateViews() {
 
 void ExtraWordsCauldronView::PlayPulseAnimation() {
   ++_pulseCount;
-  kiln::Log::Info("[ExtraWordsCauldronView] PlayPulseAnimation");
-  UpdateViews();
+  kiln::Transform& rect = RectTransform();
+  kiln::Tweening::KillTarget(&rect);
+  kiln::Ref<ExtraWordsCauldronView> self = this;
+  kiln::Sequence pulse = kiln::Tweening::NewSequence();
+  pulse.Append(kiln::DoScale(rect, PulseScale, PulseHalfDuration));
+  pulse.AppendCallback([self] {
+    if (auto* view = self.Get()) view->UpdateViews();
+  });
+  pulse.Append(kiln::DoScale(rect, 1.0f, PulseHalfDuration));
+  pulse.SetTarget(&rect);
 }
+
+void ExtraWordsCauldronView::ResetAnimations() {
+  kiln::Transform& rect = RectTransform();
+  kiln::Tweening::KillTarget(&rect);
+  rect.SetLocalScale({1, 1, 1});
+}
+
+void ExtraWordsCauldronView::OnEnable() { UpdateViews(); }
+
+void ExtraWordsCauldronView::OnDisable() { ResetAnimations(); }
 
 kiln::RectTransform& ExtraWordsCauldronView::RectTransform() {
   if (!_rectTransform) _rectTransform = kiln::GetRectTransform(GetGameObject());

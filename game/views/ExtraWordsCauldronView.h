@@ -1,9 +1,10 @@
 #pragma once
 // The extra-words counter button of the game screen.
 //
-// Least form: the count label, the click event and the rect the extra words fly
-// into; the pulse is logged at info level and counted (PulseCount), its animation
-// comes with the game screen's views.
+// The label shows the player's extra-word count whenever the view is enabled and on
+// UpdateViews. The pulse (played when an extra word lands or is found again) scales
+// the button to 1.3 and back, 0.3 s each way, refreshing the label at its peak;
+// PulseCount counts the pulses started.
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -21,13 +22,23 @@ class ExtraWordsCauldronView : public kiln::Component, public Corvane::Tutorials
   kiln::Event<> EventClick;
   kiln::Event<>& GetEventClick() override { return EventClick; }
 
+  static constexpr float PulseScale = 1.3f;
+  static constexpr float PulseHalfDuration = 0.3f;
+
   // The label shows the player's extra-word count.
   void UpdateViews();
+  // Stops a running pulse first.
   void PlayPulseAnimation();
+  // Stops the pulse and puts the scale back.
+  void ResetAnimations();
   void OnClick() { EventClick.Raise(); }
 
   kiln::RectTransform& RectTransform();
   int PulseCount() const { return _pulseCount; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   kiln::Ref<kiln::RectTransform> _rectTransform;

@@ -6,6 +6,7 @@
 
 #include "data/LevelInfo.h"
 #include "data/PlayerGameProgress.h"
+#include "data/PlayerInventory.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizationFixtures.h"
 #include "game/views/DailyLevelHeaderView.h"
+#include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenLocker.h"
 #include "game/views/GameScreenView.h"
 #include "game/views/LevelStatisticsView.h"
@@ -221,6 +223,35 @@ TEST_F(GameScreenLockerTest, UnlockingAnUnlockedScreenRunsNoCallbackAndKeepsCanc
   EXPECT_FALSE(locker->IsScreenLocked());
   locker->Cancel.Raise();
   EXPECT_EQ(cancels, 1);
+}
+
+// ---- Extra-words cauldron ---------------------------------------------------------
+
+class ExtraWordsCauldronTest : public testing_support::EngineTest {};
+
+TEST_F(ExtraWordsCauldronTest, PulseScalesUpRefreshesTheCountAtItsPeakAndScalesBack) {
+  using Corvane::Screens::Game::Views::ExtraWordsCauldronView;
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  inventory.ExtraWordsCount(2);
+  kiln::GameObject& object = Ui("Cauldron")->GetGameObject();
+  object.SetActive(false);
+  auto* cauldron = object.AddComponent<ExtraWordsCauldronView>();
+  cauldron->extraWordsCountText = Ui("Count", &object.GetTransform())->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  object.SetActive(true);
+  EXPECT_EQ(cauldron->extraWordsCountText->GetText(), "2");
+
+  inventory.ExtraWordsCount(3);
+  cauldron->PlayPulseAnimation();
+  Tick(0.15f);
+  cauldron->PlayPulseAnimation();  // starts over from where the first one was
+  Tick(0.29f);
+  EXPECT_EQ(cauldron->extraWordsCountText->GetText(), "2");
+  Tick(0.02f);
+  EXPECT_NEAR(object.GetTransform().LocalScale().x, ExtraWordsCauldronView::PulseScale, 0.02f);
+  EXPECT_EQ(cauldron->extraWordsCountText->GetText(), "3");
+  Tick(0.35f);
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1);
+  EXPECT_EQ(cauldron->PulseCount(), 2);
 }
 
 // ---- Header widgets and background ---------------------------------------------
