@@ -4,6 +4,7 @@
 // next level; and a level left half done by the back key comes back as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "commerce/placements/Placements.h"
 #include "commerce/shop/ShopDialog.h"
 #include "data/PlayerInventory.h"
+#include "data/settings/GameSettings.h"
+#include "game/dialogs/TutorialDialogController.h"
+#include "online/GameStateDataSynchronizer.h"
+#include "online/server/ServerRequestManager.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/input/Input.h"
@@ -141,6 +146,12 @@ TEST_F(GameScreenFlow, TheFirstLevelIsPlayedBySwipesToItsDialogAndTheMainMenuLea
   if (auto* navigator = main->mainScreenNavigator.Get(); navigator && navigator->ActiveScreenPanel())
     EXPECT_EQ(navigator->ActiveScreenPanel()->ScreenPanel(), Corvane::Screens::MainScreenPanel::MainMenu);
   EXPECT_EQ(kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0), 1);
+  // Recorded: a star-box star, the score of the new unlocked level, the backup due.
+  EXPECT_EQ(Corvane::Models::Data::PlayerInventory::Instance().StarBoxEventStars(), 1);
+  auto& sent = Corvane::Modules::Online::Server::ServerRequestManager::Instance().SentRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->Name(), "SetScoreRequest en 1");
+  EXPECT_EQ(Corvane::Modules::Online::GameStateDataSynchronizer::Instance()->DirtyCount(), 1);
 
   PressPlay();
   ASSERT_TRUE(RunToGameScreen());
@@ -168,6 +179,28 @@ TEST_F(GameScreenFlow, ALevelLeftHalfDoneByTheBackKeyComesBackAsItWas) {
   EXPECT_EQ(Game()->CurrentLevelInfo()->LevelId(), 0);
   EXPECT_EQ(Board()->GetLevelInfoState(), CrosswordController::LevelInfoState::Reopen);
   EXPECT_EQ(BoardPicture(), before);
+  // The reopen placement, unless the level shows a tutorial (the first one guides the wheel).
+  const auto& activated = Corvane::Modules::Placements::Placements::Instance().ActivatedTypes();
+  const bool reopenActivated =
+      std::find(activated.begin(), activated.end(),
+                Corvane::Modules::Placements::PlacementType::GameScreenLevelReopen) != activated.end();
+  EXPECT_EQ(reopenActivated, !Game()->CurrentLevelInfo()->IsAlphabetTutorialLevel);
+  EXPECT_EQ(Corvane::Modules::Placements::Placements::Instance().ReadyTypes().back(),
+            Corvane::Modules::Placements::PlacementType::BackToMainScreenFromGameScreen);
+}
+
+TEST_F(GameScreenFlow, ALevelWithAMessageOpensItsTutorialDialogOnceAndThenNoStartPlacement) {
+  ASSERT_TRUE(RunToGameScreen());
+  auto level = std::make_shared<Corvane::Models::Data::LevelInfo>(2, Corvane::Models::Data::LevelInfo::LevelType::Simple);
+  level->TutorialMessage = "GameScreen.NoWord";
+  auto& placements = Corvane::Modules::Placements::Placements::Instance();
+  const size_t before = placements.ActivatedTypes().size();
+  Router().ShowGameScreen(level, true);
+  ASSERT_TRUE(RunUntil([this] { return Game()->IsScreenOpened() && Game()->CurrentLevelInfo()->LevelId() == 2; }));
+  Settle(1.0);
+  EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::TutorialDialogController>());
+  EXPECT_EQ(placements.ActivatedTypes().size(), before);
+  EXPECT_TRUE(Corvane::Models::Data::Settings::GameSettings::Instance().PlayerSystemSettings.IsLevelMessageTutorialShown(2));
 }
 
 // Columns: owned hints, coins, free, success, hints used -> owned after, coins after.
