@@ -151,6 +151,11 @@ void AnalyticsController::TrackPiggyBankOnMinValue() { Track("TrackPiggyBankOnMi
 
 void AnalyticsController::TrackPiggyBankOnMaxValue() { Track("TrackPiggyBankOnMaxValue", ""); }
 
+void AnalyticsController::TrackUseZavaruZuvud(Corvane::Models::Data::LevelInfo::LevelType levelType,
+                                              const std::string& language, int levelId) {
+  Track("TrackUseZavaruZuvud", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId));
+}
+
 void AnalyticsController::Track(std::string operation, std::string value) {
   kiln::Log::Info("[AnalyticsController] " + operation + (value.empty() ? "" : " " + value));
   trackedEvents_.push_back({std::move(operation), std::move(value)});

@@ -128,6 +128,8 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackChapterComplete(int chapterId);
   void TrackPiggyBankOnMinValue();
   void TrackPiggyBankOnMaxValue();
+  void TrackUseZavaruZuvud(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
+                           int levelId);
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

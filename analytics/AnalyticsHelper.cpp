@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsHelper.h"
 
 #include "engine/Log.h"
+#include "meta/roulette/ZavaruZuvudInfo.h"
 
 namespace Corvane::Modules::Analytics {
 
@@ -51,6 +52,14 @@ void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(const std::s
 void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(const std::string& language,
                                                                         const std::string& url) {
   Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_loaded_from", url));
+}
+
+void AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(
+    int levelId, const Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudInfo& bonusInfo,
+    const std::string& language, bool fromRewarded) {
+  kiln::Log::Info("[AnalyticsHelper] TrackUseZavaruZuvud " + std::to_string(levelId) + " " +
+                  kiln::EnumName(bonusInfo.Type) + " " + std::to_string(bonusInfo.Amount) + " " + language +
+                  (fromRewarded ? " rewarded" : " free"));
 }
 
 void AnalyticsHelper::Shop::TrackClickOnShopButton(const std::vector<std::string>& activeElements) {

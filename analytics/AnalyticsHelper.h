@@ -9,6 +9,10 @@
 
 #include "engine/Json.h"
 
+namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud {
+struct ZavaruZuvudInfo;
+}
+
 namespace Corvane::Modules::Analytics {
 
 class AnalyticsHelper {
@@ -31,6 +35,11 @@ class AnalyticsHelper {
                                                       const std::string& dictionarySource);
     static void TrackLevelsConfigFinishLoadLevels(const std::string& language, const std::string& url);
     static void TrackLevelsConfigFinishLoadDictionary(const std::string& language, const std::string& url);
+    // A roulette bonus applied on the game screen. Least form: logged; its event
+    // comes with the roulette.
+    static void TrackUseZavaruZuvud(int levelId,
+                                    const Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudInfo& bonusInfo,
+                                    const std::string& language, bool fromRewarded);
   };
 
   class Shop {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsHelper.h"
 #include "commerce/ads/AdConst.h"
 #include "commerce/ads/AdsManager.h"
 #include "commerce/placements/Placements.h"
@@ -78,6 +79,9 @@ using Corvane::Utils::Animations::AnimationStreamState;
 using Corvane::Utils::Animations::AnimationStreamType;
 using Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager;
 using ResourceId = AnalyticsController::ResourceId;
+using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudInfo;
+using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudSettings;
+using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudType;
 using ResourceType = AnalyticsController::ResourceType;
 
 void Play(AudioActionType action) { AudioController::Instance()->PlayAudioAction(action); }
@@ -161,6 +165,8 @@ void GameScreenController::BeforeShow() {
   if (auto* views = gameScreenView.Get())
     if (auto* roulette = views->ZavaruZuvudView())
       _rouletteClick = roulette->EventClick.Add([this] { OnZavaruZuvudClick(); });
+  _rouletteBonus = ZavaruZuvudSettings::ApplyZavaruZuvud.Add(
+      [this](const ZavaruZuvudInfo& bonusInfo, bool fromRewarded) { OnApplyZavaruZuvud(bonusInfo, fromRewarded); });
 
   InitGameUi();
   if (auto* banner = bannerView.Get()) banner->Setup();
@@ -316,6 +322,7 @@ void GameScreenController::BeforeHide() {
   _cellClick.Reset();
   _wordGuessed.Reset();
   _rouletteClick.Reset();
+  _rouletteBonus.Reset();
   _beforeGameRunOut.Reset();
 }
 
@@ -403,6 +410,38 @@ void GameScreenController::OnHintClick(PlayerItem playerItem) {
 
 void GameScreenController::OnZavaruZuvudClick() {
   for (auto& processor : _gameProcessors) processor->OnZavaruZuvudClick();
+}
+
+void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, bool fromRewarded) {
+  GameSettings::Instance().ZavaruZuvudSettings.SpinSpent(fromRewarded);
+  switch (bonusInfo.Type) {
+    case ZavaruZuvudType::LightningHint:
+    case ZavaruZuvudType::RocketHint: {
+      const PlayerItem item =
+          bonusInfo.Type == ZavaruZuvudType::LightningHint ? PlayerItem::Lightning : PlayerItem::Rocket;
+      Analytics().TrackUseZavaruZuvud(_levelInfo->Type, Language(), _levelInfo->LevelId());
+      Analytics().TrackResourceSource(item, bonusInfo.Amount, ResourceType::Reward, ResourceId::Didera);
+      for (int i = 0; i < bonusInfo.Amount; ++i) UseHint(item, true);
+      break;
+    }
+    case ZavaruZuvudType::Coins: {
+      kiln::Tween flight = Corvane::Views::VFX::Common::CollectItems::CollectItemsVfxManager::Instance().Show(
+          PlayerItem::Coins, kiln::Vector3{}, bonusInfo.Amount, Corvane::Views::VFX::VfxType::CollectItems, false,
+          false);
+      if (flight.IsActive()) AnimationController::Instance().AddParallelAnimation(AnimationStreamType::Game, flight);
+      PlayerInventory::Instance().AddCoinsSilence(bonusInfo.Amount);
+      Analytics().TrackResourceSource(PlayerItem::Coins, bonusInfo.Amount, ResourceType::Reward, ResourceId::Didera);
+      break;
+    }
+    case ZavaruZuvudType::None:
+      return;
+    default:
+      kiln::Log::Error("[GameScreenController] unknown roulette bonus " +
+                       std::to_string(static_cast<int>(bonusInfo.Type)) + "; nothing granted");
+      return;
+  }
+  Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(_levelInfo->LevelId(), bonusInfo,
+                                                                               Language(), fromRewarded);
 }
 
 // ---- Buttons and cells -----------------------------------------------------------

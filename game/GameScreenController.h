@@ -27,6 +27,7 @@
 #include "game/SelectWordResult.h"
 #include "game/alphabet/IGameAlphabetListener.h"
 #include "game/processors/BaseGameProcessor.h"
+#include "meta/roulette/ZavaruZuvudInfo.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/screens/BaseScreenController.h"
 
@@ -116,6 +117,10 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   void OnHintUsed(Corvane::Models::PlayerItem playerItem, bool free, bool success, int hintsUsed);
   void OnHintClick(Corvane::Models::PlayerItem playerItem);
   void OnZavaruZuvudClick();
+  // A roulette bonus: the spin is spent, then hints (free, Amount of them) or coins
+  // flying in on the `Game` stream; the None bonus grants and reports nothing.
+  void OnApplyZavaruZuvud(const Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudInfo& bonusInfo,
+                          bool fromRewarded);
 
   // Buttons and cells.
   void ShuffleAlphabet();
@@ -192,6 +197,7 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   kiln::Subscription _cellClick;
   kiln::Subscription _wordGuessed;
   kiln::Subscription _rouletteClick;
+  kiln::Subscription _rouletteBonus;
   kiln::Subscription _beforeGameRunOut;
   // From the last word until the `Game` stream has run out.
   kiln::Subscription _gameRunOut;

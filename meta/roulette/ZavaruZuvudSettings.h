@@ -4,6 +4,7 @@
 #include "data/settings/BaseRemoteConfigSettings.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
+#include "meta/roulette/ZavaruZuvudInfo.h"
 
 namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud {
 
@@ -25,6 +26,10 @@ class ZavaruZuvudSettings : public Base::RemoteConfigSettings<ZavaruZuvudSetting
   static inline kiln::Event<> SpinsCountChanged;
   static inline kiln::Event<> SaleActivated;
   static inline kiln::Event<> NeedUpdateDideraViews;
+  // A spin's bonus is to be applied: the bonus, and whether the spin was a rewarded one.
+  static inline kiln::Event<const ZavaruZuvudInfo&, bool> ApplyZavaruZuvud;
+  // Counts a spin as spent; least form: nothing is counted yet.
+  void SpinSpent(bool /*fromRewarded*/) {}
 };
 
 KILN_FIELDS(ZavaruZuvudSettings)

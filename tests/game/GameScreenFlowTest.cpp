@@ -263,6 +263,35 @@ TEST_F(GameScreenFlow, TheCauldronPaysOneCoinPerExtraWordAndAlwaysEmptiesTheCoun
   EXPECT_EQ(inventory.ExtraWordsCount(), 0);
 }
 
+TEST_F(GameScreenFlow, ARouletteBonusGrantsItsHintsOrCoinsAndNoneGrantsNothing) {
+  ASSERT_TRUE(RunToGameScreen());
+  using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudSettings;
+  using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudType;
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  auto* analytics = Corvane::Modules::Analytics::AnalyticsController::Instance();
+  auto sources = [analytics] {
+    std::vector<std::string> out;
+    for (const auto& e : analytics->TrackedEvents())
+      if (e.Operation == "TrackResourceSource" || e.Operation == "TrackUseZavaruZuvud") out.push_back(e.Value);
+    return out;
+  };
+  inventory.CoinsCount(100);
+  const auto before = sources();
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::None, 5}, false);
+  EXPECT_EQ(sources(), before);
+  EXPECT_EQ(inventory.CoinsCount(), 100);
+
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::Coins, 30}, true);
+  EXPECT_EQ(sources().back(), "Coins 30 Reward Didera");
+  EXPECT_EQ(inventory.CoinsCount(), 130);
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::RocketHint, 2}, false);
+  const auto after = sources();
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(after[after.size() - 2], "Simple en 0");
+  EXPECT_EQ(after.back(), "Rocket 2 Reward Didera");
+  EXPECT_EQ(inventory.CoinsCount(), 130);
+}
+
 TEST_F(GameScreenFlow, ClosingTheShopArmsItsPlacementOnlyWhileWordsRemain) {
   ASSERT_TRUE(RunToGameScreen());
   using Corvane::Modules::Placements::PlacementType;
