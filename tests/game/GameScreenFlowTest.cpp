@@ -15,6 +15,8 @@
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
 #include "game/dialogs/TutorialDialogController.h"
+#include "game/views/LevelStatisticsView.h"
+#include "meta/mainmenu/MainMenuGameEventManager.h"
 #include "online/GameStateDataSynchronizer.h"
 #include "online/server/ServerRequestManager.h"
 #include "engine/Engine.h"
@@ -201,6 +203,39 @@ TEST_F(GameScreenFlow, ALevelWithAMessageOpensItsTutorialDialogOnceAndThenNoStar
   EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::TutorialDialogController>());
   EXPECT_EQ(placements.ActivatedTypes().size(), before);
   EXPECT_TRUE(Corvane::Models::Data::Settings::GameSettings::Instance().PlayerSystemSettings.IsLevelMessageTutorialShown(2));
+}
+
+TEST_F(GameScreenFlow, ADailyLevelRecordsNoProgressOpensItsDialogAfterTwoAndAHalfSecondsAndReturnsToItsPanel) {
+  ASSERT_TRUE(RunToGameScreen());
+  using Corvane::Models::Data::LevelInfo;
+  auto daily = std::make_shared<LevelInfo>(5, LevelInfo::LevelType::DailyLevel);
+  daily->Type = LevelInfo::LevelType::DailyLevel;
+  Router().ShowGameScreen(daily, true);
+  ASSERT_TRUE(RunUntil([this] { return Game()->IsScreenOpened() && Game()->CurrentLevelInfo()->Type == LevelInfo::LevelType::DailyLevel; }));
+  EXPECT_FALSE(Game()->levelStatisticsView->GetGameObject().ActiveSelf());
+  // The daily tutorial dialog opens on the first daily level; close whatever is up.
+  DialogsManager::Instance()->CloseAllActiveDialogs();
+  Settle(1.0);
+  const size_t queued = Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager::Instance().gameEvents.size();
+
+  std::optional<std::string> word;
+  int guard = 0;
+  while ((word = Board()->GetFirstUnguessedWord()) && guard++ < 20) {
+    Swipe(*word);
+    if (!Board()->IsAllWordsGuessed()) Settle(1.0);
+  }
+  ASSERT_TRUE(Board()->IsAllWordsGuessed());
+  Settle(2.4);
+  EXPECT_FALSE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>());
+  Settle(0.2);
+  EXPECT_TRUE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>());
+  ASSERT_TRUE(RunUntil([] { return Current() == Screen::Main; }, 3));
+  auto* main = dynamic_cast<Corvane::Screens::Main::MainScreenController*>(Router().Screens[Screen::Main].Get());
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->RequestedPanel(), Corvane::Screens::MainScreenPanel::DailyLevel);
+  EXPECT_EQ(kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0), 0);
+  EXPECT_EQ(Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager::Instance().gameEvents.size(),
+            queued);
 }
 
 // Columns: owned hints, coins, free, success, hints used -> owned after, coins after.
