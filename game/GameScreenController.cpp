@@ -571,8 +571,9 @@ void GameScreenController::ShowLevelCompleteDialog(Corvane::Screens::MainScreenP
     };
     if (dialog) {
       screen->_levelCompleteOpen = dialog->OnOpen.Add([self, onOpened](Corvane::Dialogs::BaseDialogController*) {
+        auto opened = onOpened;  // the handler goes with its token
         if (auto* s = self.Get()) s->_levelCompleteOpen.Reset();
-        onOpened();
+        opened();
       });
       screen->_levelCompleteClose = dialog->OnClose.Add([self](Corvane::Dialogs::BaseDialogController*) {
         if (auto* s = self.Get()) s->_levelCompleteClose.Reset();
