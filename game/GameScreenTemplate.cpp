@@ -43,6 +43,7 @@ constexpr kiln::Color kCell{0.96f, 0.93f, 0.84f, 1};
 constexpr kiln::Color kTile{0.98f, 0.84f, 0.45f, 1};
 constexpr kiln::Color kButton{0.27f, 0.45f, 0.34f, 1};
 constexpr kiln::Color kDim{0, 0, 0, 0.6f};
+constexpr kiln::Color kDisc{0.96f, 0.93f, 0.84f, 0.25f};
 constexpr kiln::Color kText{0.12f, 0.12f, 0.12f, 1};
 constexpr float kCellFont = 72;
 constexpr float kLabelFont = 44;
@@ -219,6 +220,8 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* grid = boardRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   grid->childAlignment = kiln::TextAnchor::MiddleCenter;
   grid->spacing = {8, 8};
+  // The board sets the column count per level.
+  grid->constraint = kiln::GridLayoutGroup::Constraint::FixedColumnCount;
   auto* board = boardRect->GetGameObject().AddComponent<Crossword::CrosswordController>();
   board->parentGroup = column;
   screen->crosswordController = board;
@@ -235,6 +238,10 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* currentWord = wordRect->GetGameObject().AddComponent<CurrentWordController>();
 
   auto* wheelArea = Row("WheelArea", play, WheelAreaHeight, false);
+  auto* disc = Anchored("WheelDisc", wheelArea, {0.5f, 0.5f}, {AlphabetTemplates::WheelSize, AlphabetTemplates::WheelSize});
+  auto* discImage = disc->GetGameObject().AddComponent<kiln::Image>();
+  discImage->SetColor(kDisc);
+  discImage->raycastTarget = false;
   kiln::Prefab* wheelTemplate = kiln::Engine::Current().Prefabs().Load(AlphabetTemplates::WheelPath);
   if (wheelTemplate) {
     kiln::GameObject* wheelObject = wheelTemplate->Instantiate(wheelArea, false);
