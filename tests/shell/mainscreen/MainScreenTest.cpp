@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/BaseRaycaster.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "shell/mainscreen/MainScreenFixture.h"
+
+namespace {
+
+using Panel = Corvane::Screens::MainScreenPanel;
+using Strings = std::vector<std::string>;
+using Panels = std::vector<Panel>;
+
+class MainScreenPagerTest : public mainscreen_testing::MainScreenTest {};
+
+TEST_F(MainScreenPagerTest, opens_on_the_main_menu_with_only_its_page_visible) {
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  EXPECT_EQ(navigator->ActiveScreenPanel(), pager->GetPanel(Panel::MainMenu).Panel.Get());
+  EXPECT_EQ(Visible(), Panels{Panel::MainMenu});
+  EXPECT_EQ(SelectedButtons(), Panels{Panel::MainMenu});
+  EXPECT_FLOAT_EQ(MarkerX(), ButtonX(Panel::MainMenu));
+  EXPECT_FALSE(AnchorActive());
+}
+
+TEST_F(MainScreenPagerTest, a_tap_on_a_button_pages_there_with_the_events_in_order) {
+  Tap(ButtonPoint(Panel::Shop));
+  EXPECT_EQ(events.calls, (Strings{"start:2", "changed:1"}));
+  EXPECT_EQ(Reported(), Strings{"Shop"});
+  EXPECT_EQ(Visible().size(), 5u);
+  EXPECT_EQ(SelectedButtons(), Panels{Panel::Shop});
+  EXPECT_TRUE(AnchorActive());
+  Settle();
+  EXPECT_EQ(events.calls, (Strings{"start:2", "changed:1", "end:1"}));
+  EXPECT_EQ(Visible(), Panels{Panel::Shop});
+  EXPECT_FLOAT_EQ(MarkerX(), ButtonX(Panel::Shop));
+  EXPECT_EQ(navigator->ActiveScreenPanel(), pager->GetPanel(Panel::Shop).Panel.Get());
+}
+
+// Columns: the button tapped from the main menu -> its page.
+class ButtonTable : public MainScreenPagerTest, public ::testing::WithParamInterface<Panel> {};
+
+TEST_P(ButtonTable, each_button_pages_to_its_panel_and_back) {
+  Panel panel = GetParam();
+  Tap(ButtonPoint(panel));
+  Settle();
+  EXPECT_EQ(snap->CurrentPage(), static_cast<int>(panel));
+  EXPECT_EQ(Visible(), Panels{panel});
+  EXPECT_EQ(SelectedButtons(), Panels{panel});
+  EXPECT_EQ(AnchorActive(), panel != Panel::MainMenu);
+  Tap(ButtonPoint(Panel::MainMenu));
+  Settle();
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  Strings expected;
+  if (panel != Panel::MainMenu) expected = {kiln::EnumName(panel), "MainMenu"};
+  EXPECT_EQ(Reported(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTable,
+                         ::testing::Values(Panel::Settings, Panel::Shop, Panel::MainMenu, Panel::DailyLevel, Panel::Profile),
+                         [](const auto& info) { return kiln::EnumName(info.param); });
+
+TEST_F(MainScreenPagerTest, swipes_page_to_the_neighbours_and_the_bar_follows) {
+  Swipe(-400);
+  Settle();
+  Swipe(-400);
+  Settle();
+  Swipe(400);
+  Settle();
+  EXPECT_EQ(events.calls,
+            (Strings{"start:2", "changed:3", "end:3", "start:3", "changed:4", "end:4", "start:4", "changed:3", "end:3"}));
+  EXPECT_EQ(Reported(), (Strings{"DailyLevel", "Profile", "DailyLevel"}));
+  EXPECT_EQ(SelectedButtons(), Panels{Panel::DailyLevel});
+  EXPECT_FLOAT_EQ(MarkerX(), ButtonX(Panel::DailyLevel));
+  EXPECT_EQ(Visible(), Panels{Panel::DailyLevel});
+}
+
+TEST_F(MainScreenPagerTest, a_request_without_animation_pages_at_once_and_one_for_the_current_panel_moves_nothing) {
+  screen->ShowScreen(Panel::Profile, false);
+  EXPECT_EQ(events.calls, (Strings{"start:2", "changed:4", "end:4"}));
+  EXPECT_EQ(Reported(), Strings{"Profile"});
+  EXPECT_EQ(Visible(), Panels{Panel::Profile});
+  EXPECT_FLOAT_EQ(MarkerX(), ButtonX(Panel::Profile));
+  events.Clear();
+  Tap(ButtonPoint(Panel::Profile));
+  Settle();
+  EXPECT_TRUE(events.calls.empty());
+  EXPECT_TRUE(Reported().empty());
+  EXPECT_EQ(SelectedButtons(), Panels{Panel::Profile});
+}
+
+TEST_F(MainScreenPagerTest, the_back_key_opens_the_exit_prompt_only_with_no_dialog_up) {
+  screen->OnBack();
+  ASSERT_TRUE(dialogs->HasActiveDialog());
+  ASSERT_EQ(dialogs->ActiveDialogs().size(), 1u);
+  screen->OnBack();
+  EXPECT_EQ(dialogs->ActiveDialogs().size(), 1u);
+}
+
+TEST_F(MainScreenPagerTest, panels_take_no_input_while_a_locking_dialog_opens_and_take_it_again_once_it_is_open) {
+  kiln::GraphicRaycaster* raycaster = pager->GetPanel(Panel::MainMenu).Panel->Raycaster();
+  ASSERT_NE(raycaster, nullptr);
+  dialogs->ShowExitDialog();
+  EXPECT_FALSE(raycaster->Enabled());
+  Frames(60);
+  EXPECT_TRUE(raycaster->Enabled());
+}
+
+}  // namespace
