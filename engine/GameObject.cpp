@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace kiln {
 
@@ -145,6 +146,10 @@ void GameObject::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 pos = transform_->Position();
   Quaternion rot = transform_->Rotation();
   Vector3 scale = transform_->LossyScale();
+  // A rectangle moved without keeping its world place keeps its anchored position,
+  // so a stretched template made elsewhere fills its new parent.
+  auto* rect = dynamic_cast<RectTransform*>(transform_.get());
+  Vector2 anchored = rect ? rect->AnchoredPosition() : Vector2{};
   bool was = ActiveInHierarchy();
   Scene* scene = GetScene();
   std::unique_ptr<GameObject> self = Detach();
@@ -164,6 +169,8 @@ void GameObject::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ps = newParent ? newParent->transform_->LossyScale() : Vector3::One();
     transform_->SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                                ps.z != 0 ? scale.z / ps.z : scale.z});
+  } else if (rect) {
+    rect->SetAnchoredPosition(anchored);
   }
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);

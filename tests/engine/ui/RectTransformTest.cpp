@@ -140,3 +140,27 @@ TEST_F(RectTransformTest, a_root_canvas_covers_the_screen_in_pixels) {
 }
 
 }  // namespace
+
+TEST_F(RectTransformTest, a_stretched_rect_made_at_the_top_fills_the_parent_it_moves_under) {
+  auto* fill = kiln::CreateUIObject("Fill", nullptr);
+  fill->SetAnchorMin({0, 0});
+  fill->SetAnchorMax({1, 1});
+  fill->SetSizeDelta({0, 0});
+  auto* panel = Panel();
+  fill->SetParent(panel, false);
+  Vector3 corners[4];
+  fill->GetWorldCorners(corners);
+  EXPECT_EQ(fill->AnchoredPosition(), (Vector2{0, 0}));
+  EXPECT_EQ(corners[0], (Vector3{340, 860, 0}));
+  EXPECT_EQ(corners[2], (Vector3{740, 1060, 0}));
+}
+
+TEST_F(RectTransformTest, a_rect_moved_keeping_its_world_place_stays_where_it_was) {
+  auto* panel = Panel();
+  auto* dot = kiln::CreateUIObject("Dot", &canvas->GetTransform());
+  dot->SetSizeDelta({10, 10});
+  dot->SetAnchoredPosition({100, 50});
+  Vector3 before = dot->Position();
+  dot->SetParent(panel, true);
+  EXPECT_EQ(dot->Position(), before);
+}
