@@ -31,6 +31,7 @@
 #include "game/dialogs/ExtraWordsDialogController.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
 #include "game/dialogs/TutorialDialogController.h"
+#include "game/hints/FireflyHintController.h"
 #include "game/hints/HintControllerFactory.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/views/ExtraWordsCauldronView.h"
@@ -226,10 +227,14 @@ void GameScreenController::Show() {
   auto& inventory = PlayerInventory::Instance();
   if (state == Crossword::CrosswordController::LevelInfoState::Start && !mechanicsTutorial && !IsDailyLevel() &&
       inventory.IsHintUnlocked(PlayerItem::Firefly)) {
-    if (inventory.HintCount(PlayerItem::Firefly) >= 1)
+    if (inventory.HintCount(PlayerItem::Firefly) >= 1) {
+      Hints::FireflyHintController::ZeroValueShowed(false);
       UseHint(PlayerItem::Firefly, false);
-    else
-      kiln::Log::Info("[GameScreenController] no firefly owned: the hint panel's attention comes with the hints");
+    } else if (!Hints::FireflyHintController::ZeroValueShowed()) {
+      Hints::FireflyHintController::ZeroValueShowed(true);
+      // The hint panel and its attention animation come with the hint buttons.
+      kiln::Log::Info("[GameScreenController] no firefly owned: the hint counts' attention animation");
+    }
   }
 
   auto& animations = AnimationController::Instance();

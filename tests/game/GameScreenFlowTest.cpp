@@ -12,7 +12,9 @@
 #include "analytics/AnalyticsController.h"
 #include "commerce/placements/Placements.h"
 #include "commerce/shop/ShopDialog.h"
+#include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
+#include "game/hints/FireflyHintController.h"
 #include "data/settings/GameSettings.h"
 #include "game/dialogs/TutorialDialogController.h"
 #include "game/views/LevelStatisticsView.h"
@@ -236,6 +238,32 @@ TEST_F(GameScreenFlow, ADailyLevelRecordsNoProgressOpensItsDialogAfterTwoAndAHal
   EXPECT_EQ(kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0), 0);
   EXPECT_EQ(Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager::Instance().gameEvents.size(),
             queued);
+}
+
+TEST_F(GameScreenFlow, AFreshLevelUsesAnOwnedFireflyOrRemindsOnceThatNoneIsLeft) {
+  ASSERT_TRUE(RunToGameScreen());
+  using Corvane::Models::PlayerItem;
+  using Corvane::Screens::Game::Hints::FireflyHintController;
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  auto& progress = Corvane::Models::Data::PlayerGameProgress::Instance();
+  // The firefly unlocks at level 3 in the built-in hint settings.
+  auto openFresh = [&](int levelId) {
+    progress.UnlockedLevelId(levelId);
+    Router().ShowGameScreen(nullptr, true);
+    return RunUntil([&] { return Game()->IsScreenOpened() && Game()->CurrentLevelInfo()->LevelId() == levelId; });
+  };
+  FireflyHintController::ZeroValueShowed(true);
+  inventory.SetHintCount(PlayerItem::Firefly, 1);
+  log.Clear();
+  ASSERT_TRUE(openFresh(3));
+  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  EXPECT_FALSE(FireflyHintController::ZeroValueShowed());
+
+  inventory.SetHintCount(PlayerItem::Firefly, 0);
+  log.Clear();
+  ASSERT_TRUE(openFresh(4));
+  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  EXPECT_TRUE(FireflyHintController::ZeroValueShowed());
 }
 
 // Columns: owned hints, coins, free, success, hints used -> owned after, coins after.
