@@ -355,7 +355,7 @@ TEST_F(GameScreenFlow, ARouletteBonusGrantsItsHintsOrCoinsAndNoneGrantsNothing) 
   EXPECT_EQ(inventory.CoinsCount(), 130);
 }
 
-TEST_F(GameScreenFlow, ClosingTheShopArmsItsPlacementOnlyWhileWordsRemain) {
+TEST_F(GameScreenFlow, ClosingTheShopWithNothingBoughtActivatesItsPlacementWhileWordsRemain) {
   ASSERT_TRUE(RunToGameScreen());
   using Corvane::Modules::Placements::PlacementType;
   auto& placements = Corvane::Modules::Placements::Placements::Instance();
