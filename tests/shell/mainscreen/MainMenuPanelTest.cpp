@@ -24,6 +24,10 @@ using Strings = std::vector<std::string>;
 struct ChapterEvent : GameEvents::BaseMainMenuGameEvent {
   GameEvents::GameEvent GameEvent() const override { return GameEvents::GameEvent::Chapter; }
 };
+// A kind the main menu has no animation for.
+struct RateUsEvent : GameEvents::BaseMainMenuGameEvent {
+  GameEvents::GameEvent GameEvent() const override { return GameEvents::GameEvent::RateUs; }
+};
 
 // An event animation of a given priority, delay and length that records its start
 // and its end as "<name>:start" and "<name>:end".
@@ -99,6 +103,16 @@ TEST_F(MainMenuPanelTest, the_queued_events_are_cleared_once_their_animations_ar
   queue.AddGameEvent(std::make_shared<GameEvents::LevelCompleteMainMenuGameEvent>(3, 2));
   panel->OnScreenPanelSelect();
   EXPECT_TRUE(queue.gameEvents.empty());
+}
+
+TEST_F(MainMenuPanelTest, an_event_without_an_animation_is_logged_and_the_others_still_play) {
+  auto& queue = GameEvents::MainMenuGameEventManager::Instance();
+  queue.AddGameEvent(std::make_shared<RateUsEvent>());
+  queue.AddGameEvent(std::make_shared<GameEvents::LevelCompleteMainMenuGameEvent>(3, 2));
+  panel->OnScreenPanelSelect();
+  EXPECT_TRUE(log.ContainsError("no animation for the event RateUs"));
+  EXPECT_TRUE(queue.gameEvents.empty());
+  EXPECT_TRUE(panel->GameEventAnimationSequence().IsActive());
 }
 
 TEST_F(MainMenuPanelTest, with_the_lock_switch_on_input_is_locked_until_80_percent_of_the_events) {

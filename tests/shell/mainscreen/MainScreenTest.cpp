@@ -87,6 +87,17 @@ TEST_F(MainScreenPagerTest, a_request_without_animation_pages_at_once_and_one_fo
   EXPECT_EQ(SelectedButtons(), Panels{Panel::Profile});
 }
 
+TEST_F(MainScreenPagerTest, a_missing_page_is_logged_and_leaves_the_pager_where_it_is) {
+  auto info = pager->GetPanel(7);
+  EXPECT_EQ(info.Index, -1);
+  EXPECT_EQ(info.Panel.Get(), nullptr);
+  EXPECT_TRUE(log.ContainsError("no panel on page 7"));
+  screen->ShowScreen(static_cast<Panel>(9), false);
+  EXPECT_TRUE(log.ContainsError("no page for the panel 9"));
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  EXPECT_TRUE(events.calls.empty());
+}
+
 TEST_F(MainScreenPagerTest, the_back_key_opens_the_exit_prompt_only_with_no_dialog_up) {
   screen->OnBack();
   ASSERT_TRUE(dialogs->HasActiveDialog());
