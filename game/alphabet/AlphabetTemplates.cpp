@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UILineRenderer.h"
 #include "game/alphabet/CombineCharacterController.h"
 #include "game/alphabet/GameAlphabetCharacterController.h"
@@ -24,6 +25,23 @@ namespace {
 constexpr float LabelFontSize = 64;
 constexpr float PathLineThickness = 16;
 constexpr float CursorSize = 80;
+
+// The wheel's look: white letters on a green disc a shade lighter than the game
+// screen, a warm amber behind the letters being spelled and along the swipe, so the
+// path reads at a glance. Sprite names with "disc"/"dot" draw round.
+constexpr kiln::Color DiscColor{0.21f, 0.35f, 0.27f, 1};
+constexpr kiln::Color LetterColor{1, 1, 1, 1};
+constexpr kiln::Color SelectedColor{0.93f, 0.64f, 0.24f, 1};
+constexpr kiln::Color PathColor{0.93f, 0.64f, 0.24f, 0.85f};
+constexpr kiln::Color CursorColor{1, 1, 1, 0.8f};
+constexpr const char* DiscSprite = "wheel_disc";
+constexpr const char* HighlightSprite = "letter_highlight_disc";
+constexpr const char* CursorSprite = "tutorial_cursor_dot";
+
+// Generated art is square; its size only matters where a sprite keeps its aspect.
+constexpr float SpriteSide = 256;
+
+kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, SpriteSide, SpriteSide); }
 
 kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
   auto* rect = kiln::CreateUIObject(name, parent);
@@ -47,11 +65,14 @@ void AlphabetTemplates::BuildCharacter(kiln::GameObject& root) {
   auto* content = Stretched("Content", rect);
   auto* highlight = Stretched("Highlight", content);
   auto* image = highlight->GetGameObject().AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(HighlightSprite));
+  image->SetColor(SelectedColor);
   // Letters never take the pointer: the wheel's hit area behind them does.
   image->raycastTarget = false;
   auto* label = Stretched("Label", content)->GetGameObject().AddComponent<kiln::RichTextLabel>();
   label->raycastTarget = false;
   label->SetFontSize(LabelFontSize);
+  label->SetColor(LetterColor);
   label->SetAlignment(kiln::TextAlignment::Center);
 
   auto* letter = root.AddComponent<GameAlphabetCharacterController>();
@@ -70,6 +91,11 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* rect = root.AddComponent<kiln::RectTransform>();
   rect->SetSizeDelta({WheelSize, WheelSize});
 
+  auto* disc = Stretched("Disc", rect)->GetGameObject().AddComponent<kiln::Image>();
+  disc->SetSprite(NamedSprite(DiscSprite));
+  disc->SetColor(DiscColor);
+  disc->raycastTarget = false;
+
   auto* hitArea = Stretched("HitArea", rect);
   hitArea->GetGameObject().AddComponent<kiln::Image>()->SetColor(kiln::Color::Clear());
   auto* hitTester = hitArea->GetGameObject().AddComponent<CombineCharacterController>();
@@ -80,6 +106,7 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* line = pathRect->GetGameObject().AddComponent<kiln::UILineRenderer>();
   line->raycastTarget = false;
   line->lineThickness = PathLineThickness;
+  line->SetColor(PathColor);
   line->SetEnabled(false);
   auto* pathLine = pathRect->GetGameObject().AddComponent<UIPathDrawer>();
   pathLine->lineRenderer = line;
@@ -91,7 +118,10 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
 
   auto* cursorRect = kiln::CreateUIObject("TutorialCursor", rect);
   cursorRect->SetSizeDelta({CursorSize, CursorSize});
-  cursorRect->GetGameObject().AddComponent<kiln::Image>()->raycastTarget = false;
+  auto* cursorImage = cursorRect->GetGameObject().AddComponent<kiln::Image>();
+  cursorImage->SetSprite(NamedSprite(CursorSprite));
+  cursorImage->SetColor(CursorColor);
+  cursorImage->raycastTarget = false;
   auto* trail = kiln::GameObject::Create("Trail", cursorRect)->AddComponent<kiln::ParticleSystem>();
   trail->main.startLifetime = 0.4f;
   trail->emission.rateOverTime = 60;
@@ -101,6 +131,7 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* curveObject = kiln::GameObject::Create("PathDrawer", rect);
   curveObject->AddComponent<kiln::LineRenderer>();
   auto* curve = curveObject->AddComponent<PathDrawer>();
+  curve->color = PathColor;
 
   auto* wheel = root.AddComponent<GameAlphabetController>();
   wheel->initCharacterVector = {0, FirstLetterHeight};
