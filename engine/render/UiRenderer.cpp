@@ -121,6 +121,10 @@ std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
   return canvases;
 }
 
+bool UiRenderer::SpansWidth(const Rect& r) const {
+  return r.x <= 0.5f && r.xMax() >= static_cast<float>(target_->Width()) - 0.5f;
+}
+
 Vector2 UiRenderer::ToBuffer(Vector3 world) const { return {world.x * sx_, (screenHeight_ - world.y) * sy_}; }
 
 const PixelBuffer* UiRenderer::Texture(const std::string& name) {
@@ -304,10 +308,16 @@ void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
     float width = std::max(1.0f, line->lineThickness * std::fabs(rt->LossyScale().x) * sx_);
     Rasterizer(*target_).StrokePolyline(pts, width, color, color);
   } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(&graphic)) {
+    Rect r = Bounds(c);
+    // One that covers the screen (a curtain, a celebration over the board) is a plain
+    // sheet in its own colour: a pulsing rounded shape would bare the screen's edges.
+    if (SpansWidth(r)) {
+      Rasterizer(*target_).FillRoundedRect(r, 0, color);
+      return;
+    }
     float pulse = 1;
     if (auto entry = skeleton->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.05f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());
-    Rect r = Bounds(c);
     Rect scaled{r.x + r.width * (1 - pulse) / 2, r.y + r.height * (1 - pulse) / 2, r.width * pulse, r.height * pulse};
     Rasterizer(*target_).FillRoundedRect(scaled, std::min(r.width, r.height) * 0.25f, Times(color, 0.85f));
   }
@@ -352,7 +362,7 @@ void UiRenderer::DrawImage(Image& image, const Vector2 c[4], Color color) {
   float radius = std::min({r.width, r.height}) * 0.16f;
   radius = std::min(radius, 28.0f * sx_);
   // What spans the whole screen (backgrounds, dimmers) keeps square corners.
-  if (r.x <= 0.5f && r.xMax() >= static_cast<float>(target_->Width()) - 0.5f) radius = 0;
+  if (SpansWidth(r)) radius = 0;
   raster.FillRoundedRect(r, radius, color);
 }
 

@@ -58,6 +58,8 @@ class UiRenderer {
   void DrawExtras(GameObject& go, const State& state);
   const PixelBuffer* Texture(const std::string& spriteName);
   Vector2 ToBuffer(Vector3 world) const;
+  // Whether a buffer rectangle runs across the whole target, edge to edge.
+  bool SpansWidth(const Rect& r) const;
 
   PixelBuffer* target_ = nullptr;
   float sx_ = 1, sy_ = 1, screenHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichTextLabel.h"
@@ -98,6 +99,18 @@ TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRect) {
         EXPECT_LE(x, (540 + 400) / 4 + 1);
       }
   EXPECT_GT(lit, 50);
+}
+
+TEST_F(UiRendererTest, AScreenWideSkeletonIsASheetInItsColourToTheCorners) {
+  auto* rt = kiln::CreateUIObject("Curtain", &canvas->GetTransform());
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
+  rt->GetGameObject().AddComponent<kiln::SkeletonGraphic>()->SetColor(kBlue);
+  Draw();
+  EXPECT_EQ(At({2, 2}), kBlue);
+  EXPECT_EQ(At({1078, 1918}), kBlue);
+  EXPECT_EQ(At({540, 960}), kBlue);
 }
 
 }  // namespace
