@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/localization/LocalizedComponent.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
@@ -33,6 +34,26 @@ constexpr float kCurtainHideSeconds = 0.5f;
 constexpr float kLevelCompleteSeconds = 2.5f;
 // Seconds the plain dialogs' panel takes to grow in.
 constexpr float kPanelSeconds = 0.3f;
+
+// The dialogs' look. The curtain is the colour of the loading screen, so a screen
+// change reads as one calm sheet; what opens over a screen dims it.
+constexpr kiln::Color kCurtain{0.09f, 0.16f, 0.12f, 1};
+constexpr kiln::Color kDim{0, 0, 0, 0.6f};
+constexpr kiln::Color kCelebrationDim{0.02f, 0.05f, 0.03f, 0.7f};
+constexpr kiln::Color kCompliment{1, 0.86f, 0.5f, 1};
+constexpr kiln::Color kToast{0.07f, 0.09f, 0.08f, 0.9f};
+constexpr kiln::Color kPanel{0.97f, 0.95f, 0.89f, 1};
+constexpr kiln::Color kSpinner{1, 1, 1, 0.85f};
+constexpr float kComplimentFontSize = 120;
+constexpr float kSpinnerSide = 96;
+// The waiting text sits under the spinner at the screen's centre.
+constexpr kiln::Vector2 kSpinnerPosition{0, 60};
+constexpr kiln::Vector2 kWaitingTextSize{900, 100};
+constexpr kiln::Vector2 kWaitingTextPosition{0, -60};
+// Generated art is square; names with "ring" draw round.
+constexpr float kSpriteSide = 256;
+
+kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
 void Stretch(kiln::RectTransform& rect) {
   rect.SetAnchorMin({0, 0});
@@ -77,6 +98,7 @@ void BuildLoading(kiln::GameObject& root) {
   data->AddAnimation({LoadingDialogController::ShowAnimation, kCurtainShowSeconds, {}});
   data->AddAnimation({LoadingDialogController::HideAnimation, kCurtainHideSeconds, {}});
   graphic->skeletonDataAsset = data;
+  graphic->SetColor(kCurtain);
   dialog->loadingScreenSkeletonGraphic = graphic;
 }
 
@@ -90,8 +112,13 @@ void BuildLevelComplete(kiln::GameObject& root) {
   auto data = std::make_shared<kiln::SkeletonDataAsset>("LevelComplete");
   data->AddAnimation({LevelCompleteDialogController::LevelCompleteAnimation, kLevelCompleteSeconds, {}});
   graphic->skeletonDataAsset = data;
+  graphic->SetColor(kCelebrationDim);
   dialog->levelCompleteSkeletonGraphic = graphic;
-  dialog->complimentText = Label("Compliment", root);
+  kiln::RichTextLabel* compliment = Label("Compliment", root);
+  compliment->SetFontSize(kComplimentFontSize);
+  compliment->SetFontStyle(kiln::FontStyles::Bold);
+  compliment->SetColor(kCompliment);
+  dialog->complimentText = compliment;
 }
 
 void BuildLockScreen(kiln::GameObject& root) {
@@ -115,7 +142,7 @@ void BuildNotification(kiln::GameObject& root) {
     kiln::RectTransform* background = Child("Background" + kiln::EnumName(kind), body->GetGameObject(), true);
     auto* image = background->GetGameObject().AddComponent<kiln::Image>();
     image->raycastTarget = false;
-    image->SetColor(kiln::Color{0.1f, 0.1f, 0.1f, 0.85f});
+    image->SetColor(kToast);
     toast->backgrounds[kind] = &background->GetGameObject();
     toast->messages[kind] = Label("Message", background->GetGameObject());
   }
@@ -130,10 +157,19 @@ void BuildWaiting(kiln::GameObject& root) {
   auto* waiting = root.AddComponent<WaitingDialogController>();
   waiting->backgroundImage = Blocker(root, kiln::Color{0, 0, 0, 0.5f});
   kiln::RectTransform* icon = Child("Spinner", root, false);
-  icon->SetSizeDelta({96, 96});
-  icon->GetGameObject().AddComponent<kiln::Image>()->raycastTarget = false;
+  icon->SetSizeDelta({kSpinnerSide, kSpinnerSide});
+  icon->SetAnchoredPosition(kSpinnerPosition);
+  auto* spinner = icon->GetGameObject().AddComponent<kiln::Image>();
+  spinner->SetSprite(NamedSprite("waiting_spinner_ring"));
+  spinner->SetColor(kSpinner);
+  spinner->raycastTarget = false;
   waiting->icon = &icon->GetGameObject();
   kiln::RichTextLabel* text = Label("LoadingText", root);
+  auto* textRect = text->GetRectTransform();
+  textRect->SetAnchorMin({0.5f, 0.5f});
+  textRect->SetAnchorMax({0.5f, 0.5f});
+  textRect->SetSizeDelta(kWaitingTextSize);
+  textRect->SetAnchoredPosition(kWaitingTextPosition);
   auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
   localized->_label = text;
   localized->SetKey("Dialog.Waiting.Loading");
@@ -158,10 +194,10 @@ void BuildPlain(kiln::GameObject& root, DialogType type) {
   Frame(root);
   DialogCatalogue::AddController(root, type);
   if (CoversGameBanner(type)) root.AddComponent<BannerSwitchDialogComponent>();
-  Blocker(root, kiln::Color{0, 0, 0, 0.6f});
+  Blocker(root, kDim);
   kiln::RectTransform* panel = Child("Panel", root, false);
   panel->SetSizeDelta({600, 800});
-  panel->GetGameObject().AddComponent<kiln::Image>();
+  panel->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPanel);
   auto* grow = panel->GetGameObject().AddComponent<SimpleScaleDialogElementAnimation>();
   grow->AnimationDurationScaler = kPanelSeconds;
 }
