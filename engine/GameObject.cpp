@@ -172,6 +172,7 @@ void GameObject::SetParent(Transform* parent, bool worldPositionStays) {
   } else if (rect) {
     rect->SetAnchoredPosition(anchored);
   }
+  if (rect) rect->ParentRectChanged();
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);
 }

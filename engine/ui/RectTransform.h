@@ -63,6 +63,9 @@ class RectTransform : public Transform {
 
   // The parent's rectangle (an empty one at the origin when the parent has none).
   Rect ParentRect() const;
+  // After a move under another parent: a rectangle sized by its anchors now measures
+  // from the new parent's, so its children follow their anchors again.
+  void ParentRectChanged() { RectChanged(); }
 
   // Changes of the rectangle's size: the layout system listens to rebuild.
   // Counts changes so observers can tell whether something moved since they looked.

@@ -164,3 +164,21 @@ TEST_F(RectTransformTest, a_rect_moved_keeping_its_world_place_stays_where_it_wa
   dot->SetParent(panel, true);
   EXPECT_EQ(dot->Position(), before);
 }
+
+TEST_F(RectTransformTest, children_of_a_stretched_rect_follow_their_anchors_after_it_moves_under_a_parent) {
+  auto* root = kiln::CreateUIObject("Screen", nullptr);
+  root->SetAnchorMin({0, 0});
+  root->SetAnchorMax({1, 1});
+  root->SetSizeDelta({0, 0});
+  auto* bar = kiln::CreateUIObject("Bar", root);
+  bar->SetAnchorMin({0, 0});
+  bar->SetAnchorMax({1, 0});
+  bar->SetPivot({0.5f, 0});
+  bar->SetSizeDelta({0, 100});
+  bar->SetAnchoredPosition({0, 0});
+  root->SetParent(&canvas->GetTransform(), false);
+  Vector3 corners[4];
+  bar->GetWorldCorners(corners);
+  EXPECT_EQ(corners[0], (Vector3{0, 0, 0}));
+  EXPECT_EQ(corners[2], (Vector3{1080, 100, 0}));
+}
