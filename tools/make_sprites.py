@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Writes the game's small generated icons as PNG files under assets/Sprites/UI/.
+
+Each icon is white on a transparent ground, so an image tints it with its colour.
+Shapes are described by signed distances and drawn with 4 x 4 supersampling; the
+script needs only the standard library. Run it from anywhere:
+
+    python3 tools/make_sprites.py
+"""
+import math
+import os
+import struct
+import zlib
+
+SIZE = 128
+SAMPLES = 4
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sprites", "UI")
+
+
+# Signed distances in icon units (0..1, y down): negative inside.
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+
+
+def box(x0, y0, x1, y1, radius=0.0):
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+
+    def d(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+
+    return d
+
+
+def segment(ax, ay, bx, by, width):
+    def d(x, y):
+        px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
+        t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
+        return math.hypot(px - vx * t, py - vy * t) - width / 2
+
+    return d
+
+
+def polygon(points):
+    def d(x, y):
+        best, inside = 1e9, False
+        n = len(points)
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            vx, vy, px, py = bx - ax, by - ay, x - ax, y - ay
+            t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
+            best = min(best, math.hypot(px - vx * t, py - vy * t))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * vx / vy:
+                inside = not inside
+        return -best if inside else best
+
+    return d
+
+
+def union(*shapes):
+    return lambda x, y: min(s(x, y) for s in shapes)
+
+
+def cut(shape, *holes):
+    return lambda x, y: max(shape(x, y), -min(h(x, y) for h in holes))
+
+
+def arrow(points, width, head):
+    """A polyline ending in a triangular head at its last point."""
+    (ax, ay), (bx, by) = points[-2], points[-1]
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    base = (bx - ux * head, by - uy * head)
+    tip = (bx + ux * head * 0.25, by + uy * head * 0.25)
+    left = (base[0] - uy * head * 0.7, base[1] + ux * head * 0.7)
+    right = (base[0] + uy * head * 0.7, base[1] - ux * head * 0.7)
+    body = list(points[:-1]) + [base]
+    parts = [segment(*body[i], *body[i + 1], width) for i in range(len(body) - 1)]
+    return union(*parts, polygon([tip, left, right]))
+
+
+def gear():
+    teeth = []
+    for i in range(8):
+        a = i * math.pi / 4
+        c, s = math.cos(a), math.sin(a)
+        teeth.append(segment(0.5 + c * 0.28, 0.5 + s * 0.28, 0.5 + c * 0.42, 0.5 + s * 0.42, 0.13))
+    return cut(union(circle(0.5, 0.5, 0.3), *teeth), circle(0.5, 0.5, 0.12))
+
+
+def bag():
+    body = box(0.2, 0.36, 0.8, 0.86, 0.06)
+    handle = cut(ring(0.5, 0.36, 0.16, 0.07), box(0.0, 0.36, 1.0, 1.0))
+    return union(body, handle)
+
+
+def house():
+    roof = polygon([(0.5, 0.14), (0.9, 0.5), (0.1, 0.5)])
+    body = box(0.22, 0.46, 0.78, 0.86, 0.03)
+    return cut(union(roof, body), box(0.42, 0.62, 0.58, 0.86, 0.02))
+
+
+def calendar():
+    frame = cut(box(0.16, 0.22, 0.84, 0.86, 0.07), box(0.24, 0.42, 0.76, 0.78, 0.02))
+    tabs = union(segment(0.35, 0.12, 0.35, 0.28, 0.08), segment(0.65, 0.12, 0.65, 0.28, 0.08))
+    star = polygon([(0.5 + 0.15 * math.sin(i * math.pi / 5) * (1 if i % 2 == 0 else 0.45),
+                     0.61 - 0.15 * math.cos(i * math.pi / 5) * (1 if i % 2 == 0 else 0.45)) for i in range(10)])
+    return union(frame, tabs, star)
+
+
+def person():
+    head = circle(0.5, 0.33, 0.16)
+    shoulders = cut(circle(0.5, 0.9, 0.34), box(0.0, 0.9, 1.0, 1.0))
+    return union(head, shoulders)
+
+
+def shuffle():
+    w, h = 0.08, 0.16
+    one = arrow([(0.14, 0.32), (0.36, 0.32), (0.64, 0.68), (0.86, 0.68)], w, h)
+    two = arrow([(0.14, 0.68), (0.36, 0.68), (0.64, 0.32), (0.86, 0.32)], w, h)
+    return union(one, two)
+
+
+def book():
+    left = polygon([(0.12, 0.26), (0.47, 0.32), (0.47, 0.84), (0.12, 0.78)])
+    right = polygon([(0.53, 0.32), (0.88, 0.26), (0.88, 0.78), (0.53, 0.84)])
+    return union(left, right)
+
+
+def cauldron():
+    bowl = cut(circle(0.5, 0.46, 0.34), box(0.0, 0.0, 1.0, 0.46))
+    rim = box(0.12, 0.4, 0.88, 0.5, 0.04)
+    legs = union(segment(0.3, 0.78, 0.26, 0.88, 0.07), segment(0.7, 0.78, 0.74, 0.88, 0.07))
+    bubbles = union(circle(0.4, 0.26, 0.06), circle(0.58, 0.18, 0.045), circle(0.62, 0.32, 0.035))
+    return union(bowl, rim, legs, bubbles)
+
+
+ICONS = {
+    "nav_settings": gear,
+    "nav_shop": bag,
+    "nav_home": house,
+    "nav_daily": calendar,
+    "nav_profile": person,
+    "icon_shuffle": shuffle,
+    "icon_dictionary": book,
+    "icon_cauldron": cauldron,
+}
+
+
+def render(shape):
+    rows = []
+    step = 1.0 / (SIZE * SAMPLES)
+    for py in range(SIZE):
+        row = bytearray([0])  # no filter
+        for px in range(SIZE):
+            hits = 0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = (px * SAMPLES + sx + 0.5) * step
+                    y = (py * SAMPLES + sy + 0.5) * step
+                    hits += shape(x, y) <= 0
+            row += bytes((255, 255, 255, round(255 * hits / (SAMPLES * SAMPLES))))
+        rows.append(bytes(row))
+    return b"".join(rows)
+
+
+def png(pixels):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, make in ICONS.items():
+        path = os.path.join(OUT, name + ".png")
+        with open(path, "wb") as f:
+            f.write(png(render(make())))
+        print("wrote", os.path.normpath(path))
+
+
+if __name__ == "__main__":
+    main()
