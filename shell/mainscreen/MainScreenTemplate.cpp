@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/MainScreenController.h"
@@ -33,6 +34,31 @@ using Corvane::Screens::MainScreenPanel;
 constexpr int kPages = 5;
 constexpr float kButtonSize = 160;
 constexpr float kIconSize = 110;
+
+// The main screen's look: the forest greens of the game screen, a warm amber Play
+// button with dark lettering, pale icons on a deep green bar.
+constexpr kiln::Color kBackground{0.16f, 0.3f, 0.22f, 1};
+constexpr kiln::Color kPlayRim{0.8f, 0.5f, 0.13f, 1};
+constexpr kiln::Color kPlayFace{0.96f, 0.7f, 0.26f, 1};
+constexpr kiln::Color kPlayText{0.24f, 0.13f, 0.03f, 1};
+constexpr float kPlayFontSize = 72;
+constexpr kiln::Color kBar{0.07f, 0.13f, 0.1f, 1};
+constexpr kiln::Color kMarker{0.2f, 0.34f, 0.26f, 1};
+constexpr kiln::Color kIcon{0.93f, 0.9f, 0.8f, 1};
+// Generated icons (tools/make_sprites.py), white on clear so the image tints them.
+constexpr float kSpriteSide = 128;
+
+kiln::SpritePtr NavigationIcon(MainScreenPanel type) {
+  const char* name = "Sprites/UI/nav_home";
+  switch (type) {
+    case MainScreenPanel::Settings: name = "Sprites/UI/nav_settings"; break;
+    case MainScreenPanel::Shop: name = "Sprites/UI/nav_shop"; break;
+    case MainScreenPanel::MainMenu: name = "Sprites/UI/nav_home"; break;
+    case MainScreenPanel::DailyLevel: name = "Sprites/UI/nav_daily"; break;
+    case MainScreenPanel::Profile: name = "Sprites/UI/nav_profile"; break;
+  }
+  return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide);
+}
 
 kiln::RectTransform* Child(const std::string& name, kiln::Transform& parent, kiln::Vector2 anchorMin,
                            kiln::Vector2 anchorMax) {
@@ -72,15 +98,18 @@ Panel* MakePage(MainScreenPanel type, kiln::Transform& content) {
 MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   kiln::RectTransform* rect = Sized("PlayButton", panel, {0.5f, 0.35f}, {520, 180});
   kiln::GameObject& object = rect->GetGameObject();
-  object.AddComponent<kiln::Image>()->SetColor({0.95f, 0.68f, 0.2f, 1});
+  object.AddComponent<kiln::Image>()->SetColor(kPlayRim);
   object.AddComponent<kiln::Button>();
   kiln::RectTransform* skeleton = Stretched("Skeleton", *rect);
   auto* graphic = skeleton->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+  graphic->SetColor(kPlayFace);
   graphic->raycastTarget = false;
   kiln::RectTransform* title = Stretched("Title", *rect);
   auto* label = title->GetGameObject().AddComponent<kiln::RichTextLabel>();
   label->SetAlignment(kiln::TextAlignment::Center);
-  label->SetFontSize(64);
+  label->SetFontSize(kPlayFontSize);
+  label->SetFontStyle(kiln::FontStyles::Bold);
+  label->SetColor(kPlayText);
   label->raycastTarget = false;
   auto* button = object.AddComponent<MainMenu::PlayGameButton>();
   button->titleText = label;
@@ -129,7 +158,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   kiln::Transform& menuPage = mainMenu->GetTransform();
   kiln::RectTransform* background = Stretched("Background", menuPage);
   auto* backgroundImage = background->GetGameObject().AddComponent<kiln::Image>();
-  backgroundImage->SetColor({0.16f, 0.3f, 0.22f, 1});
+  backgroundImage->SetColor(kBackground);
   mainMenu->backgroundImage = backgroundImage;
   mainMenu->playGameButton = MakePlayButton(menuPage);
 
@@ -140,13 +169,13 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   bar->SetPivot({0.5f, 0});
   bar->SetSizeDelta({0, NavigationHeight});
   bar->SetAnchoredPosition({0, 0});
-  bar->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.1f, 0.12f, 0.16f, 1});
+  bar->GetGameObject().AddComponent<kiln::Image>()->SetColor(kBar);
   auto* navigator = bar->GetGameObject().AddComponent<MainScreenNavigator>();
   navigator->mainScreenPanelScroll = pager;
   screen->mainScreenNavigator = navigator;
 
   kiln::RectTransform* marker = Sized("Selected", *bar, {0.5f, 0.5f}, {kButtonSize + 40, NavigationHeight - 20});
-  marker->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.3f, 0.36f, 0.46f, 1});
+  marker->GetGameObject().AddComponent<kiln::Image>()->SetColor(kMarker);
   navigator->transformSelected = marker;
 
   kiln::RectTransform* buttons = Stretched("Buttons", *bar);
@@ -163,6 +192,8 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
     object.AddComponent<kiln::Button>();
     kiln::RectTransform* icon = Sized("Icon", *rect, {0.5f, 0.5f}, {kIconSize, kIconSize});
     auto* iconImage = icon->GetGameObject().AddComponent<kiln::Image>();
+    iconImage->SetSprite(NavigationIcon(type));
+    iconImage->SetColor(kIcon);
     iconImage->raycastTarget = false;
     auto* view = object.AddComponent<MainMenuButtonView>();
     view->panelType = type;
