@@ -93,10 +93,18 @@ class GameScreenFlow : public testing_support::GameStartTest {
   }
 
   // The Play button of the main menu, clicked.
+  // A real tap on the middle of its rectangle, so whatever covers the button takes it.
   void PressPlay() {
     auto* button = kiln::FindObjectOfType<Corvane::Views::MainScreen::MainMenu::PlayGameButton>();
     ASSERT_NE(button, nullptr);
-    button->OnClick();
+    auto* rect = button->GetGameObject().GetComponent<kiln::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    kiln::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const kiln::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    kiln::Input::PointerDown(middle);
+    Tick(1.0f / 60);
+    kiln::Input::PointerUp(middle);
     Tick(1.0f / 60);
   }
 
