@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "game/CurrentWordCharacterController.h"
 #include "game/CurrentWordController.h"
 #include "game/GameCharactersPool.h"
@@ -43,11 +44,27 @@ constexpr kiln::Color kCell{0.96f, 0.93f, 0.84f, 1};
 constexpr kiln::Color kTile{0.98f, 0.84f, 0.45f, 1};
 constexpr kiln::Color kButton{0.27f, 0.45f, 0.34f, 1};
 constexpr kiln::Color kDim{0, 0, 0, 0.6f};
-constexpr kiln::Color kDisc{0.96f, 0.93f, 0.84f, 0.25f};
+constexpr kiln::Color kIcon{0.96f, 0.93f, 0.84f, 1};
+constexpr kiln::Color kBadgeText{0.24f, 0.13f, 0.03f, 1};
 constexpr kiln::Color kText{0.12f, 0.12f, 0.12f, 1};
 constexpr float kCellFont = 72;
 constexpr float kLabelFont = 44;
 constexpr int kDailyStars = 3;
+// The board's cells grow with the room the level leaves them, up to this side.
+constexpr float kMaxCellSize = 180;
+// Round buttons carry a generated white icon (tools/make_sprites.py) tinted pale;
+// the button's own sprite has no file and so draws as a disc.
+constexpr const char* kButtonSprite = "Sprites/UI/button_disc";
+constexpr const char* kShuffleIcon = "Sprites/UI/icon_shuffle";
+constexpr const char* kDictionaryIcon = "Sprites/UI/icon_dictionary";
+constexpr const char* kCauldronIcon = "Sprites/UI/icon_cauldron";
+constexpr const char* kBadgeSprite = "Sprites/UI/badge_disc";
+constexpr float kIconSize = 92;
+constexpr float kBadgeSize = 64;
+constexpr float kBadgeFont = 36;
+constexpr float kSpriteSide = 128;
+
+kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
 kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
   auto* rect = kiln::CreateUIObject(name, parent);
@@ -89,12 +106,20 @@ kiln::RectTransform* Row(const std::string& name, kiln::Transform* parent, float
   return rect;
 }
 
+// A round button with an optional icon at its centre.
 kiln::Button* RoundButton(const std::string& name, kiln::Transform* parent, kiln::Vector2 anchor,
-                          kiln::Vector2 position, const std::string& caption) {
+                          kiln::Vector2 position, const char* icon) {
   auto* rect = Anchored(name, parent, anchor, {GameScreenTemplate::ButtonSize, GameScreenTemplate::ButtonSize}, position);
-  rect->GetGameObject().AddComponent<kiln::Image>()->SetColor(kButton);
+  auto* face = rect->GetGameObject().AddComponent<kiln::Image>();
+  face->SetSprite(NamedSprite(kButtonSprite));
+  face->SetColor(kButton);
   auto* button = rect->GetGameObject().AddComponent<kiln::Button>();
-  Label("Caption", rect, kLabelFont, {1, 1, 1, 1})->SetText(caption);
+  if (icon) {
+    auto* image = Anchored("Icon", rect, {0.5f, 0.5f}, {kIconSize, kIconSize})->GetGameObject().AddComponent<kiln::Image>();
+    image->SetSprite(NamedSprite(icon));
+    image->SetColor(kIcon);
+    image->raycastTarget = false;
+  }
   return button;
 }
 
@@ -127,7 +152,7 @@ Views::DailyLevelHeaderView* BuildDailyHeader(kiln::Transform* header) {
 }
 
 Views::ZavaruZuvudView* BuildRouletteButton(kiln::Transform* header) {
-  auto* button = RoundButton("ZavaruZuvudButton", header, {0.9f, 0.5f}, {0, 0}, "");
+  auto* button = RoundButton("ZavaruZuvudButton", header, {0.9f, 0.5f}, {0, 0}, nullptr);
   kiln::GameObject& object = button->GetGameObject();
   auto* view = object.AddComponent<Views::ZavaruZuvudView>();
   auto* timerLabel = Label("Spins", &object.GetTransform(), kLabelFont, {1, 1, 1, 1});
@@ -224,6 +249,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   grid->constraint = kiln::GridLayoutGroup::Constraint::FixedColumnCount;
   auto* board = boardRect->GetGameObject().AddComponent<Crossword::CrosswordController>();
   board->parentGroup = column;
+  board->maxCellSize = kMaxCellSize;
   screen->crosswordController = board;
 
   auto* statistics = Row("LevelStatistics", play, StatisticsHeight, false);
@@ -238,10 +264,6 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* currentWord = wordRect->GetGameObject().AddComponent<CurrentWordController>();
 
   auto* wheelArea = Row("WheelArea", play, WheelAreaHeight, false);
-  auto* disc = Anchored("WheelDisc", wheelArea, {0.5f, 0.5f}, {AlphabetTemplates::WheelSize, AlphabetTemplates::WheelSize});
-  auto* discImage = disc->GetGameObject().AddComponent<kiln::Image>();
-  discImage->SetColor(kDisc);
-  discImage->raycastTarget = false;
   kiln::Prefab* wheelTemplate = kiln::Engine::Current().Prefabs().Load(AlphabetTemplates::WheelPath);
   if (wheelTemplate) {
     kiln::GameObject* wheelObject = wheelTemplate->Instantiate(wheelArea, false);
@@ -255,11 +277,17 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
     wheelObject->SetActive(true);
   }
   const float side = AlphabetTemplates::WheelSize / 2 + ButtonSize / 2 + 20;
-  screen->shuffleButton = RoundButton("ShuffleButton", wheelArea, {0.5f, 0.5f}, {-side, -200}, "~");
-  screen->dictionaryButton = RoundButton("DictionaryButton", wheelArea, {0.5f, 0.5f}, {-side, 200}, "?");
-  auto* cauldronButton = RoundButton("ExtraWordsButton", wheelArea, {0.5f, 0.5f}, {side, -200}, "");
+  screen->shuffleButton = RoundButton("ShuffleButton", wheelArea, {0.5f, 0.5f}, {-side, -200}, kShuffleIcon);
+  screen->dictionaryButton = RoundButton("DictionaryButton", wheelArea, {0.5f, 0.5f}, {-side, 200}, kDictionaryIcon);
+  auto* cauldronButton = RoundButton("ExtraWordsButton", wheelArea, {0.5f, 0.5f}, {side, -200}, kCauldronIcon);
   auto* cauldron = cauldronButton->GetGameObject().AddComponent<Views::ExtraWordsCauldronView>();
-  cauldron->extraWordsCountText = Label("Count", &cauldronButton->GetTransform(), kLabelFont, {1, 1, 1, 1});
+  // The count sits on a small amber badge at the button's upper right.
+  auto* badge = Anchored("CountBadge", &cauldronButton->GetTransform(), {0.85f, 0.85f}, {kBadgeSize, kBadgeSize});
+  auto* badgeImage = badge->GetGameObject().AddComponent<kiln::Image>();
+  badgeImage->SetSprite(NamedSprite(kBadgeSprite));
+  badgeImage->SetColor(kTile);
+  badgeImage->raycastTarget = false;
+  cauldron->extraWordsCountText = Label("Count", badge, kBadgeFont, kBadgeText);
   screen->extraWordsCauldronView = cauldron;
   screen->extraWordsButton = cauldronButton;
 
