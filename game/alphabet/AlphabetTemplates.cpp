@@ -22,9 +22,10 @@ namespace Corvane::Screens::Game::Alphabet {
 
 namespace {
 
-constexpr float LabelFontSize = 64;
+constexpr float LabelFontSize = 76;
 constexpr float PathLineThickness = 16;
 constexpr float CursorSize = 80;
+constexpr float HitRadius = 270;
 
 // The wheel's look: white letters on a green disc a shade lighter than the game
 // screen, a warm amber behind the letters being spelled and along the swipe, so the
@@ -33,7 +34,7 @@ constexpr kiln::Color DiscColor{0.21f, 0.35f, 0.27f, 1};
 constexpr kiln::Color LetterColor{1, 1, 1, 1};
 constexpr kiln::Color SelectedColor{0.93f, 0.64f, 0.24f, 1};
 constexpr kiln::Color PathColor{0.93f, 0.64f, 0.24f, 0.85f};
-constexpr kiln::Color CursorColor{1, 1, 1, 0.8f};
+constexpr kiln::Color CursorColor{1, 1, 1, 0.55f};
 constexpr const char* DiscSprite = "wheel_disc";
 constexpr const char* HighlightSprite = "letter_highlight_disc";
 constexpr const char* CursorSprite = "tutorial_cursor_dot";
@@ -101,6 +102,8 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* hitTester = hitArea->GetGameObject().AddComponent<CombineCharacterController>();
   hitTester->rect = hitArea;
   hitTester->baseParent = rect;
+  // Sector hits reach from the letters' circle almost to the disc's rim.
+  hitTester->maxRadius = HitRadius;
 
   auto* pathRect = Stretched("PathLine", rect);
   auto* line = pathRect->GetGameObject().AddComponent<kiln::UILineRenderer>();

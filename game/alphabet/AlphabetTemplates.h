@@ -15,7 +15,7 @@ class AlphabetTemplates {
   // Side of the wheel's square hit area, and the first letter's place for seven
   // letters (straight up from the centre); both in canvas units.
   static constexpr float WheelSize = 600;
-  static constexpr float FirstLetterHeight = 130;
+  static constexpr float FirstLetterHeight = 180;
   static constexpr float LetterSize = 90;
 
   // Registers both templates (again replaces them).

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UILineRenderer.h"
 #include "game/GameUiFixture.h"
+#include "game/alphabet/AlphabetTemplates.h"
 #include "game/alphabet/CombineCharacterController.h"
 
 namespace {
@@ -48,7 +49,9 @@ class GameAlphabetControllerTest : public game_testing::GameUiTest {
   WordListener listener;
 };
 
-// Columns: letter count -> the wheel's scale and the first letter's height above the centre.
+// Columns: letter count -> the wheel's scale and the first letter's height above the centre
+// (the template's height for seven letters, 3 units nearer per letter fewer).
+constexpr float kFirstHeight = Corvane::Screens::Game::Alphabet::AlphabetTemplates::FirstLetterHeight;
 struct LayoutCase {
   int count;
   float scale;
@@ -75,8 +78,8 @@ TEST_P(WheelLayoutTable, letters_run_clockwise_from_the_top_at_the_count_s_scale
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WheelLayoutTable,
-                         ::testing::Values(LayoutCase{3, 1.3f, 118}, LayoutCase{5, 1.15f, 124},
-                                           LayoutCase{7, 1.0f, 130}, LayoutCase{8, 0.925f, 133}));
+                         ::testing::Values(LayoutCase{3, 1.3f, kFirstHeight - 12}, LayoutCase{5, 1.15f, kFirstHeight - 6},
+                                           LayoutCase{7, 1.0f, kFirstHeight}, LayoutCase{8, 0.925f, kFirstHeight + 3}));
 
 // Columns: letter count, pointer angle (degrees clockwise from up) -> the letter
 // whose sector holds it with the default dead zone of 90, or -1 in a gap.
