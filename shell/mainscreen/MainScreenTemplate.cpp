@@ -1,9 +1,11 @@
 #include "shell/mainscreen/MainScreenTemplate.h"
 
+#include <memory>
 #include <string>
 
 #include "commerce/shop/ShopPanelController.h"
 #include "engine/EnumNames.h"
+#include "engine/media/SkeletonDataAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,6 +44,10 @@ constexpr kiln::Color kPlayRim{0.8f, 0.5f, 0.13f, 1};
 constexpr kiln::Color kPlayFace{0.96f, 0.7f, 0.26f, 1};
 constexpr kiln::Color kPlayText{0.24f, 0.13f, 0.03f, 1};
 constexpr float kPlayFontSize = 72;
+// Seconds of the Play button's two skeleton animations: a short press bounce and
+// the level-complete flourish that runs under the number change.
+constexpr float kClickSeconds = 0.25f;
+constexpr float kLevelDoneSeconds = 0.8f;
 constexpr kiln::Color kBar{0.07f, 0.13f, 0.1f, 1};
 constexpr kiln::Color kMarker{0.2f, 0.34f, 0.26f, 1};
 constexpr kiln::Color kIcon{0.93f, 0.9f, 0.8f, 1};
@@ -103,6 +109,10 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   kiln::RectTransform* skeleton = Stretched("Skeleton", *rect);
   auto* graphic = skeleton->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   graphic->SetColor(kPlayFace);
+  auto data = std::make_shared<kiln::SkeletonDataAsset>("PlayButton");
+  data->AddAnimation({MainMenu::PlayGameButton::ClickAnimation, kClickSeconds, {}});
+  data->AddAnimation({MainMenu::PlayGameButton::LevelCompleteAnimation, kLevelDoneSeconds, {}});
+  graphic->skeletonDataAsset = data;
   graphic->raycastTarget = false;
   kiln::RectTransform* title = Stretched("Title", *rect);
   auto* label = title->GetGameObject().AddComponent<kiln::RichTextLabel>();
