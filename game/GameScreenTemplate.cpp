@@ -66,6 +66,11 @@ constexpr float kSpriteSide = 128;
 
 kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
+// The build's one chapter of art: the background shade that darkens the screen's
+// green towards the wheel.
+constexpr int kArtChapter = 0;
+constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
+
 kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
   auto* rect = kiln::CreateUIObject(name, parent);
   rect->SetAnchorMin({0, 0});
@@ -224,6 +229,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* background = Stretched("Background", rootRect)->GetGameObject().AddComponent<kiln::Image>();
   background->SetColor(kBackground);
   views->backgroundImage = background;
+  views->chapterSettings._chapterResources[kArtChapter] = {NamedSprite(kBackgroundShade), NamedSprite(kBackgroundShade)};
 
   // The play area: one column whose bottom padding keeps it clear of the banner.
   auto* play = Stretched("PlayArea", rootRect);

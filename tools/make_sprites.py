@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the game's small generated icons as PNG files under assets/Sprites/UI/.
+"""Writes the game's generated art as PNG files under assets/Sprites/UI/.
 
-Each icon is white on a transparent ground, so an image tints it with its colour.
+Each icon is white on a transparent ground, so an image tints it with its colour;
+the backgrounds are grey gradients that shade the colour of their image.
 Shapes are described by signed distances and drawn with 4 x 4 supersampling; the
 script needs only the standard library. Run it from anywhere:
 
@@ -151,6 +152,24 @@ ICONS = {
 }
 
 
+# Full-screen backgrounds: soft vertical gradients, top colour to bottom colour
+# (0..1 RGB). The shade is grey, so a background image keeps its own colour at the
+# top and darkens towards the bottom; without the picture it is flat in that colour.
+BACKGROUNDS = {
+    "bg_shade": ((1.0, 1.0, 1.0), (0.6, 0.6, 0.6)),
+}
+GRADIENT_WIDTH, GRADIENT_HEIGHT = 8, 256
+
+
+def gradient(top, bottom):
+    rows = []
+    for py in range(GRADIENT_HEIGHT):
+        t = py / (GRADIENT_HEIGHT - 1)
+        rgb = bytes(round(255 * (a + (b - a) * t)) for a, b in zip(top, bottom))
+        rows.append(b"\x00" + (rgb + b"\xff") * GRADIENT_WIDTH)
+    return b"".join(rows)
+
+
 def render(shape):
     rows = []
     step = 1.0 / (SIZE * SAMPLES)
@@ -168,12 +187,12 @@ def render(shape):
     return b"".join(rows)
 
 
-def png(pixels):
+def png(pixels, width=SIZE, height=SIZE):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
 
 
@@ -183,6 +202,11 @@ def main():
         path = os.path.join(OUT, name + ".png")
         with open(path, "wb") as f:
             f.write(png(render(make())))
+        print("wrote", os.path.normpath(path))
+    for name, (top, bottom) in BACKGROUNDS.items():
+        path = os.path.join(OUT, name + ".png")
+        with open(path, "wb") as f:
+            f.write(png(gradient(top, bottom), GRADIENT_WIDTH, GRADIENT_HEIGHT))
         print("wrote", os.path.normpath(path))
 
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
+#include "foundation/chapters/ChapterSettings.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/MainScreenController.h"
@@ -53,6 +54,17 @@ constexpr kiln::Color kMarker{0.2f, 0.34f, 0.26f, 1};
 constexpr kiln::Color kIcon{0.93f, 0.9f, 0.8f, 1};
 // Generated icons (tools/make_sprites.py), white on clear so the image tints them.
 constexpr float kSpriteSide = 128;
+// The build's one chapter of art: the background shade that darkens the green
+// towards the navigation bar.
+constexpr int kArtChapter = 0;
+constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
+
+std::shared_ptr<const Corvane::Modules::Chapters::ChapterSettings> ChapterArt() {
+  auto art = std::make_shared<Corvane::Modules::Chapters::ChapterSettings>();
+  auto shade = kiln::Sprite::Create(kBackgroundShade, kSpriteSide, kSpriteSide);
+  art->_chapterResources[kArtChapter] = {shade, shade};
+  return art;
+}
 
 kiln::SpritePtr NavigationIcon(MainScreenPanel type) {
   const char* name = "Sprites/UI/nav_home";
@@ -170,6 +182,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   auto* backgroundImage = background->GetGameObject().AddComponent<kiln::Image>();
   backgroundImage->SetColor(kBackground);
   mainMenu->backgroundImage = backgroundImage;
+  mainMenu->chapterSettings = ChapterArt();
   mainMenu->playGameButton = MakePlayButton(menuPage);
 
   // The navigation bar along the bottom, over the pager.

@@ -155,6 +155,7 @@ TEST_F(MainMenuPanelTest, a_pending_chapter_event_leaves_the_background_to_its_a
   auto chapterPicture = std::make_shared<kiln::Sprite>();
   chapters->_chapterResources[0] = {chapterPicture, nullptr};
   panel->chapterSettings = chapters;
+  panel->backgroundImage->SetSprite(nullptr);  // drop the template's own picture
   auto& queue = GameEvents::MainMenuGameEventManager::Instance();
   queue.AddGameEvent(std::make_shared<ChapterEvent>());
   panel->BeforeShow();
