@@ -118,13 +118,20 @@ void BuildIntroScene(kiln::Scene& scene) {
   bar->SetAnchorMin({0.15f, 0.1f});
   bar->SetAnchorMax({0.85f, 0.1f});
   bar->SetSizeDelta({0, 24});
+  // A dim track with an amber fill, the percentage centred above it.
+  bar->GetGameObject().AddComponent<kiln::Image>()->SetColor({1, 1, 1, 0.12f});
   auto* slider = bar->GetGameObject().AddComponent<kiln::Slider>();
   slider->interactable = false;
+  auto* fill = StretchedChild("Fill", bar->GetGameObject());
+  fill->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.96f, 0.7f, 0.26f, 1});
+  slider->fillRect = fill;
   kiln::RectTransform* label = kiln::CreateUIObject("ProgressValue", &splash->GetGameObject().GetTransform());
   label->SetAnchorMin({0.5f, 0.14f});
   label->SetAnchorMax({0.5f, 0.14f});
   label->SetSizeDelta({300, 60});
   auto* text = label->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  text->SetAlignment(kiln::TextAlignment::Center);
+  text->SetColor({0.93f, 0.9f, 0.8f, 1});
 
   auto* controller = canvas.AddComponent<Corvane::Scenes::IntroSceneController>();
   controller->progressbar = slider;
