@@ -131,8 +131,9 @@ void BuildNotification(kiln::GameObject& root) {
   Frame(root);
   auto* toast = root.AddComponent<NotificationDialogController>();
   kiln::RectTransform* body = Child("Body", root, false);
-  body->SetAnchorMin({0.1f, 0.8f});
-  body->SetAnchorMax({0.9f, 0.9f});
+  // High in the header band, clear of the board below it.
+  body->SetAnchorMin({0.08f, 0.86f});
+  body->SetAnchorMax({0.92f, 0.95f});
   body->SetOffsetMin({0, 0});
   body->SetOffsetMax({0, 0});
   body->GetGameObject().AddComponent<kiln::CanvasGroup>()->blocksRaycasts = false;
