@@ -66,15 +66,21 @@ inline double Curve(Ease e, double t) {
 }
 }  // namespace curve
 
-inline double EvaluatePrecise(Ease e, double t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
+// EvaluatePrecise for a t already known to lie in [0, 1): every curve is exactly 0 at 0,
+// so only the end needs the clamp. For the frames of running tweens, which know it.
+inline double EvaluateInside(Ease e, double t) {
   if (e == Ease::Linear) return t;
   if (e == Ease::OutQuad) {  // the default ease, in line; the same sums as curve::OutPow(t, 2)
     const double r = 1.0 - t;
     return 1.0 - r * r;
   }
   return curve::Curve(e, t);
+}
+
+inline double EvaluatePrecise(Ease e, double t) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  return EvaluateInside(e, t);
 }
 }  // namespace ease
 

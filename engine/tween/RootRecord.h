@@ -37,10 +37,10 @@ struct alignas(64) RootRecord {
     double delay = 0;
     double duration = 0;
     // Moved to a local time t >= u, the tween takes a first-loop write for every t below
-    // this (see FirstFailing in TweenManager.cpp).
+    // this (see FirstFailing in TweenManager.cpp); 0 while it is not started and past
+    // its delay.
     double quietBefore = 0;
     Ease ease = Ease::Linear;
-    bool running = false;  // started and past its delay
     bool hasTarget = false;
   };
 
@@ -60,10 +60,11 @@ struct alignas(64) RootRecord {
   bool ignoreTimeScale = false;
   bool hasTarget = false;
   double total = 0;
-  // Sequence: the stretch of its timeline known to hold nothing, and the timeline
-  // position of local time knownU.
+  // Sequence: where the stretch of its timeline known to hold nothing begins, the
+  // frame ends (past the delay) that stay inside it and short of the end, below
+  // quietToBefore, and the timeline position of local time knownU.
   double quietFrom = 0;
-  double quietUntil = 0;
+  double quietToBefore = 0;
   double knownU = 0;
   double knownQ = 0;
   // Sequence: its children's records, childCount of them from childFirst in the

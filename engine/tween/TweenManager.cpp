@@ -126,11 +126,18 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   ++updateSerial_;
   updating_ = true;
   const size_t n = roots_.size();
+  // Indexed by a record's ignoreTimeScale, converted once for every root.
+  const double deltas[2] = {scaledDelta, unscaledDelta};
+  // A quiet frame leaves its root as the one being moved (the next root replaces it);
+  // the usual course and the end of the update put back what was there.
+  TweenNode* const outer = stepping_;
   for (size_t i = 0; i < n; ++i) {
-    if (StepRecorded(i, scaledDelta, unscaledDelta)) continue;
+    if (StepRecorded(i, deltas, outer)) continue;
+    stepping_ = outer;
     Drop(records_[i]);  // the usual course works on the nodes
     if (Step(i, scaledDelta, unscaledDelta)) Record(i);
   }
+  stepping_ = outer;
   updating_ = false;
   // Only when a root was killed or put into a sequence since the last time.
   if (rootsLeft_) {
@@ -169,15 +176,16 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
 // A valid record stands for a root that is alive, on its own, playing, not being
 // completed, not held back, started, not complete and running forwards: Step's checks
 // all pass, except the target's, which can die without a call.
-[[gnu::always_inline]] inline bool TweenManager::StepRecorded(size_t i, float scaledDelta, float unscaledDelta) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecorded(size_t i, const double (&deltas)[2], TweenNode* outer) {
   const RootRecord& r = records_[i];
   if (r.mode == RootRecord::Mode::None) return false;
   if (r.hasTarget && !r.node->target) return false;
-  const double dt = r.ignoreTimeScale ? unscaledDelta : scaledDelta;
-  return r.mode == RootRecord::Mode::Tweener ? StepRecordedTweener(i, dt) : StepRecordedSequence(i, dt);
+  const double dt = deltas[r.ignoreTimeScale ? 1 : 0];
+  return r.mode == RootRecord::Mode::Tweener ? StepRecordedTweener(i, dt, outer)
+                                               : StepRecordedSequence(i, dt, outer);
 }
 
-[[gnu::always_inline]] inline bool TweenManager::StepRecordedTweener(size_t i, double dt) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecordedTweener(size_t i, double dt, TweenNode* outer) {
   // StepQuietly from the record: the same tests and the same sums.
   RootRecord& r = records_[i];
   const double target = r.u + dt;
@@ -185,10 +193,10 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   const double f = (target - r.delay) / r.duration;
   auto& t = static_cast<TweenerNode&>(*r.node);
   const unsigned epoch = r.epoch;
-  TweenNode* outer = stepping_;
   stepping_ = &t;
   r.u = target;  // the node's own time is brought up to date when it is asked for
-  r.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(r.ease, f)), 0, t.events);
+  // 0 <= f < 1: the record is only taken past the delay, and quietBefore keeps f short of 1.
+  r.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(r.ease, f)), 0, t.events);
   // The setter may have made tweens (records_ may have moved) or changed this one.
   if (records_[i].mode == RootRecord::Mode::None) {
     Pass pass{&t, epoch, true};
@@ -198,11 +206,10 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     Record(i);
     return true;
   }
-  stepping_ = outer;
   return true;
 }
 
-[[gnu::always_inline]] inline bool TweenManager::StepRecordedSequence(size_t i, double dt) {
+[[gnu::always_inline]] inline bool TweenManager::StepRecordedSequence(size_t i, double dt, TweenNode* outer) {
   // StepSequence and SequenceNode::StepQuietly from the record: the same tests and the
   // same sums, with each element's first-loop write as DriveChild makes it.
   RootRecord& r = records_[i];
@@ -212,18 +219,15 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   const double to = std::max(local - r.delay, 0.0);
   const double cur = std::max(old - r.delay, 0.0);
   if (!(cur < to) || !(cur < r.duration)) return false;
-  const double reach = to + kReachSlack;
-  if (r.duration <= reach) return false;
-  const double qb = SequenceNode::FirstLoopQ(r.ease, r.duration, reach);
+  if (!(to < r.quietToBefore)) return false;
   const double qa = old == r.knownU ? r.knownQ : SequenceNode::FirstLoopQ(r.ease, r.duration, cur);
-  if (!(qa >= r.quietFrom && qb <= r.quietUntil)) return false;
+  if (!(qa >= r.quietFrom)) return false;
   const double q = SequenceNode::FirstLoopQ(r.ease, r.duration, to);
   const double delay = r.delay;
   const unsigned epoch = r.epoch;
   const int first = r.childFirst, count = r.childCount;
   auto& s = static_cast<SequenceNode&>(*r.node);
   Pass pass{&s, epoch, true};
-  TweenNode* outer = stepping_;
   stepping_ = &s;
   // Quiet while no setter has changed anything and every element has taken its
   // first-loop write; from the first that does not, the rest go the long way.
@@ -238,11 +242,13 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     if (c.lerp && c.u >= 0) {
       const double cl = std::clamp(q - c.start, 0.0, c.total);
       if (cl == c.u) continue;
-      if (c.running && cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
+      // quietBefore is 0 for a tween not yet running, and cl is never below 0.
+      if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
         const double f = (cl - c.delay) / c.duration;
         auto& t = static_cast<TweenerNode&>(*c.node);
         c.u = cl;
-        c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(c.ease, f)), 0, t.events);
+        // 0 <= f < 1, as for a lone tween: running means past the delay.
+        c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
         if (records_[i].mode == RootRecord::Mode::None) {
           quiet = false;
           t.AfterWrite(pass);
@@ -262,7 +268,6 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     // its timeline position, so an older one is as true as this one.
     records_[i].knownU = local;
     records_[i].knownQ = q;
-    stepping_ = outer;
     return true;
   }
   s.u = delay + to;
@@ -331,7 +336,15 @@ void TweenManager::Record(size_t i) {
     if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
     if (!RecordChildren(r, s)) return;
     r.quietFrom = s.quietFrom_;
-    r.quietUntil = s.quietUntil_;
+    // StepQuietly's test of the end of the frame's stretch: the end is out of reach and
+    // its timeline position is inside the quiet stretch. Both grow with the frame's end
+    // (the curves only rise), and later frames end further on than the current position.
+    const double duration = s.duration, until = s.quietUntil_;
+    const Ease ease = s.ease;
+    r.quietToBefore = FirstFailing(std::max(s.u - s.delay, 0.0), duration, [&](double to) {
+      const double reach = to + kReachSlack;
+      return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= until;
+    });
     r.knownU = s.knownU_;
     r.knownQ = s.knownQ_;
     r.mode = RootRecord::Mode::Sequence;
@@ -364,10 +377,10 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     rc.delay = c.delay;
     rc.duration = c.duration;
     rc.ease = c.ease;
-    rc.running = c.started && c.u >= c.delay;
-    // DriveChild's first-loop test and write, for a local time at or past u.
+    // DriveChild's first-loop test and write, for a local time at or past u, for a
+    // tween started and past its delay.
     const double delay = c.delay, duration = c.duration;
-    rc.quietBefore = rc.running ? FirstFailing(c.u, delay + duration, [&](double x) {
+    rc.quietBefore = c.started && c.u >= c.delay ? FirstFailing(c.u, delay + duration, [&](double x) {
       return x - delay < duration && (x - delay) / duration < 1;
     }) : 0;
     rc.hasTarget = c.hasTarget;

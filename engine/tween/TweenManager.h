@@ -74,10 +74,11 @@ class TweenManager {
   // The frame of root i the usual way; false when the root was not moved.
   bool Step(size_t i, float scaledDelta, float unscaledDelta);
   // The frame of root i from its record alone; false, with nothing touched, when the
-  // frame is not a quiet one.
-  bool StepRecorded(size_t i, float scaledDelta, float unscaledDelta);
-  bool StepRecordedTweener(size_t i, double dt);
-  bool StepRecordedSequence(size_t i, double dt);
+  // frame is not a quiet one. A quiet frame leaves stepping_ on the root; `outer` is
+  // what the rest of the frame puts back.
+  bool StepRecorded(size_t i, const double (&deltas)[2], TweenNode* outer);
+  bool StepRecordedTweener(size_t i, double dt, TweenNode* outer);
+  bool StepRecordedSequence(size_t i, double dt, TweenNode* outer);
   // Takes the record of root i as the root stands now.
   void Record(size_t i);
   // Writes the times a record holds into the nodes; Drop then drops the record.
