@@ -71,27 +71,8 @@ kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name
 constexpr int kArtChapter = 0;
 constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
 
-kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
-  auto* rect = kiln::CreateUIObject(name, parent);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetOffsetMin({0, 0});
-  rect->SetOffsetMax({0, 0});
-  return rect;
-}
-
-kiln::RectTransform* Anchored(const std::string& name, kiln::Transform* parent, kiln::Vector2 anchor,
-                              kiln::Vector2 size, kiln::Vector2 position = {0, 0}) {
-  auto* rect = kiln::CreateUIObject(name, parent);
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
 kiln::RichTextLabel* Label(const std::string& name, kiln::Transform* parent, float fontSize, kiln::Color color) {
-  auto* label = Stretched(name, parent)->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  auto* label = kiln::CreateStretchedUIObject(name, parent)->GetGameObject().AddComponent<kiln::RichTextLabel>();
   label->SetFontSize(fontSize);
   label->SetAlignment(kiln::TextAlignment::Center);
   label->SetColor(color);
@@ -114,13 +95,13 @@ kiln::RectTransform* Row(const std::string& name, kiln::Transform* parent, float
 // A round button with an optional icon at its centre.
 kiln::Button* RoundButton(const std::string& name, kiln::Transform* parent, kiln::Vector2 anchor,
                           kiln::Vector2 position, const char* icon) {
-  auto* rect = Anchored(name, parent, anchor, {GameScreenTemplate::ButtonSize, GameScreenTemplate::ButtonSize}, position);
+  auto* rect = kiln::CreateAnchoredUIObject(name, parent, anchor, {GameScreenTemplate::ButtonSize, GameScreenTemplate::ButtonSize}, position);
   auto* face = rect->GetGameObject().AddComponent<kiln::Image>();
   face->SetSprite(NamedSprite(kButtonSprite));
   face->SetColor(kButton);
   auto* button = rect->GetGameObject().AddComponent<kiln::Button>();
   if (icon) {
-    auto* image = Anchored("Icon", rect, {0.5f, 0.5f}, {kIconSize, kIconSize})->GetGameObject().AddComponent<kiln::Image>();
+    auto* image = kiln::CreateAnchoredUIObject("Icon", rect, {0.5f, 0.5f}, {kIconSize, kIconSize})->GetGameObject().AddComponent<kiln::Image>();
     image->SetSprite(NamedSprite(icon));
     image->SetColor(kIcon);
     image->raycastTarget = false;
@@ -129,23 +110,23 @@ kiln::Button* RoundButton(const std::string& name, kiln::Transform* parent, kiln
 }
 
 Views::DailyLevelHeaderView* BuildDailyHeader(kiln::Transform* header) {
-  auto* rect = Stretched("DailyLevelHeader", header);
+  auto* rect = kiln::CreateStretchedUIObject("DailyLevelHeader", header);
   auto* view = rect->GetGameObject().AddComponent<Views::DailyLevelHeaderView>();
-  auto* sliderRect = Anchored("Progress", rect, {0.5f, 0.4f}, {700, 40});
+  auto* sliderRect = kiln::CreateAnchoredUIObject("Progress", rect, {0.5f, 0.4f}, {700, 40});
   sliderRect->GetGameObject().AddComponent<kiln::Image>()->SetColor(kDim);
   auto* slider = sliderRect->GetGameObject().AddComponent<kiln::Slider>();
   slider->interactable = false;
-  auto* fill = Stretched("Fill", sliderRect);
+  auto* fill = kiln::CreateStretchedUIObject("Fill", sliderRect);
   fill->GetGameObject().AddComponent<kiln::Image>()->SetColor(kTile);
   view->sliderProgress = slider;
   view->sliderFillRect = fill;
-  view->currentIngredientsCountText = Label("Count", Anchored("CountArea", rect, {0.5f, 0.8f}, {400, 60}), kLabelFont, {1, 1, 1, 1});
-  auto* anchor = Anchored("CollectAnchor", rect, {0.1f, 0.4f}, {80, 80});
+  view->currentIngredientsCountText = Label("Count", kiln::CreateAnchoredUIObject("CountArea", rect, {0.5f, 0.8f}, {400, 60}), kLabelFont, {1, 1, 1, 1});
+  auto* anchor = kiln::CreateAnchoredUIObject("CollectAnchor", rect, {0.1f, 0.4f}, {80, 80});
   view->collectIngredientAnchor = anchor;
   for (int i = 0; i < kDailyStars; ++i) {
-    auto* starRect = Anchored("Star" + std::to_string(i), fill, {0, 0.5f}, {70, 70});
+    auto* starRect = kiln::CreateAnchoredUIObject("Star" + std::to_string(i), fill, {0, 0.5f}, {70, 70});
     auto* star = starRect->GetGameObject().AddComponent<Views::DailyLevelHeaderStarView>();
-    auto* image = Stretched("Image", starRect)->GetGameObject().AddComponent<kiln::Image>();
+    auto* image = kiln::CreateStretchedUIObject("Image", starRect)->GetGameObject().AddComponent<kiln::Image>();
     image->SetColor(kTile);
     image->raycastTarget = false;
     star->starImage = image;
@@ -164,7 +145,7 @@ Views::ZavaruZuvudView* BuildRouletteButton(kiln::Transform* header) {
   auto* timer = timerLabel->GetGameObject().AddComponent<Corvane::Modules::Timer::TimerTextView>();
   timer->_text = timerLabel;
   view->timerSaleText = timer;
-  auto* tag = Anchored("SaleTag", &object.GetTransform(), {1, 1}, {60, 40});
+  auto* tag = kiln::CreateAnchoredUIObject("SaleTag", &object.GetTransform(), {1, 1}, {60, 40});
   tag->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.85f, 0.2f, 0.2f, 1});
   tag->GetGameObject().SetActive(false);
   view->saleTag = &tag->GetGameObject();
@@ -195,7 +176,7 @@ void GameScreenTemplate::BuildCharactersPool(kiln::Scene& scene) {
 void GameScreenTemplate::BuildCell(kiln::GameObject& root) {
   auto* rect = root.AddComponent<kiln::RectTransform>();
   auto* cell = root.AddComponent<Crossword::CrosswordCharacterController>();
-  auto* content = Stretched("Content", rect);
+  auto* content = kiln::CreateStretchedUIObject("Content", rect);
   auto* background = content->GetGameObject().AddComponent<kiln::Image>();
   background->SetColor(kCell);
   cell->backgroundImage = background;
@@ -226,13 +207,13 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* views = root.AddComponent<Views::GameScreenView>();
   screen->gameScreenView = views;
 
-  auto* background = Stretched("Background", rootRect)->GetGameObject().AddComponent<kiln::Image>();
+  auto* background = kiln::CreateStretchedUIObject("Background", rootRect)->GetGameObject().AddComponent<kiln::Image>();
   background->SetColor(kBackground);
   views->backgroundImage = background;
   views->chapterSettings._chapterResources[kArtChapter] = {NamedSprite(kBackgroundShade), NamedSprite(kBackgroundShade)};
 
   // The play area: one column whose bottom padding keeps it clear of the banner.
-  auto* play = Stretched("PlayArea", rootRect);
+  auto* play = kiln::CreateStretchedUIObject("PlayArea", rootRect);
   auto* column = play->GetGameObject().AddComponent<kiln::VerticalLayoutGroup>();
   column->childControlWidth = true;
   column->childControlHeight = true;
@@ -247,7 +228,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   views->zavaruZuvudView = BuildRouletteButton(header);
 
   auto* boardArea = Row("BoardArea", play, 0, true);
-  auto* boardRect = Stretched("Board", boardArea);
+  auto* boardRect = kiln::CreateStretchedUIObject("Board", boardArea);
   auto* grid = boardRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   grid->childAlignment = kiln::TextAnchor::MiddleCenter;
   grid->spacing = {8, 8};
@@ -264,7 +245,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   screen->levelStatisticsView = statisticsView;
 
   auto* wordRow = Row("CurrentWordRow", play, CurrentWordHeight, false);
-  auto* wordRect = Anchored("CurrentWord", wordRow, {0.5f, 0.5f}, {CurrentWordWidth, CurrentWordHeight});
+  auto* wordRect = kiln::CreateAnchoredUIObject("CurrentWord", wordRow, {0.5f, 0.5f}, {CurrentWordWidth, CurrentWordHeight});
   auto* wordGrid = wordRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   wordGrid->childAlignment = kiln::TextAnchor::MiddleCenter;
   auto* currentWord = wordRect->GetGameObject().AddComponent<CurrentWordController>();
@@ -288,7 +269,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* cauldronButton = RoundButton("ExtraWordsButton", wheelArea, {0.5f, 0.5f}, {side, -200}, kCauldronIcon);
   auto* cauldron = cauldronButton->GetGameObject().AddComponent<Views::ExtraWordsCauldronView>();
   // The count sits on a small amber badge at the button's upper right.
-  auto* badge = Anchored("CountBadge", &cauldronButton->GetTransform(), {0.85f, 0.85f}, {kBadgeSize, kBadgeSize});
+  auto* badge = kiln::CreateAnchoredUIObject("CountBadge", &cauldronButton->GetTransform(), {0.85f, 0.85f}, {kBadgeSize, kBadgeSize});
   auto* badgeImage = badge->GetGameObject().AddComponent<kiln::Image>();
   badgeImage->SetSprite(NamedSprite(kBadgeSprite));
   badgeImage->SetColor(kTile);
@@ -298,9 +279,9 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   screen->extraWordsButton = cauldronButton;
 
   // The lock panel covers everything, so it comes last.
-  auto* lockRect = Stretched("GameScreenLocker", rootRect);
+  auto* lockRect = kiln::CreateStretchedUIObject("GameScreenLocker", rootRect);
   auto* locker = lockRect->GetGameObject().AddComponent<Views::GameScreenLocker>();
-  auto* panel = Stretched("LockPanel", lockRect);
+  auto* panel = kiln::CreateStretchedUIObject("LockPanel", lockRect);
   panel->GetGameObject().AddComponent<kiln::Image>()->SetColor(kDim);
   locker->_lockPanel = panel->GetGameObject().AddComponent<kiln::CanvasGroup>();
   panel->GetGameObject().SetActive(false);

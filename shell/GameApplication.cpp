@@ -50,23 +50,14 @@ using Corvane::Modules::FirebaseServices::RemoteConfigManager;
 constexpr const char* kMainScreenTemplate = Corvane::Views::MainScreen::MainScreenTemplate::Path;
 constexpr const char* kGameScreenTemplate = Corvane::Screens::Game::GameScreenTemplate::Path;
 
-void Stretch(kiln::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
 kiln::RectTransform* StretchedChild(const std::string& name, kiln::GameObject& parent) {
-  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent.GetTransform());
-  Stretch(*rect);
-  return rect;
+  return kiln::CreateStretchedUIObject(name, &parent.GetTransform());
 }
 
 // A screen-covering canvas root of a scene.
 kiln::GameObject& CanvasRoot(kiln::Scene& scene, const std::string& name, int sortingOrder) {
   kiln::GameObject* root = scene.CreateObject(name);
-  Stretch(*root->AddComponent<kiln::RectTransform>());
+  kiln::StretchToParent(*root->AddComponent<kiln::RectTransform>());
   root->AddComponent<kiln::Canvas>()->sortingOrder = sortingOrder;
   // The layouts are made for a 1080 x 1920 portrait screen; other screens scale it.
   auto* scaler = root->AddComponent<kiln::CanvasScaler>();

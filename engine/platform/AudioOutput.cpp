@@ -48,13 +48,13 @@ std::shared_ptr<const std::vector<float>> AudioOutput::Samples(const std::string
   if (auto it = clips_.find(clip); it != clips_.end()) return it->second;
   std::shared_ptr<const std::vector<float>> out;
   if (auto bytes = Resources::LoadBytes("Audio/" + clip + ".wav")) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (rw && SDL_LoadWAV_RW(rw, 1, &format, &data, &length)) {
       SDL_AudioCVT cvt;
-      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
+      if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
         std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(buffer.data(), data, length);
         cvt.buf = buffer.data();

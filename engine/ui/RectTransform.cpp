@@ -182,6 +182,29 @@ RectTransform* CreateUIObject(const std::string& name, Transform* parent) {
   return rt;
 }
 
+void StretchToParent(RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+RectTransform* CreateStretchedUIObject(const std::string& name, Transform* parent) {
+  RectTransform* rect = CreateUIObject(name, parent);
+  StretchToParent(*rect);
+  return rect;
+}
+
+RectTransform* CreateAnchoredUIObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
+                                      Vector2 position) {
+  RectTransform* rect = CreateUIObject(name, parent);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
 RectTransform* GetRectTransform(const GameObject& object) {
   return dynamic_cast<RectTransform*>(&object.GetTransform());
 }

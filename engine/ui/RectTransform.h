@@ -94,6 +94,14 @@ class RectTransform : public Transform {
 // null): the helper every UI builder starts from.
 RectTransform* CreateUIObject(const std::string& name, Transform* parent = nullptr);
 
+// Makes `rect` cover its parent exactly: anchors at the parent's corners, no offsets.
+void StretchToParent(RectTransform& rect);
+// A new UI object covering its parent.
+RectTransform* CreateStretchedUIObject(const std::string& name, Transform* parent = nullptr);
+// A new UI object of a fixed size, pinned to one anchor point of its parent.
+RectTransform* CreateAnchoredUIObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
+                                      Vector2 position = Vector2::Zero());
+
 // The rect transform of a game object, or null when it has a plain transform.
 RectTransform* GetRectTransform(const GameObject& object);
 

@@ -44,13 +44,6 @@ constexpr float SpriteSide = 256;
 
 kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, SpriteSide, SpriteSide); }
 
-kiln::RectTransform* Stretched(const std::string& name, kiln::Transform* parent) {
-  auto* rect = kiln::CreateUIObject(name, parent);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
 
 }  // namespace
 
@@ -63,14 +56,14 @@ void AlphabetTemplates::BuildCharacter(kiln::GameObject& root) {
   using State = GameAlphabetCharacterController::CharacterState;
   auto* rect = root.AddComponent<kiln::RectTransform>();
   rect->SetSizeDelta({LetterSize, LetterSize});
-  auto* content = Stretched("Content", rect);
-  auto* highlight = Stretched("Highlight", content);
+  auto* content = kiln::CreateStretchedUIObject("Content", rect);
+  auto* highlight = kiln::CreateStretchedUIObject("Highlight", content);
   auto* image = highlight->GetGameObject().AddComponent<kiln::Image>();
   image->SetSprite(NamedSprite(HighlightSprite));
   image->SetColor(SelectedColor);
   // Letters never take the pointer: the wheel's hit area behind them does.
   image->raycastTarget = false;
-  auto* label = Stretched("Label", content)->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  auto* label = kiln::CreateStretchedUIObject("Label", content)->GetGameObject().AddComponent<kiln::RichTextLabel>();
   label->raycastTarget = false;
   label->SetFontSize(LabelFontSize);
   label->SetColor(LetterColor);
@@ -92,12 +85,12 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* rect = root.AddComponent<kiln::RectTransform>();
   rect->SetSizeDelta({WheelSize, WheelSize});
 
-  auto* disc = Stretched("Disc", rect)->GetGameObject().AddComponent<kiln::Image>();
+  auto* disc = kiln::CreateStretchedUIObject("Disc", rect)->GetGameObject().AddComponent<kiln::Image>();
   disc->SetSprite(NamedSprite(DiscSprite));
   disc->SetColor(DiscColor);
   disc->raycastTarget = false;
 
-  auto* hitArea = Stretched("HitArea", rect);
+  auto* hitArea = kiln::CreateStretchedUIObject("HitArea", rect);
   hitArea->GetGameObject().AddComponent<kiln::Image>()->SetColor(kiln::Color::Clear());
   auto* hitTester = hitArea->GetGameObject().AddComponent<CombineCharacterController>();
   hitTester->rect = hitArea;
@@ -105,7 +98,7 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   // Sector hits reach from the letters' circle almost to the disc's rim.
   hitTester->maxRadius = HitRadius;
 
-  auto* pathRect = Stretched("PathLine", rect);
+  auto* pathRect = kiln::CreateStretchedUIObject("PathLine", rect);
   auto* line = pathRect->GetGameObject().AddComponent<kiln::UILineRenderer>();
   line->raycastTarget = false;
   line->lineThickness = PathLineThickness;

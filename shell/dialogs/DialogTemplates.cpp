@@ -55,23 +55,16 @@ constexpr float kSpriteSide = 256;
 
 kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
-void Stretch(kiln::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
 kiln::RectTransform* Child(const std::string& name, kiln::GameObject& parent, bool stretch) {
   kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent.GetTransform());
-  if (stretch) Stretch(*rect);
+  if (stretch) kiln::StretchToParent(*rect);
   return rect;
 }
 
 // The dialog's own canvas and raycaster over the whole screen.
 void Frame(kiln::GameObject& root) {
   auto* rect = root.AddComponent<kiln::RectTransform>();
-  Stretch(*rect);
+  kiln::StretchToParent(*rect);
   root.AddComponent<kiln::Canvas>();
   root.AddComponent<kiln::GraphicRaycaster>();
 }

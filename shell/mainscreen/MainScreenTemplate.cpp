@@ -89,16 +89,11 @@ kiln::RectTransform* Child(const std::string& name, kiln::Transform& parent, kil
 }
 
 kiln::RectTransform* Stretched(const std::string& name, kiln::Transform& parent) {
-  return Child(name, parent, {0, 0}, {1, 1});
+  return kiln::CreateStretchedUIObject(name, &parent);
 }
 
 kiln::RectTransform* Sized(const std::string& name, kiln::Transform& parent, kiln::Vector2 anchor, kiln::Vector2 size) {
-  kiln::RectTransform* rect = kiln::CreateUIObject(name, &parent);
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition({0, 0});
-  return rect;
+  return kiln::CreateAnchoredUIObject(name, &parent, anchor, size);
 }
 
 template <class Panel>
