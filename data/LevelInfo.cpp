@@ -54,7 +54,7 @@ int ReadDimension(const kiln::Json& crossword, const char* name) {
 
 // The level id of an unfinished crossword's record; nullopt when it has none.
 std::optional<int> CrosswordStateLevelId(const std::string& state) {
-  kiln::Json json = kiln::Json::parse(state, nullptr, false);
+  kiln::Json json = kiln::ParseJson(state);
   if (!json.is_object()) return std::nullopt;
   auto it = json.find("LevelId");
   if (it == json.end() || !it->is_number_integer()) return std::nullopt;
@@ -142,7 +142,7 @@ void LevelInfo::Build() {
 
   if (savedForThisLevel) {
     try {
-      ParseLevelJsonNode(kiln::Json::parse(saved->LevelInfo), saved->LevelSource);
+      ParseLevelJsonNode(kiln::ParseJsonOrThrow(saved->LevelInfo), saved->LevelSource);
       if (IsComplete()) return;
       throw std::runtime_error("it is empty or partial");
     } catch (const std::exception& e) {

@@ -7,7 +7,8 @@ namespace Corvane::Models::Data {
 namespace {
 
 // A grammar check of JSON text that also finds the elements of the top-level
-// "levels" array. Depth is bounded so hostile nesting cannot exhaust the stack.
+// "levels" array. It recurses once per nesting level, so it runs only on text the
+// JSON layer's depth check has passed.
 class Scanner {
  public:
   explicit Scanner(std::string_view text) : s_(text) {}
@@ -35,7 +36,7 @@ class Scanner {
           elements.clear();
           if (!LevelsValue(elements)) return Fail(error_, error);
           found = true;
-        } else if (!Value(1)) {
+        } else if (!Value()) {
           return Fail(error_, error);
         }
         SkipBlanks();
@@ -57,8 +58,6 @@ class Scanner {
   }
 
  private:
-  static constexpr int kMaxDepth = 64;
-
   bool Fail(std::string message, std::string& error) {
     error = std::move(message) + " (at byte " + std::to_string(i_) + ")";
     return false;
@@ -83,7 +82,7 @@ class Scanner {
     while (true) {
       SkipBlanks();
       size_t start = i_;
-      if (!Value(2)) return false;
+      if (!Value()) return false;
       elements.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(i_ - start));
       SkipBlanks();
       if (Peek(',')) {
@@ -95,12 +94,11 @@ class Scanner {
     }
   }
 
-  bool Value(int depth) {
-    if (depth > kMaxDepth) return Error("the JSON nests too deeply");
+  bool Value() {
     if (i_ >= s_.size()) return Error("the text ends early");
     switch (s_[i_]) {
-      case '{': return Container(depth, '}', true);
-      case '[': return Container(depth, ']', false);
+      case '{': return Container('}', true);
+      case '[': return Container(']', false);
       case '"': return String();
       case 't': return Literal("true");
       case 'f': return Literal("false");
@@ -109,7 +107,7 @@ class Scanner {
     }
   }
 
-  bool Container(int depth, char close, bool isObject) {
+  bool Container(char close, bool isObject) {
     ++i_;
     SkipBlanks();
     if (Peek(close)) return ++i_, true;
@@ -123,7 +121,7 @@ class Scanner {
         ++i_;
         SkipBlanks();
       }
-      if (!Value(depth + 1)) return false;
+      if (!Value()) return false;
       SkipBlanks();
       if (Peek(',')) {
         ++i_;
@@ -210,7 +208,7 @@ std::optional<LevelsArray> LevelsArray::Parse(std::string text, std::string* err
     return std::nullopt;
   }
   LevelsArray array;
-  if (!Scanner(text).Run(array.elements_, reason)) {
+  if (!kiln::CheckJsonDepth(text, &reason) || !Scanner(text).Run(array.elements_, reason)) {
     if (error) *error = std::move(reason);
     return std::nullopt;
   }
@@ -227,7 +225,7 @@ std::string_view LevelsArray::Text(long long index) const {
 kiln::Json LevelsArray::Object(long long index) const {
   std::string_view text = Text(index);
   if (text.empty()) return kiln::Json::object();
-  return kiln::Json::parse(text);
+  return kiln::ParseJsonOrThrow(text);
 }
 
 }  // namespace Corvane::Models::Data

@@ -33,7 +33,7 @@ IRemoteConfig& Service() { return FirebaseRemoteConfig::DefaultInstance(); }
 
 // Every config file the game downloads is one settings object.
 bool IsSettingsFile(const std::string& text) {
-  kiln::Json json = kiln::Json::parse(text, nullptr, false);
+  kiln::Json json = kiln::ParseJson(text);
   return json.is_object();
 }
 
@@ -209,7 +209,12 @@ kiln::Routine RemoteConfigManager::Download(LoadData data, double timeoutSeconds
   }
   const std::string& text = request->Text();
   if (!IsSettingsFile(text)) {
-    kiln::Log::Warning(std::string(kTag) + what + " is not a settings object; not stored");
+    // Remembered as a stored and then deleted file would be: the same published
+    // version is not fetched again at every synchronisation, a new one is.
+    kiln::Log::Warning(std::string(kTag) + what + " is not a settings object; not stored, and not fetched again " +
+                       "until its version changes");
+    RemoteConfigUtils::SetLastLoadedConfigUrl(data.key, data.url);
+    RemoteConfigUtils::SetVersionUrl(data.key, data.version);
     co_return;
   }
   // The version is what stops the next download; it is stored last, and only once

@@ -1,6 +1,7 @@
 #include "engine/Json.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/Invariant.h"
 #include "engine/Log.h"
@@ -29,7 +30,65 @@ std::string FieldPath(const std::string& parent, std::string_view name) {
 
 std::optional<long long> ParseKey(const std::string& text) { return Invariant::ParseLong(text); }
 
+namespace {
+
+// The byte at which arrays and objects first nest deeper than kMaxJsonDepth, or npos.
+// Brackets inside strings do not count; for malformed text the answer only matters
+// in that the parse refuses the text either way.
+size_t TooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 }  // namespace detail
+
+bool CheckJsonDepth(std::string_view text, std::string* error) {
+  const size_t at = detail::TooDeepAt(text);
+  if (at == std::string_view::npos) return true;
+  std::string why = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at);
+  Log::Error("[Json] JSON text " + why + " is refused");
+  if (error) *error = std::move(why);
+  return false;
+}
+
+Json ParseJson(std::string_view text, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return Json(Json::value_t::discarded);
+  };
+  std::string why;
+  if (!CheckJsonDepth(text, &why)) return fail(std::move(why));
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    return fail("malformed at byte " + std::to_string(e.byte));
+  } catch (const Json::exception& e) {
+    // A number too large for a double and similar: as unusable as malformed text.
+    return fail("unreadable (error " + std::to_string(e.id) + ")");
+  }
+}
+
+Json ParseJsonOrThrow(std::string_view text) {
+  std::string error;
+  Json json = ParseJson(text, &error);
+  if (json.is_discarded()) throw std::runtime_error("the JSON text is " + error);
+  return json;
+}
 
 std::string WriteJsonText(JsonSource value, JsonMode mode) {
   // Invalid UTF-8 in a string is replaced rather than thrown on.
@@ -37,18 +96,11 @@ std::string WriteJsonText(JsonSource value, JsonMode mode) {
 }
 
 bool ReadJsonText(std::string_view text, JsonSink target, JsonMode mode) {
-  Json json;
-  try {
-    json = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  std::string error;
+  Json json = ParseJson(text, &error);
+  if (json.is_discarded()) {
     // The text itself stays out of the log: it may carry player data.
-    Log::Error(std::string(detail::Tag(mode)) + "The JSON text is malformed at byte " + std::to_string(e.byte) +
-               "; the object is left unchanged");
-    return false;
-  } catch (const Json::exception& e) {
-    // A number too large for a double and similar: the text is as unusable as a malformed one.
-    Log::Error(std::string(detail::Tag(mode)) + "The JSON text cannot be read (error " + std::to_string(e.id) +
-               "); the object is left unchanged");
+    Log::Error(std::string(detail::Tag(mode)) + "The JSON text is " + error + "; the object is left unchanged");
     return false;
   }
   return target.Read(json, mode);

@@ -29,6 +29,26 @@ namespace kiln {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects accepted in outside JSON text (settings
+// files, level packs, stored records, downloads, server replies). Real data nests a
+// handful of levels; the bound keeps every recursive walk of a parsed value (writing,
+// copying, comparing it) far from the end of the stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses outside JSON text; every reader of data from outside the program goes
+// through here. Malformed text, and text nesting arrays and objects deeper than
+// kMaxJsonDepth (refused before anything is built, with an error log), give a
+// discarded value (is_discarded()) and the reason in `error`: a byte offset and what
+// is wrong, never the text itself, which may carry player data or raw bytes.
+Json ParseJson(std::string_view text, std::string* error = nullptr);
+// The nesting check alone, for readers that scan JSON text themselves: false, with
+// the error log and the reason in `error`, when arrays and objects nest deeper than
+// kMaxJsonDepth. A recursive scan of text that passed it recurses at most that deep.
+bool CheckJsonDepth(std::string_view text, std::string* error = nullptr);
+// A parse that throws std::runtime_error with that reason, for readers that fail by
+// exception.
+Json ParseJsonOrThrow(std::string_view text);
+
 // Which serializer is at work; it decides which fields take part.
 enum class JsonMode { Fields, General };
 

@@ -80,6 +80,10 @@ struct PrefsStore::Database {
   }
 
   OpenError Open(const std::filesystem::path& file, std::map<std::string, Value>& values);
+  // Reads a file that cannot be written (a read-only folder or file): the values load,
+  // nothing is prepared for writing.
+  OpenError OpenReadOnly(const std::filesystem::path& file, std::map<std::string, Value>& values);
+  OpenError QuickCheck();
   OpenError CheckSchema();
   OpenError Load(std::map<std::string, Value>& values);
 };
@@ -89,14 +93,7 @@ OpenError PrefsStore::Database::Open(const std::filesystem::path& file, std::map
   if (rc != SQLITE_OK) return Fail(rc);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
-  {
-    Statement check;
-    if ((rc = Prepare("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(rc);
-    rc = sqlite3_step(check.stmt);
-    if (rc != SQLITE_ROW) return Fail(rc);
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-    if (verdict != "ok") return {OpenResult::Damaged, "integrity check: " + verdict};
-  }
+  if (auto check = QuickCheck(); check.result != OpenResult::Ok) return check;
   if (auto schema = CheckSchema(); schema.result != OpenResult::Ok) return schema;
   if (auto load = Load(values); load.result != OpenResult::Ok) return load;
   // Only a file found sound is switched to the write-ahead log, so a damaged one is
@@ -119,6 +116,51 @@ OpenError PrefsStore::Database::Open(const std::filesystem::path& file, std::map
       },
       &commits);
   return {OpenResult::Ok, {}};
+}
+
+OpenError PrefsStore::Database::QuickCheck() {
+  Statement check;
+  int rc = Prepare("PRAGMA quick_check", check);
+  if (rc != SQLITE_OK) return Fail(rc);
+  rc = sqlite3_step(check.stmt);
+  if (rc != SQLITE_ROW) return Fail(rc);
+  std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+  if (verdict != "ok") return {OpenResult::Damaged, "integrity check: " + verdict};
+  return {OpenResult::Ok, {}};
+}
+
+OpenError PrefsStore::Database::OpenReadOnly(const std::filesystem::path& file, std::map<std::string, Value>& values) {
+  // A file in write-ahead-log mode needs its shared-memory file beside it, which a
+  // read-only folder cannot take: then it is read as immutable, as the last commit
+  // left it.
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  OpenError last{OpenResult::Failed, "not opened"};
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+      last = Fail(rc);
+      continue;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    values.clear();
+    if ((last = QuickCheck()).result != OpenResult::Ok) continue;
+    if ((last = CheckSchema()).result != OpenResult::Ok) continue;
+    if ((last = Load(values)).result == OpenResult::Ok) return last;
+  }
+  values.clear();
+  return last;
 }
 
 OpenError PrefsStore::Database::CheckSchema() {
@@ -211,6 +253,17 @@ void PrefsStore::Open() {
       error = attempt();
     }
   }
+  if (error.result == OpenResult::Failed && std::filesystem::is_regular_file(file_, ec)) {
+    // A folder (or file) the game may read but not write: the stored progress still
+    // shows; what changes lives for this run only.
+    auto reader = std::make_unique<Database>();
+    if (reader->OpenReadOnly(file_, values_).result == OpenResult::Ok) {
+      readOnly_ = true;
+      Log::Warning(std::string(Tag) + "The preferences file \"" + file_.string() + "\" cannot be written (" +
+                   error.reason + "); the stored values are read, but changes made in this run will not be kept");
+      return;
+    }
+  }
   if (error.result != OpenResult::Ok) {
     Log::Error(std::string(Tag) + "Could not open the preferences file \"" + file_.string() + "\" (" + error.reason +
                "); preferences are kept in memory only");
@@ -263,7 +316,7 @@ void PrefsStore::DeleteAll() {
 void PrefsStore::Save() {
   std::lock_guard lock(mutex_);
   ++saves_;
-  if (!db_) {
+  if (!db_ || readOnly_) {
     changed_.clear();
     cleared_ = false;
     return;

@@ -6,7 +6,9 @@
 // The file holds table prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)
 // with kind 'int', 'float' or 'string'. A damaged file is renamed aside
 // ("<file>.damaged-<n>") and the store starts empty. Between saves only memory
-// changes, so a crash loses at most what was not yet saved, never the file.
+// changes, so a crash loses at most what was not yet saved, never the file. A file
+// that can be read but not written (a read-only data folder) is read once and left
+// as it is: its values show, changes last for the run only (one warning says so).
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -47,6 +49,8 @@ class PrefsStore {
   size_t CommitCount() const;
   // The file, empty for a memory-only store (also after a file could not be opened).
   const std::filesystem::path& File() const { return file_; }
+  // Whether the file could only be read: saves then write nothing.
+  bool ReadOnly() const { return readOnly_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -63,6 +67,7 @@ class PrefsStore {
   std::map<std::string, Value> values_;
   std::set<std::string> changed_;  // set or deleted since the last save
   bool cleared_ = false;           // DeleteAll since the last save
+  bool readOnly_ = false;
   size_t saves_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/Text.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -135,6 +138,45 @@ bool Text::IsLower(std::string_view character) {
 bool Text::IsLetter(std::string_view character) {
   UChar32 c = FirstCodePoint(character);
   return c >= 0 && IsLetter(static_cast<char32_t>(c));
+}
+
+std::string Text::Excerpt(std::string_view text, size_t maxCharacters) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(std::min(text.size(), static_cast<size_t>(INT32_MAX)));
+  size_t characters = 0;
+  for (int32_t i = 0; i < length;) {
+    if (characters == maxCharacters) return out + "...";
+    ++characters;
+    const int32_t start = i;
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) {
+      // Each byte of a broken sequence on its own, so the excerpt shows what is there.
+      i = start + 1;
+      out += "\\x";
+      out += kHex[bytes[start] >> 4];
+      out += kHex[bytes[start] & 0xf];
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) {
+      // C0 and C1 controls, which a terminal might act on.
+      out += c < 0x80 ? "\\x" : "\\u00";
+      out += kHex[(c >> 4) & 0xf];
+      out += kHex[c & 0xf];
+    } else {
+      out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    }
+  }
+  return out;
 }
 
 }  // namespace kiln

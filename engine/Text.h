@@ -38,6 +38,11 @@ class Text {
   static bool IsUpper(char32_t codePoint);
   static bool IsLower(char32_t codePoint);
   static bool IsLetter(char32_t codePoint);
+
+  // A text from outside (a file, a download, a command line) made fit to quote in a
+  // log: at most maxCharacters characters, then "..."; control characters, quotes,
+  // backslashes and bytes that are not UTF-8 written as escapes (\n, \", \xNN).
+  static std::string Excerpt(std::string_view text, size_t maxCharacters);
 };
 
 }  // namespace kiln

@@ -4,10 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/Hash.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -28,7 +27,7 @@ std::string Utils::HashSalt() {
     kiln::Log::Error(std::string("[Utils] Missing settings resource ") + SettingsResource);
     return kShippedHashSalt;
   }
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  const auto json = kiln::ParseJson(*text);
   if (json.is_object()) {
     auto found = json.find(HashSaltField);
     if (found != json.end() && found->is_string() && !found->get<std::string>().empty())

@@ -525,7 +525,10 @@ void GameScreenController::OnExtraWordsRewardedFinished() {
 
 void GameScreenController::CheckGameState() {
   auto* board = crosswordController.Get();
-  if (!board || !board->IsAllWordsGuessed() || _gameState == GameState::Complete) return;
+  // A level without words would count as solved at once: it never records anything.
+  if (!board || !_levelInfo || !_levelInfo->IsComplete() || !board->IsAllWordsGuessed() ||
+      _gameState == GameState::Complete)
+    return;
   _gameState = GameState::Complete;
   _lockScreen = DialogsManager::Instance()->ShowLockScreenDialog();
   auto& animations = AnimationController::Instance();

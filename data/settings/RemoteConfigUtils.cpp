@@ -136,7 +136,7 @@ const std::map<std::string, int>& RemoteConfigUtils::LocalVersions() {
   if (!versions) {
     versions = new std::map<std::string, int>();
     if (auto text = kiln::Resources::LoadText("Settings/ConfigVersions")) {
-      kiln::Json json = kiln::Json::parse(*text, nullptr, false);
+      kiln::Json json = kiln::ParseJson(*text);
       if (json.is_object()) {
         for (auto& [key, value] : json.items())
           if (value.is_number_integer()) (*versions)[key] = value.get<int>();

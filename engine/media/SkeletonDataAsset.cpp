@@ -1,15 +1,15 @@
 #include "engine/media/SkeletonDataAsset.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace kiln {
 
 std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(const std::string& name, const std::string& json) {
-  auto doc = nlohmann::json::parse(json, nullptr, false);
+  auto doc = ParseJson(json);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
     Log::Error("[Skeleton] '" + name + "' is not skeleton data");
     return nullptr;

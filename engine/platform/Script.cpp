@@ -1,8 +1,12 @@
 #include "engine/platform/Script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include "engine/Text.h"
 
 namespace kiln {
 namespace {
@@ -16,6 +20,9 @@ bool Number(const std::string& token, float& out) {
   out = static_cast<float>(v);
   return true;
 }
+
+// How much of a bad line an error quotes.
+constexpr size_t kQuotedLine = 80;
 
 }  // namespace
 
@@ -32,7 +39,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     for (std::string w; words >> w;) t.push_back(w);
     if (t.empty() || t[0][0] == '#') continue;
     auto fail = [&](const std::string& what) {
-      error = "line " + std::to_string(number) + ": " + what + " (\"" + line + "\")";
+      error = "line " + std::to_string(number) + ": " + what + " (\"" + Text::Excerpt(line, kQuotedLine) + "\")";
       return false;
     };
     ScriptCommand c;
@@ -40,7 +47,8 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     const std::string& verb = t[0];
     size_t args = t.size() - 1;
     if (verb == "wait") {
-      if (args != 1 || !Number(t[1], c.seconds) || c.seconds < 0) return fail("wait takes one number of seconds, 0 or more");
+      if (args != 1 || !Number(t[1], c.seconds) || c.seconds < 0 || c.seconds > kLongestWait)
+        return fail("wait takes one number of seconds, 0 to " + std::to_string(static_cast<int>(kLongestWait)));
       c.kind = ScriptCommand::Kind::Wait;
     } else if (verb == "tap" || verb == "drag") {
       bool tap = verb == "tap";
@@ -72,6 +80,11 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
 }
 
 bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read";

@@ -29,6 +29,9 @@ struct ScriptCommand {
 
 class Script {
  public:
+  // The longest wait a line may ask, in seconds: an hour of frames. A longer one is a
+  // slip that would keep a headless run going for ever.
+  static constexpr float kLongestWait = 3600;
   // False, with "line N: what is wrong" in `error`, at the first bad line.
   static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
   // Reads and parses a file; errors name the file.

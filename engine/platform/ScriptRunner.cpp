@@ -4,11 +4,18 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/UiTreeDump.h"
 #include "engine/platform/WordSpelling.h"
 
 namespace kiln {
+namespace {
+
+// How much of a word a failing swipe-word quotes.
+constexpr size_t kQuotedWord = 64;
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, Host host)
     : commands_(std::move(commands)), host_(std::move(host)) {
@@ -57,7 +64,7 @@ bool ScriptRunner::Begin(const ScriptCommand& c) {
     case K::SwipeWord: {
       WordPath path = WordSpelling::PathFor(c.argument);
       if (path.points.empty()) {
-        Fail(c, "swipe-word " + c.argument + ": " + path.error);
+        Fail(c, "swipe-word " + Text::Excerpt(c.argument, kQuotedWord) + ": " + path.error);
         return true;
       }
       PlanDrag(path.points);
@@ -76,8 +83,11 @@ bool ScriptRunner::Begin(const ScriptCommand& c) {
     }
     case K::DumpUi: {
       std::ofstream out(c.argument, std::ios::binary | std::ios::trunc);
-      if (out) out << UiTreeDump::Dump().dump(2) << "\n";
-      if (!out) Fail(c, "dump-ui " + c.argument + ": the file cannot be written");
+      if (out) {
+        out << UiTreeDump::Dump().dump(2) << "\n";
+        out.close();  // a write that fails only when flushed fails the command too
+      }
+      if (out.fail()) Fail(c, "dump-ui " + c.argument + ": the file cannot be written");
       else Log::Info("[Script] UI tree written to " + c.argument);
       return true;
     }

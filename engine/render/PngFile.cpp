@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -20,13 +22,27 @@ bool PngFile::Save(const PixelBuffer& image, const std::string& path, std::strin
     error = SDL_GetError();
     return false;
   }
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) {
-    error = IMG_GetError();
+  // The file is opened here rather than by SDL, whose close reports no error: a write
+  // that fails only when its buffer is flushed (a full disk) must fail the save too.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    SDL_FreeSurface(s);
+    error = "Couldn't open " + path + ": " + std::strerror(errno);
     return false;
   }
-  return true;
+  SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+  bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) error = IMG_GetError();
+  if (std::fflush(file) != 0 || std::ferror(file)) {
+    if (ok) error = "Couldn't write " + path + ": " + std::strerror(errno);
+    ok = false;
+  }
+  if (std::fclose(file) != 0) {
+    if (ok) error = "Couldn't write " + path + ": " + std::strerror(errno);
+    ok = false;
+  }
+  return ok;
 }
 
 std::optional<PixelBuffer> PngFile::Decode(const std::vector<uint8_t>& bytes, const std::string& what) {

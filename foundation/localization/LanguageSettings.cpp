@@ -17,7 +17,7 @@ std::optional<kiln::Json> ReadJson(std::string_view path, const char* what) {
     kiln::Log::Error(std::string(kTag) + "Missing " + what + " " + std::string(path));
     return std::nullopt;
   }
-  kiln::Json json = kiln::Json::parse(*text, nullptr, false);
+  kiln::Json json = kiln::ParseJson(*text);
   if (json.is_discarded() || !json.is_object()) {
     kiln::Log::Error(std::string(kTag) + "Damaged " + what + " " + std::string(path));
     return std::nullopt;

@@ -135,7 +135,7 @@ void LocalNotificationService::Load() {
   std::vector<ScheduledNotification> scheduled;
   std::string why;
   try {
-    kiln::Json j = kiln::Json::parse(text.str());
+    kiln::Json j = kiln::ParseJsonOrThrow(text.str());
     if (!j.is_object()) throw std::invalid_argument("not a JSON object");
     if (!j.at("channels").is_array() || !j.at("notifications").is_array())
       throw std::invalid_argument("channels and notifications must be lists");

@@ -36,11 +36,9 @@ std::string Number(double v) {
 // A values document: a JSON object whose strings are kept as they are and whose
 // other values are given as their JSON text.
 std::optional<Values> ParseValues(std::string_view text, std::string& error) {
-  kiln::Json doc;
-  try {
-    doc = kiln::Json::parse(text);
-  } catch (const kiln::Json::exception& e) {
-    error = std::string("not valid JSON (") + e.what() + ")";
+  kiln::Json doc = kiln::ParseJson(text, &error);
+  if (doc.is_discarded()) {
+    error = "not valid JSON (" + error + ")";
     return std::nullopt;
   }
   if (!doc.is_object()) {
@@ -103,7 +101,7 @@ struct LocalRemoteConfig::State {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    kiln::Json j = kiln::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    kiln::Json j = kiln::ParseJson(text.str());
     Values a, f;
     bool ok = !j.is_discarded() && j.is_object() && FromJson(j.value("active", kiln::Json::object()), a) &&
               FromJson(j.value("fetched", kiln::Json::object()), f) && j.value("lastSuccessTicks", 0LL) >= 0 &&
@@ -316,7 +314,11 @@ void LocalRemoteConfig::FetchAsync(kiln::TimeSpan cacheExpiration, std::function
   std::string error;
   if (!fs::exists(file, ec)) {
     values = Values{};
-  } else if (auto size = fs::file_size(file, ec); ec || size > s.settings.maxConfigBytes) {
+  } else if (!fs::is_regular_file(file, ec)) {
+    error = file.string() + " is not a file (a folder or a device stands there)";
+  } else if (auto size = fs::file_size(file, ec); ec) {
+    error = file.string() + " cannot be read (" + ec.message() + ")";
+  } else if (size > s.settings.maxConfigBytes) {
     error = file.string() + " is larger than the cap of " + std::to_string(s.settings.maxConfigBytes) + " bytes";
   } else {
     std::ifstream in(file, std::ios::binary);

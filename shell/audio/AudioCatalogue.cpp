@@ -120,7 +120,7 @@ void AudioCatalogue::Build(kiln::GameObject& root) {
 
   kiln::Json catalogue = kiln::Json::object();
   if (auto text = kiln::Resources::LoadText(CataloguePath)) {
-    catalogue = kiln::Json::parse(*text, nullptr, false);
+    catalogue = kiln::ParseJson(*text);
     if (catalogue.is_discarded() || !catalogue.is_object()) {
       kiln::Log::Error(std::string(Tag) + CataloguePath + " is not a JSON object; no sounds");
       catalogue = kiln::Json::object();

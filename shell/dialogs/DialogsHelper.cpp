@@ -48,4 +48,6 @@ NotificationDialogController* DialogsHelper::Notification::ShowHintNotAllowed() 
   return ShowToast("GameScreen.HintNotAllowed");
 }
 
+NotificationDialogController* DialogsHelper::Notification::LevelNotLoaded() { return ShowToast("Info.LevelNotLoaded"); }
+
 }  // namespace Corvane::Dialogs

@@ -25,6 +25,8 @@ class DialogsHelper {
     static NotificationDialogController* NoAttempts();
     static NotificationDialogController* NoInternetConnection();
     static NotificationDialogController* ShowHintNotAllowed();
+    // The level asked for cannot be loaded (its pack is broken or missing).
+    static NotificationDialogController* LevelNotLoaded();
   };
 };
 

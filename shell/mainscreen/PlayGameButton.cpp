@@ -64,9 +64,9 @@ void PlayGameButton::OnClick() {
   if (ScreensRouter::Instance()->CurrentScreen().Value() != Corvane::Screens::Screen::Main) return;
   AudioController* audio = AudioController::Instance();
   audio->PlayAudioAction(AudioActionType::PlayClick);
-  audio->TransitBackgroundMusic(AudioController::ScreenTransitionType::MainToGame);
   if (Corvane::Models::Data::Settings::GameSettings::Instance().SystemSettings.IsCheatPanelEnabled) DebugCheckRandomSeed();
-  ScreensRouter::Instance()->ShowGameScreen(nullptr, true);
+  if (!ScreensRouter::Instance()->ShowGameScreen(nullptr, true)) return;
+  audio->TransitBackgroundMusic(AudioController::ScreenTransitionType::MainToGame);
   EventClick.Raise();
   auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
   if (auto* interstitial = ads->Interstitial())

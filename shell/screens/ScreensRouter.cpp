@@ -17,6 +17,7 @@
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
 #include "shell/MainScreenController.h"
+#include "shell/dialogs/DialogsHelper.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/dialogs/LoadingDialogController.h"
 #include "shell/dialogs/LockScreenDialogController.h"
@@ -68,10 +69,9 @@ kiln::Routine ScreensRouter::CreateScreen(kiln::Ref<ScreensRouter> self, kiln::P
 
 void ScreensRouter::GameStart() {
   AdsManager::IsSplash = false;
-  if (Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId() != 0)
+  // A first level that cannot be played leaves the player on the main menu.
+  if (Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId() != 0 || !ShowGameScreen(nullptr, false))
     ShowMainScreen(MainScreenPanel::MainMenu, false);
-  else
-    ShowGameScreen(nullptr, false);
   StartRoutine(GameStartRoutine());
 }
 
@@ -89,11 +89,23 @@ kiln::Routine ScreensRouter::GameStartRoutine() {
         Corvane::Modules::Placements::PlacementType::MainScreenGameStart);
 }
 
-void ScreensRouter::ShowGameScreen(LevelInfoPtr levelInfo, bool animated) {
-  LevelInfo = levelInfo;
+bool ScreensRouter::ShowGameScreen(LevelInfoPtr levelInfo, bool animated) {
+  using Corvane::Models::Data::LevelInfo;
+  if (!levelInfo)
+    levelInfo = std::make_shared<LevelInfo>(Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(),
+                                            LevelInfo::LevelType::Simple);
+  if (!levelInfo->IsComplete()) {
+    // Opened, a level with no words would count as solved at once and unlock the next.
+    kiln::Log::Error("[ScreensRouter] Level " + std::to_string(levelInfo->LevelId()) +
+                     " cannot be played (its pack gives it no words); the game screen is not opened");
+    Corvane::Dialogs::DialogsHelper::Notification::LevelNotLoaded();
+    return false;
+  }
+  ScreensRouter::LevelInfo = levelInfo;
   GameScreenHelper::SelectedLevelType =
       levelInfo ? levelInfo->Type : Corvane::Models::Data::LevelInfo::LevelType::Simple;
   ShowScreen(Screen::Game, animated, nullptr);
+  return true;
 }
 
 void ScreensRouter::ShowMainScreen(MainScreenPanel panel, bool animated) {

@@ -65,7 +65,10 @@ class ScreensRouter : public Corvane::Utils::Singletons::KilnSingleton<ScreensRo
   void Initialize() override;
   // The first switch of a run, once the loading list has run out.
   void GameStart();
-  void ShowGameScreen(LevelInfoPtr levelInfo, bool animated);
+  // Opens the game screen on the level (null: the unlocked simple level, built here).
+  // A level that cannot be played (no words: a broken or missing pack) is refused with
+  // an error log and a toast, and nothing changes: false then.
+  bool ShowGameScreen(LevelInfoPtr levelInfo, bool animated);
   void ShowMainScreen(Corvane::Screens::MainScreenPanel panel, bool animated);
   // Calls Show on the current screen.
   void OnLoadingDialogClosed();

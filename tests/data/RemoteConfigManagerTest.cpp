@@ -409,39 +409,54 @@ TEST_F(RemoteConfigDownloads, OneJobPerDownloadOnTheDefaultListAndOneEndAfterThe
   EXPECT_EQ(requests[1].path, kProbePath);
 }
 
-// Columns: what the server answers for the probe file.
+// Columns: what the server answers for the probe file; whether the answer arrived
+// whole (a file that fails its check), so that its version is remembered.
 struct BrokenCase {
   const char* name;
   TestRoute route;
+  bool arrived = false;
   friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenDownload : public RemoteConfigDownloads, public ::testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(BrokenDownload, StoresNothingAndIsFetchedAgainNextTime) {
-  server->Route(kProbePath, GetParam().route);
+TEST_P(BrokenDownload, StoresNothingAndIsFetchedAgainWhenItCouldChange) {
+  const BrokenCase& c = GetParam();
+  server->Route(kProbePath, c.route);
   const std::string url = server->Url(std::string(kProbePath) + "?version=6");
   Remote({{kProbe, url}});
   ASSERT_EQ(Sync(true), true) << "a failed download still ends the synchronisation normally";
   EXPECT_FALSE(RemoteConfigUtils::HasFile(kProbe));
-  EXPECT_EQ(RemoteConfigUtils::GetVersionUrl(kProbe), 0);
-  EXPECT_EQ(RemoteConfigUtils::LastLoadedConfigUrl(kProbe), "");
   EXPECT_FALSE(RemoteConfigUtils::IsNewConfig(kProbe));
+  // A transport failure is tried again at the next synchronisation; a file that came
+  // whole but fails its check is remembered by address and version, as a stored and
+  // then deleted file would be, and fetched again only under a new version.
+  EXPECT_EQ(RemoteConfigUtils::GetVersionUrl(kProbe), c.arrived ? 6 : 0);
+  EXPECT_EQ(RemoteConfigUtils::LastLoadedConfigUrl(kProbe), c.arrived ? url : "");
 
   server->Route(kProbePath, TestRoute(R"({"price": 20})"));
   ASSERT_EQ(Sync(), true);
-  EXPECT_EQ(Requests(kProbePath), 2u);
+  EXPECT_EQ(Requests(kProbePath), c.arrived ? 1u : 2u);
+  EXPECT_EQ(RemoteConfigUtils::HasFile(kProbe), !c.arrived);
+
+  Remote({{kProbe, server->Url(std::string(kProbePath) + "?version=7")}});
+  ASSERT_EQ(Sync(), true);
   EXPECT_EQ(RemoteConfigUtils::GetFile(kProbe), R"({"price": 20})");
-  EXPECT_EQ(RemoteConfigUtils::GetVersionUrl(kProbe), 6);
+  EXPECT_EQ(RemoteConfigUtils::GetVersionUrl(kProbe), 7);
+}
+
+std::string DeeplyNested() {
+  return "{\"price\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BrokenDownload,
                          ::testing::Values(BrokenCase{"NotFound", TestRoute(R"({"price": 1})", 404)},
                                            BrokenCase{"ServerError", TestRoute("{}", 500)},
-                                           BrokenCase{"NotJson", TestRoute(R"({"price": 2)")},
-                                           BrokenCase{"JsonArray", TestRoute("[1, 2]")},
-                                           BrokenCase{"JsonText", TestRoute(R"("price")")},
-                                           BrokenCase{"Empty", TestRoute("")},
+                                           BrokenCase{"NotJson", TestRoute(R"({"price": 2)"), true},
+                                           BrokenCase{"JsonArray", TestRoute("[1, 2]"), true},
+                                           BrokenCase{"JsonText", TestRoute(R"("price")"), true},
+                                           BrokenCase{"Empty", TestRoute(""), true},
+                                           BrokenCase{"NestedTooDeep", TestRoute(DeeplyNested()), true},
                                            BrokenCase{"CutOff", TestRoute(R"({"price": 9})").Drop()}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -35,7 +35,7 @@ std::vector<Base::RemoteConfigProperty> SystemSettings::RemoteConfigProperties()
   Base::RemoteConfigProperty cheatPanel{
       Base::RemoteConfigSetting{CheatPanelEnabledKey, false, ""},
       [this](std::string_view json) {
-        auto value = kiln::Json::parse(json, nullptr, false);
+        auto value = kiln::ParseJson(json);
         if (!value.is_boolean()) return false;
         IsCheatPanelEnabled = value.get<bool>();
         return true;
@@ -49,7 +49,7 @@ std::vector<Base::RemoteConfigProperty> SystemSettings::RemoteConfigProperties()
   Base::RemoteConfigProperty keywords{
       Base::RemoteConfigSetting{KeywordsKey, false, ""},
       [this](std::string_view json) {
-        auto value = kiln::Json::parse(json, nullptr, false);
+        auto value = kiln::ParseJson(json);
         if (!value.is_string()) return false;
         Keywords = value.get<std::string>();
         return true;

@@ -6,9 +6,11 @@
 
 #include "commerce/ads/AdConst.h"
 #include "commerce/ads/AdsManager.h"
+#include "data/PlayerGameProgress.h"
 #include "data/settings/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/GameScreenController.h"
@@ -17,8 +19,10 @@
 #include "shell/MainScreenController.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
+#include "shell/dialogs/NotificationDialogController.h"
 #include "shell/screens/ScreensHelper.h"
 #include "shell/screens/ScreensRouter.h"
+#include "data/LevelPackFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -59,7 +63,8 @@ void ScreenTemplate(kiln::GameObject& root) {
   root.AddComponent<Controller>();
 }
 
-class ScreensRouterTest : public testing_support::EngineTest {
+// The game screen opens only on a level that can be played: the built-in English ones.
+class ScreensRouterTest : public level_tests::LevelsFixture<testing_support::EngineTest> {
  protected:
   void SetUp() override {
     g_calls = &calls;
@@ -82,7 +87,7 @@ class ScreensRouterTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     g_calls = nullptr;
-    EngineTest::TearDown();
+    LevelsFixture::TearDown();
   }
 
   BaseScreenController* Get(Screen s) { return router->Screens[s].Get(); }
@@ -240,6 +245,38 @@ TEST_F(ScreensRouterTest, AnOpenScreenTurnsItsInputOffWhileALockingDialogOpensOr
   EXPECT_TRUE(raycaster->Enabled());
   // The screen subscribed first (on Open), so its handler has run when these look.
   EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensRouterTest, ALevelThatCannotBeLoadedNeverOpensAndChangesNothingStored) {
+  std::vector<std::string> toasts;
+  auto toastOpened = DialogsManager::Instance()->OnDialogOpenStart.Add([&](Corvane::Dialogs::BaseDialogController* d) {
+    if (auto* toast = dynamic_cast<Corvane::Dialogs::NotificationDialogController*>(d))
+      toasts.push_back(toast->messages.at(Corvane::Dialogs::NotificationType::Simple)->GetText());
+  });
+  SetLanguage("xx");  // no levels config: every level is built empty
+  auto& progress = Corvane::Models::Data::PlayerGameProgress::Instance();
+  const int unlocked = progress.UnlockedLevelId();
+  kiln::PlayerPrefs::Save();
+  const size_t commits = kiln::PlayerPrefs::Store().CommitCount();
+
+  // Taps on Play, plain and animated: each one refused, none advancing the level.
+  for (int tap = 0; tap < 3; ++tap)
+    for (bool animated : {false, true}) EXPECT_FALSE(router->ShowGameScreen(nullptr, animated));
+  Frames(180);
+  kiln::PlayerPrefs::Save();
+
+  EXPECT_TRUE(calls.calls.empty());
+  EXPECT_EQ(router->CurrentScreen().Value(), Screen::Main);
+  EXPECT_FALSE(Get(Screen::Game)->GetGameObject().ActiveSelf());
+  EXPECT_EQ(progress.UnlockedLevelId(), unlocked);
+  EXPECT_EQ(kiln::PlayerPrefs::Store().CommitCount(), commits);
+  EXPECT_TRUE(log.ContainsError("[ScreensRouter] Level " + std::to_string(unlocked) + " cannot be played"));
+  ASSERT_EQ(toasts.size(), 6u);
+  EXPECT_EQ(toasts.front(), "This level cannot be loaded");
 }
 
 }  // namespace
