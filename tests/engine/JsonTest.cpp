@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,70 @@ TEST(JsonUtility, MalformedTextChangesNothingAndKeepsTheTextOutOfTheLog) {
 TEST(JsonUtility, InvalidUtf8IsWrittenReplacedNotThrown) {
   Prize prize{"bad\xff", 1};
   EXPECT_EQ(JsonUtility::ToJson(prize), "{\"item\":\"bad\xEF\xBF\xBD\",\"count\":1}");
+}
+
+// Hostile nesting: arrays, objects and both mixed, 100,000 deep, alone or under a
+// key, as a remote-config file or a download could carry them.
+std::string Nested(size_t depth, const std::string& open, const std::string& close, const std::string& inner = "") {
+  std::string text;
+  text.reserve(depth * (open.size() + close.size()) + inner.size());
+  for (size_t i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+std::vector<std::string> HostileNesting() {
+  const size_t deep = 100000;
+  return {Nested(deep, "[", "]"), Nested(deep, "{\"a\":", "}", "0"), "{\"x\":" + Nested(deep, "[", "]") + "}",
+          "{\"x\":" + Nested(deep / 2, "[{\"a\":", "}]", "0") + "}",
+          Nested(deep, "[", "")};  // never closed
+}
+
+TEST(ParseJson, RefusesHostileNestingWithAClearLogLineAndNoCrash) {
+  for (const std::string& text : HostileNesting()) {
+    LogCapture log;
+    std::string error;
+    kiln::Json json = kiln::ParseJson(text, &error);
+    EXPECT_TRUE(json.is_discarded());
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+    EXPECT_TRUE(log.ContainsError("[Json] JSON text nested deeper than 256 levels"));
+    EXPECT_THROW(kiln::ParseJsonOrThrow(text), std::runtime_error);
+    EXPECT_FALSE(kiln::CheckJsonDepth(text));
+  }
+}
+
+TEST(ParseJson, TakesNestingUpToTheBoundAndCountsNoBracketsInsideTexts) {
+  const std::string atBound = Nested(kiln::kMaxJsonDepth, "[", "]");
+  kiln::Json json = kiln::ParseJson(atBound);
+  ASSERT_FALSE(json.is_discarded());
+  EXPECT_EQ(json.dump(), atBound);
+  EXPECT_TRUE(kiln::ParseJson("[" + atBound + "]").is_discarded());
+  // Brackets, quotes and backslashes inside a text are no nesting.
+  const std::string text = "{\"a\":\"" + std::string(100000, '[') + "\\\"{{\\\\\",\"b\":[1]}";
+  kiln::Json flat = kiln::ParseJson(text);
+  ASSERT_FALSE(flat.is_discarded());
+  EXPECT_EQ(flat["a"].get<std::string>(), std::string(100000, '[') + "\"{{\\");
+}
+
+TEST(ParseJson, AMalformedTextGivesItsByteAndKeepsItsBytesOutOfTheReason) {
+  std::string error;
+  EXPECT_TRUE(kiln::ParseJson("{\"a\": secret-token}", &error).is_discarded());
+  EXPECT_NE(error.find("malformed at byte"), std::string::npos) << error;
+  EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+}
+
+TEST(JsonUtility, BothSerializersRefuseHostileNestingAndLeaveTheObjectAlone) {
+  for (const std::string& nested : HostileNesting()) {
+    const std::string text = "{\"level\":9,\"ids\":" + nested + "}";
+    Profile fields = Sample(), general = Sample();
+    LogCapture log;
+    EXPECT_FALSE(JsonUtility::FromJsonOverwrite(text, fields));
+    EXPECT_FALSE(JsonConvert::Deserialize(text, general));
+    EXPECT_EQ(fields, Sample());
+    EXPECT_EQ(general, Sample());
+    EXPECT_TRUE(log.ContainsError("[JsonUtility] The JSON text is nested deeper than 256 levels"));
+  }
 }
 
 }  // namespace

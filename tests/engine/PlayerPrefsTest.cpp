@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -236,5 +239,56 @@ TEST(PlayerPrefs, FacadeActsOnTheBoundStoreAndFallsBackToMemory) {
   EXPECT_TRUE(kiln::PlayerPrefs::Store().File().empty());
   kiln::PlayerPrefs::DeleteAll();
 }
+
+}  // namespace
+
+namespace {
+
+// Columns: the file's mode in a folder the game may read but not write (0666: the
+// file itself is writable, the folder still takes no journal beside it).
+class PrefsStoreReadOnly : public PrefsStoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PrefsStoreReadOnly, AReadOnlyDataFolderShowsTheStoredValuesAndKeepsTheFileAsItIs) {
+  {
+    auto store = Open();
+    store->SetInt("level", 1);
+    store->SetString("name", "Ada");
+    store->Save();
+  }
+  namespace fs = std::filesystem;
+  const auto folder = File().parent_path();
+  fs::permissions(File(), static_cast<fs::perms>(GetParam()));
+  fs::permissions(folder, static_cast<fs::perms>(0555));
+  const std::string before = Contents(File());
+
+  // In a child process: as root the permissions would not hold, so it becomes nobody.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(10);
+        LogCapture log;
+        PrefsStore store(File());
+        if (store.GetInt("level") != 1 || store.GetString("name") != "Ada") std::_Exit(11);
+        if (!store.ReadOnly() || store.File().empty()) std::_Exit(12);
+        store.SetInt("level", 2);
+        store.Save();
+        store.Save();
+        if (store.GetInt("level") != 2) std::_Exit(13);  // the run goes on with its changes
+        if (log.Count(kiln::LogLevel::Error) != 0) std::_Exit(14);
+        if (log.Count(kiln::LogLevel::Warning) != 1 ||
+            !log.ContainsWarning("changes made in this run will not be kept"))
+          std::_Exit(15);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(Contents(File()), before);
+  for (const char* journal : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(fs::exists(File().string() + journal)) << journal;
+  EXPECT_EQ(Row("level"), "int|integer|1");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileModes, PrefsStoreReadOnly, ::testing::Values(0444, 0644, 0666));
 
 }  // namespace

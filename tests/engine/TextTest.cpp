@@ -85,4 +85,26 @@ TEST(Text, CategoryOfOneCharacter) {
   EXPECT_TRUE(Text::IsUpper(U'Ä'));
 }
 
+// Columns: the outside text, the most characters quoted, the excerpt.
+struct ExcerptCase {
+  std::string_view text;
+  size_t most;
+  std::string_view excerpt;
+};
+
+TEST(Text, AnExcerptIsShortEscapedAndKeepsWholeCharacters) {
+  const ExcerptCase cases[] = {
+      {"plain", 10, "plain"},
+      {"abcdef", 3, "abc..."},
+      {"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", 3, "\xd0\xbf\xd1\x80\xd0\xb8..."},  // Cyrillic kept whole
+      {"a\nb\t\"c\\", 20, "a\\nb\\t\\\"c\\\\"},
+      {"bad\xff\xfe!", 20, "bad\\xff\\xfe!"},
+      {"\x1b[31mred", 20, "\\x1b[31mred"},
+      {"\xc2\x85" "next", 20, "\\u0085next"},
+      {std::string_view("nul\0x", 5), 20, "nul\\x00x"},
+      {"", 5, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text::Excerpt(c.text, c.most), c.excerpt) << c.excerpt;
+}
+
 }  // namespace
