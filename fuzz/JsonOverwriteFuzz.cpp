@@ -9,7 +9,7 @@
 
 #include "engine/EnumNames.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "fuzz/SilenceLog.h"
 
 namespace fuzzing {
 KILN_ENUM(Kind, int, None = 0, Coins = 3, Hint = 5)
@@ -36,11 +36,7 @@ KILN_FIELDS(Outer, version, weight, price, enabled, name, levels, rewards, singl
 }  // namespace fuzzing
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    kiln::Log::SetEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  fuzzing::SilenceLog();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   fuzzing::Outer target;
   kiln::JsonUtility::FromJsonOverwrite(text, target);

@@ -6,14 +6,10 @@
 #include <string_view>
 
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "fuzz/SilenceLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    kiln::Log::SetEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  fuzzing::SilenceLog();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   kiln::Json json = kiln::ParseJson(text);
   if (json.is_discarded()) return 0;
