@@ -11,6 +11,7 @@
 #include "data/WordInfo.h"
 #include "engine/Random.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 #include "LevelPackFixture.h"
 
 namespace {
@@ -306,10 +307,22 @@ TEST_F(Levels, ALevelThatCannotBePlayedIsNeverStored) {
 }
 
 TEST_F(Levels, AStoredTextThatCannotBePlayedGivesWayToThePack) {
-  LevelInfo::SetSavedLevelInfo(LevelType::Simple, "en", SavedLevelInfo{4, "{not json", "default"});
+  for (const std::string& stored : {std::string("{not json"), testing_support::DeepArrays(),
+                                    testing_support::UnderKey("crossword", testing_support::DeepObjects())}) {
+    LevelInfo::SetSavedLevelInfo(LevelType::Simple, "en", SavedLevelInfo{4, stored, "default"});
+    LevelInfo level(4, LevelType::Simple);
+    EXPECT_TRUE(level.IsComplete());
+    EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelInfo, LevelInfo::CachedLevels().Object(4).dump());
+  }
+}
+
+TEST_F(Levels, AStoredRecordNestedTooDeepReadsAsNone) {
+  kiln::PlayerPrefs::SetString(Corvane::Models::Data::PlayerPrefsKeys::SavedLevelInfo(LevelType::Simple, "en"),
+                               testing_support::UnderKey("LevelId", testing_support::DeepArrays()));
+  EXPECT_FALSE(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en"));
+  EXPECT_TRUE(log.ContainsError("nested deeper than 256 levels"));
   LevelInfo level(4, LevelType::Simple);
   EXPECT_TRUE(level.IsComplete());
-  EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelInfo, LevelInfo::CachedLevels().Object(4).dump());
 }
 
 TEST_F(Levels, ALanguageWithoutALevelsConfigIsALoggedFailure) {

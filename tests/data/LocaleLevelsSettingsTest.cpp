@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/web/WebRequest.h"
 #include "LevelPackFixture.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -138,8 +139,15 @@ TEST_P(LevelsFile, ReadsOnlyGrammaticalPacks) {
 INSTANTIATE_TEST_SUITE_P(Table, LevelsFile, ::testing::ValuesIn(kLevelsFiles));
 
 TEST(LevelsFileDepth, DeepNestingIsRefusedWithoutExhaustingTheStack) {
-  std::string text = "{\"levels\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}";
-  EXPECT_FALSE(Corvane::Models::Data::LevelsArray::Parse(text));
+  using namespace testing_support;
+  for (const std::string& nested : {DeepArrays(), DeepObjects()}) {
+    kiln::LogCapture log;
+    std::string error;
+    EXPECT_FALSE(Corvane::Models::Data::LevelsArray::Parse("{\"levels\": [" + nested + "]}", &error));
+    EXPECT_FALSE(Corvane::Models::Data::LevelsArray::Parse(UnderKey("other", nested) , &error));
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+    EXPECT_TRUE(log.ContainsError("[Json] JSON text nested deeper than 256 levels"));
+  }
 }
 
 // ---- Addresses -------------------------------------------------------------------

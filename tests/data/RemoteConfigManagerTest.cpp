@@ -25,6 +25,7 @@
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "shell/JobManager.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 #include "support/TestHttpsServer.h"
 
 namespace {
@@ -445,10 +446,6 @@ TEST_P(BrokenDownload, StoresNothingAndIsFetchedAgainWhenItCouldChange) {
   EXPECT_EQ(RemoteConfigUtils::GetVersionUrl(kProbe), 7);
 }
 
-std::string DeeplyNested() {
-  return "{\"price\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
-}
-
 INSTANTIATE_TEST_SUITE_P(Answers, BrokenDownload,
                          ::testing::Values(BrokenCase{"NotFound", TestRoute(R"({"price": 1})", 404)},
                                            BrokenCase{"ServerError", TestRoute("{}", 500)},
@@ -456,7 +453,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, BrokenDownload,
                                            BrokenCase{"JsonArray", TestRoute("[1, 2]"), true},
                                            BrokenCase{"JsonText", TestRoute(R"("price")"), true},
                                            BrokenCase{"Empty", TestRoute(""), true},
-                                           BrokenCase{"NestedTooDeep", TestRoute(DeeplyNested()), true},
+                                           BrokenCase{"NestedTooDeep",
+                                                      TestRoute(testing_support::UnderKey("price", testing_support::DeepArrays())),
+                                                      true},
                                            BrokenCase{"CutOff", TestRoute(R"({"price": 9})").Drop()}),
                          [](const auto& info) { return std::string(info.param.name); });
 

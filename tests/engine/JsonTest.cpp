@@ -9,6 +9,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "support/HostileJson.h"
 
 namespace jsontest {
 
@@ -179,10 +180,10 @@ std::string Nested(size_t depth, const std::string& open, const std::string& clo
 }
 
 std::vector<std::string> HostileNesting() {
-  const size_t deep = 100000;
-  return {Nested(deep, "[", "]"), Nested(deep, "{\"a\":", "}", "0"), "{\"x\":" + Nested(deep, "[", "]") + "}",
-          "{\"x\":" + Nested(deep / 2, "[{\"a\":", "}]", "0") + "}",
-          Nested(deep, "[", "")};  // never closed
+  using namespace testing_support;
+  return {DeepArrays(), DeepObjects(), UnderKey("x", DeepArrays()), UnderKey("x", DeepObjects()),
+          UnderKey("x", Nested(kHostileDepth / 2, "[{\"a\":", "}]", "0")),
+          Nested(kHostileDepth, "[", "")};  // never closed
 }
 
 TEST(ParseJson, RefusesHostileNestingWithAClearLogLineAndNoCrash) {

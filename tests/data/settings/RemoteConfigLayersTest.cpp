@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 
 using namespace Corvane::Models::Data::Settings::Base;
 using Corvane::Modules::FirebaseServices::FirebaseManager;
@@ -140,9 +141,13 @@ TEST_F(RemoteConfigLayers, ADownloadedFileThatDoesNotApplyIsDeletedAndTheResourc
 
 TEST_F(RemoteConfigLayers, JsonThatFailsPartWayChangesNothing) {
   ProbeSettings s;
-  EXPECT_FALSE(s.ApplyJson(R"({"price": 5, "name": 7})"));
-  EXPECT_EQ(s.price, 1);
-  EXPECT_EQ(s.name, "code");
+  for (const std::string& json :
+       {std::string(R"({"price": 5, "name": 7})"), testing_support::UnderKey("price", testing_support::DeepArrays()),
+        testing_support::UnderKey("name", testing_support::DeepObjects())}) {
+    EXPECT_FALSE(s.ApplyJson(json));
+    EXPECT_EQ(s.price, 1);
+    EXPECT_EQ(s.name, "code");
+  }
 }
 
 TEST_F(RemoteConfigLayers, DroppingALayerTakesTheFileFirstThenTheActivatedValue) {

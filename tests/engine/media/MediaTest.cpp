@@ -7,6 +7,7 @@
 #include "engine/media/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ TEST_F(MediaTest, a_completion_handler_may_start_the_next_animation) {
 
 TEST_F(MediaTest, damaged_skeleton_data_is_refused) {
   EXPECT_EQ(kiln::SkeletonDataAsset::FromJson("bad", "{"), nullptr);
+  EXPECT_EQ(kiln::SkeletonDataAsset::FromJson("bad", testing_support::UnderKey("animations", testing_support::DeepObjects())),
+            nullptr);
   EXPECT_EQ(kiln::SkeletonDataAsset::FromJson("bad", R"({"animations": {"a": {}}})"), nullptr);
   EXPECT_TRUE(log.ContainsError("bad"));
 }

@@ -6,6 +6,7 @@
 #include "data/PlayerGameProgress.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "game/BoardFixture.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"AnotherLanguage", Record("de", "\"IsGuessed\":true,\"HintPositions\":[]", kClosed,
                                                             kClosed, "\"cat\"")},
                       ForeignCase{"NotJson", "{\"LevelId\":4,\"Locale\":"},
+                      ForeignCase{"NestedTooDeep", testing_support::UnderKey("Words", testing_support::DeepArrays())},
                       ForeignCase{"WrongKinds", "{\"LevelId\":\"4\",\"Locale\":\"en\",\"Words\":7}"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,6 +12,7 @@
 #include "sdk/notifications/LocalNotificationService.h"
 #include "sdk/notifications/NotificationServices.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -137,6 +138,10 @@ TEST_F(LocalNotificationServiceTest, cancel_all_clears_what_is_scheduled_for_the
   EXPECT_EQ(again->Channels().size(), 1u) << "channels stay registered";
 }
 
+// Hostile nesting in the state file, 100,000 deep.
+const std::string kDeepChannels = testing_support::UnderKey("channels", testing_support::DeepArrays());
+const std::string kDeepNotifications = testing_support::UnderKey("notifications", testing_support::DeepObjects());
+
 // Column: the text of a damaged state file.
 class DamagedStateFile : public LocalNotificationServiceTest, public testing::WithParamInterface<const char*> {};
 
@@ -162,7 +167,7 @@ TEST_P(DamagedStateFile, is_set_aside_with_an_error_and_the_service_starts_empty
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedStateFile,
-    testing::Values("", "not json", "[]", "{\"channels\": [], \"notifications\": {}}", "{\"channels\": []}",
+    testing::Values("", "not json", "[]", kDeepChannels.c_str(), kDeepNotifications.c_str(), "{\"channels\": [], \"notifications\": {}}", "{\"channels\": []}",
                     "{\"channels\": [{\"id\": \"Main\"}], \"notifications\": []}",
                     "{\"channels\": [], \"notifications\": [{\"id\": \"7\", \"channel\": \"Main\", \"title\": \"t\", "
                     "\"text\": \"x\", \"smallIcon\": \"i\", \"fireTimeTicks\": 0, \"fireTimeKind\": \"Local\"}]}",

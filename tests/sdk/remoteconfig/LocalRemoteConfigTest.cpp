@@ -11,6 +11,7 @@
 
 #include "sdk/remoteconfig/FirebaseRemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/HostileJson.h"
 #include "support/TestHttpsServer.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,10 @@ using testing_support::TestHttpsServer;
 using testing_support::TestRoute;
 
 namespace {
+
+// 100,000 arrays (or objects) deep under one key: 200 KB, under the size cap.
+std::string DeepArrays() { return testing_support::UnderKey("x", testing_support::DeepArrays()); }
+std::string DeepObjects() { return testing_support::UnderKey("x", testing_support::DeepObjects()); }
 
 void WriteFile(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
@@ -200,7 +205,32 @@ TEST_P(RemoteConfigMalformedTest, FailsTheFetchAndKeepsWhatWasStored) {
 INSTANTIATE_TEST_SUITE_P(Files, RemoteConfigMalformedTest,
                          ::testing::Values(std::string("{"), std::string(""), std::string("[1, 2]"),
                                            std::string("\"just text\""), std::string(R"({"a": 1,})"),
-                                           std::string("\xFF\xFE{}"), std::string(R"({"a": "b"} trailing)")));
+                                           std::string("\xFF\xFE{}"), std::string(R"({"a": "b"} trailing)"),
+                                           DeepArrays(), DeepObjects()));
+
+TEST_F(RemoteConfigTest, TheBytesOfABrokenFileNeverReachTheLogOrTheStoredFailure) {
+  WriteFile(valuesFile, "{\"k\": \"secret-token\xff\x1b[2J" + std::string(5000, 'x'));
+  auto rc = Make();
+  auto r = Fetch(*rc);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, LastFetchStatus::Failure);
+  EXPECT_TRUE(log.ContainsError("is not valid JSON (malformed at byte"));
+  for (const auto& entry : log.Entries()) {
+    EXPECT_EQ(entry.message.find("secret"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find('\x1b'), std::string::npos);
+  }
+  EXPECT_EQ(ReadFile(stateFile).find("secret"), std::string::npos);
+}
+
+TEST_F(RemoteConfigTest, AValuesFileThatIsAFolderIsNamedAsSuch) {
+  fs::create_directories(valuesFile);
+  auto rc = Make();
+  auto r = Fetch(*rc);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, LastFetchStatus::Failure);
+  EXPECT_TRUE(log.ContainsError("is not a file (a folder or a device stands there)"));
+  EXPECT_FALSE(log.ContainsError("larger than the cap"));
+}
 
 TEST_F(RemoteConfigTest, FileOverTheCapFails) {
   WriteFile(valuesFile, R"({"k": ")" + std::string(3000, 'x') + R"("})");
@@ -351,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(States, RemoteConfigDamagedStateTest,
                          ::testing::Values(std::string("{{{"), std::string("[]"),
                                            std::string(R"({"active": {"k": 5}})"),
                                            std::string(R"({"active": "x"})"),
-                                           std::string(R"({"lastSuccessTicks": -4})")));
+                                           std::string(R"({"lastSuccessTicks": -4})"), DeepArrays(),
+                                           DeepObjects()));
 
 // ---- dependencies and the default instance ----------------------------------------------
 
