@@ -132,4 +132,71 @@ TEST_F(HeadlessRunTest, AnUnknownOptionIsRefusedWithTheUsage) {
   EXPECT_NE(r.output.find("usage: runeleaf"), std::string::npos);
 }
 
+// Columns: what --assets names (relative to the scratch folder), what the refusal says.
+struct AssetsCase {
+  const char* name;
+  const char* assets;
+  const char* message;
+};
+
+class RefusedAssets : public HeadlessRunTest, public ::testing::WithParamInterface<AssetsCase> {};
+
+TEST_P(RefusedAssets, AreRefusedWithExitTwoAndAClearMessage) {
+  fs::create_directories(File("empty"));
+  fs::create_directories(File("no-packs/Levels/en"));
+  Write("no-packs/utils_version.txt", "1\n");
+  Result r = Run("--fixed-dt 0.02 --run-seconds 0.1 --assets '" + File(GetParam().assets).string() + "'");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find(GetParam().message), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(File("data/prefs.sqlite3"))) << "nothing starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RefusedAssets,
+    ::testing::Values(AssetsCase{"Missing", "nowhere", "is not a folder"},
+                      AssetsCase{"Empty", "empty", "holds no level packs (Levels/<language>/levels.json)"},
+                      AssetsCase{"NoLevelPack", "no-packs", "holds no level packs"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessRunTest, AFolderNamedAsTheScriptIsRefusedWithExitTwo) {
+  Result r = Run("--fixed-dt 0.02 --script '" + dir.Path().string() + "'");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find("is a folder, not a script file"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRunAndIsNeverReportedWritten) {
+  Write("full.txt", "wait 0.1\nscreenshot /dev/full\nquit\n");
+  Result r = Run("--fixed-dt 0.02 --script '" + File("full.txt").string() + "'");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("line 2: screenshot /dev/full: Couldn't write"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("screenshot written"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, ALanguageTheGameHasNoTextsInFallsBackWithALogLine) {
+  Result r = Run("--fixed-dt 0.05 --run-seconds 0.5 --language zz");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("--language zz: the game has no texts in that language"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, ALevelPackThatCannotBeReadLeavesThePlayerOnTheMainMenuAtLevelOne) {
+  fs::copy(RUNELEAF_SOURCE_DIR "/assets", File("assets"), fs::copy_options::recursive);
+  Write("assets/Levels/en/levels.json", "garbage{");
+  // The first start opens no level; ten taps on Play open none either.
+  std::string script = "wait 7\n";
+  for (int i = 0; i < 10; ++i) script += "tap 540 673\nwait 0.5\n";
+  Write("taps.txt", script + "wait 3\ndump-ui " + File("menu.json").string() + "\nquit\n");
+  Result r = Run("--fixed-dt 0.0166667 --language en --assets '" + File("assets").string() + "' --script '" +
+                 File("taps.txt").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  size_t refusals = 0;
+  for (size_t at = 0; (at = r.output.find("[ScreensRouter] Level 0 cannot be played", at)) != std::string::npos; ++at)
+    ++refusals;
+  EXPECT_EQ(refusals, 11u) << "the first start and each tap: " << r.output;
+  EXPECT_EQ(r.output.find("Level 1 cannot be played"), std::string::npos) << "the unlocked level never advances";
+  std::ifstream in(File("menu.json"));
+  const std::string ui((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(ui.find("\"Level 1\""), std::string::npos) << "the Play button still offers the first level";
+  EXPECT_EQ(ui.find("\"Level 2\""), std::string::npos);
+}
+
 }  // namespace

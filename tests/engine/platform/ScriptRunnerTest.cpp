@@ -80,6 +80,17 @@ TEST_F(ScriptRunnerTest, SwipeWordWithoutAWheelFailsClearly) {
   EXPECT_EQ(lastError, "line 1: swipe-word cat: no letter wheel is on the screen");
 }
 
+TEST_F(ScriptRunnerTest, AFailingSwipeWordQuotesAtMostSixtyFourCharactersOfItsWord) {
+  EXPECT_FALSE(Play("swipe-word " + std::string(70, 'a') + "\n"));
+  EXPECT_EQ(lastError, "line 1: swipe-word " + std::string(64, 'a') + "...: no letter wheel is on the screen");
+}
+
+TEST_F(ScriptRunnerTest, ADumpThatFailsWhenFlushedFailsTheCommand) {
+  EXPECT_FALSE(Play("dump-ui /dev/full\n"));
+  EXPECT_EQ(lastError, "line 1: dump-ui /dev/full: the file cannot be written");
+  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "UI tree written"));
+}
+
 TEST_F(ScriptRunnerTest, DumpUiWritesTheActiveTreeAndQuitEndsTheScript) {
   MakeImage("Play", {540, 300}, {300, 120});
   auto* rt = kiln::CreateUIObject("Title", &canvas->GetTransform());

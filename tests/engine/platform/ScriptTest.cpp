@@ -52,7 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"drag 1 2 3 4 5\n", "line 1: drag takes"},
                       BadCase{"swipe-word\n", "line 1: swipe-word takes one word"},
                       BadCase{"back now\n", "line 1: back takes nothing"},
-                      BadCase{"screenshot\n", "line 1: screenshot takes one file name"}));
+                      BadCase{"screenshot\n", "line 1: screenshot takes one file name"},
+                      // Beyond an hour: a slip that would keep a headless run going for ever.
+                      BadCase{"wait 3600.5\n", "line 1: wait takes one number of seconds, 0 to 3600"},
+                      BadCase{"wait 1e30\n", "line 1: wait takes"}, BadCase{"wait inf\n", "line 1: wait takes"},
+                      // A bad line is quoted short and escaped, never raw.
+                      BadCase{"jump \x1b[2J\xff\n", "line 1: unknown command \"jump\" (\"jump \\x1b[2J\\xff\")"}));
+
+TEST(ScriptTest, ALongBadLineIsQuotedInShort) {
+  std::vector<ScriptCommand> c;
+  std::string error;
+  EXPECT_FALSE(Script::Parse("jump " + std::string(5000, 'x') + "\n", c, error));
+  EXPECT_LT(error.size(), 200u) << error;
+  EXPECT_NE(error.find("xxx...\")"), std::string::npos) << error;
+}
+
+TEST(ScriptTest, AFolderIsRefusedAsAScript) {
+  std::vector<ScriptCommand> c;
+  std::string error;
+  EXPECT_FALSE(Script::Load("/tmp", c, error));
+  EXPECT_EQ(error, "/tmp: is a folder, not a script file");
+}
 
 TEST(ScriptTest, AMissingFileIsNamedInTheError) {
   std::vector<ScriptCommand> c;
