@@ -282,7 +282,8 @@ class JsonSink {
 
 // Compact JSON text of a value, or the value read from text, in either mode.
 std::string WriteJsonText(JsonSource value, JsonMode mode);
-// False when the text is malformed (the target is then untouched) or a field did not fit.
+// Text goes through ParseJson. False when it is malformed or nested too deep (the target
+// is then untouched) or a field did not fit.
 bool ReadJsonText(std::string_view text, JsonSink target, JsonMode mode);
 
 namespace detail {
