@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libssl-dev libicu-dev
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  clang libclang-rt-dev
   xvfb xauth
 )
 missing=()
