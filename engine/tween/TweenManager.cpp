@@ -493,18 +493,18 @@ void TweenManager::Advance(TweenNode& n, double dt) {
 }
 
 void TweenManager::Finish(TweenNode& n) {
-  if (!n.killed && (n.autoKill || n.killRequested)) DoKill(n, n.killRequested);
+  if (!n.killed && (n.autoKill || n.killRequested)) DoKill(n, true);
 }
 
-void TweenManager::DoKill(TweenNode& n, bool explicitKill) {
+void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
   MarkKilled(n);
   rootsLeft_ = true;
   ++n.epoch;
-  // Nested tweens hear of the kill first, then the root. The automatic kill after a
-  // normal end raises nothing: the tween completed, it was not cut short.
-  if (explicitKill && !shuttingDown_) FireKills(n);
+  // Nested tweens hear of the kill first, then the root; a tween whose target is gone
+  // ends without callbacks, as does every tween of an engine that is going.
+  if (announced && !shuttingDown_) FireKills(n);
 }
 
 bool TweenManager::RefuseNested(const TweenNode& n, const char* operation) const {

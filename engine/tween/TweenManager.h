@@ -94,7 +94,8 @@ class TweenManager {
   inline void StepQuietly(TweenerNode& n, double target);
   inline void StepSequence(SequenceNode& n, double dt);
   void Finish(TweenNode& n);
-  void DoKill(TweenNode& n, bool explicitKill);
+  // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).
+  void DoKill(TweenNode& n, bool announced);
   void Resume(TweenNode& n);
   bool RefuseNested(const TweenNode& n, const char* operation) const;
 
