@@ -48,6 +48,13 @@ class TweenManager {
   // through a bulk call).
   std::vector<std::shared_ptr<TweenNode>> Matching(const std::function<bool(const TweenNode&)>& match) const;
 
+  // The fast path: a root that runs quietly (see RootRecord.h) is moved from its record,
+  // with the same sums the general course makes, so the frames are the same with it and
+  // without it. On by default; off, every frame takes the general course (the
+  // differential tests compare the two).
+  void SetFastPath(bool on);
+  bool FastPath() const { return fastPath_; }
+
   // False once the engine has gone: its tweens are dead to their handles.
   bool EngineAlive() const { return hook_.Active(); }
   void SetCapacity(size_t tweeners, size_t sequences);
@@ -71,7 +78,7 @@ class TweenManager {
 
  private:
   void Advance(TweenNode& n, double dt);
-  // The frame of root i the usual way; false when the root was not moved.
+  // The frame of root i the general course; false when the root was not moved.
   bool Step(size_t i, float scaledDelta, float unscaledDelta);
   // The frame of root i from its record alone; false, with nothing touched, when the
   // frame is not a quiet one. A quiet frame leaves stepping_ on the root; `outer` is
@@ -90,9 +97,6 @@ class TweenManager {
   void AfterStep(TweenNode& n, unsigned epoch);
   // Drops the roots that were killed or put into a sequence, with their records.
   void Compact();
-  // The frames of nearly every root; inline, defined and used in TweenManager.cpp only.
-  inline void StepQuietly(TweenerNode& n, double target);
-  inline void StepSequence(SequenceNode& n, double dt);
   void Finish(TweenNode& n);
   // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).
   void DoKill(TweenNode& n, bool announced);
@@ -112,6 +116,7 @@ class TweenManager {
   bool shuttingDown_ = false;
   bool updating_ = false;
   bool rootsLeft_ = false;
+  bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };
 
