@@ -133,6 +133,7 @@ void TweenerNode::GoTo(double local, Pass& pass) {
   if (!Endless()) local = std::min(local, Total());
   u = local;
   const double pos = local - delay;
+  if (forward) PassLoopEnds(old - delay, pos);
   ApplyAt(pos);
   if (!RaiseUpdate(pass)) return;
   if (forward) {
@@ -156,6 +157,18 @@ void TweenerNode::GoTo(double local, Pass& pass) {
   }
 }
 
+void TweenerNode::PassLoopEnds(double oldPos, double pos) {
+  if (!driver || duration <= 0 || TargetDead()) return;
+  if (pos < duration) return;  // still inside the first loop
+  double m = oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
+  for (; m * duration <= pos && (Endless() || m < loops); m += 1) {
+    const bool yoyo = loopType == LoopType::Yoyo;
+    const bool endedForwards = !yoyo || std::fmod(m - 1, 2.0) == 0;
+    if (endedForwards) driver->LoopEnded(events);
+    if (!yoyo || !endedForwards) driver->Rewound();  // the next loop walks the way from its start
+  }
+}
+
 double TweenerNode::NextEvent(double a, double b) const {
   if (b <= a) return kForever;
   if (a < 0 && b >= 0) return 0;
@@ -170,8 +183,8 @@ double TweenerNode::NextEvent(double a, double b) const {
 
 void TweenerNode::Rewind() {
   if (started) {
-    if (driver) driver->Rewound();
     ApplyAt(0);
+    if (driver) driver->Rewound();  // after the write, so the way is reported again from its start
     events.clear();
   }
   u = -1;

@@ -50,8 +50,12 @@ class ValueDriver {
   virtual void Apply(float eased, int loop, std::vector<TweenCallback>& out) = 0;
   // Length of the way, for speed-based durations.
   virtual double Distance() const { return 0; }
-  // The tween went back to its start without playing (restart loops of a sequence).
+  // The tween goes back to the start of its way: a restart loop of its own or of its
+  // sequence begins, or a yoyo loop turns forwards again.
   virtual void Rewound() {}
+  // A loop moving forwards reached the end of the way inside a frame that goes on into
+  // the next loop: the calls the way to the end would have asked for go into `out`.
+  virtual void LoopEnded(std::vector<TweenCallback>& /*out*/) {}
   virtual bool SetFrom(const void* /*value*/, const std::type_info& /*type*/) { return false; }
   virtual void SetRelative(bool relative) { relative_ = relative; }
   // Punch tweens keep their even beat unless an ease is set on purpose.
@@ -159,6 +163,9 @@ class TweenerNode final : public TweenNode {
 
  private:
   void ApplyAt(double pos);
+  // Tells the driver of the loop ends a forwards move from oldPos to pos passes, short of
+  // the last loop's end (which the write itself reaches).
+  void PassLoopEnds(double oldPos, double pos);
   // Raises the calls the last write asked for, then OnUpdate; false when one of them
   // stopped the root.
   bool RaiseUpdate(Pass& pass);
