@@ -229,7 +229,7 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
       continue;
     }
     if (c.lerp && c.u >= 0) {
-      const double cl = std::clamp(q - c.start, 0.0, c.total);
+      const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
       if (cl == c.u) continue;
       // quietBefore is 0 for a tween not yet running, and cl is never below 0.
       if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
@@ -244,7 +244,7 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
         }
         continue;
       }
-    } else if (c.lerp ? q < c.start : !(c.u < 0 && q >= c.start)) {
+    } else if (c.lerp ? !(q >= c.start - kSameTime) : !(c.u < 0 && q >= c.start - kSameTime)) {
       continue;  // a tween not reached yet, a callback already raised or not reached
     }
     quiet = false;
@@ -335,7 +335,8 @@ void TweenManager::Record(size_t i) {
     const Ease ease = s.ease;
     const double qNow = SequenceNode::FirstLoopQ(ease, duration, cur);
     const double next = s.ChildrenNextEvent(qNow, kForever);
-    const double until = next == kForever ? kForever : next - 1e-9 * (1 + std::fabs(next));
+    // Points within kSameTime ahead of a drive are reached by it, so it ends that much earlier.
+    const double until = next == kForever ? kForever : next - kSameTime - 1e-9 * (1 + std::fabs(next));
     r.quietFrom = qNow;
     // The test of the end of a frame: the sequence's end is out of reach and the frame
     // ends inside the quiet stretch. Both grow with the frame's end (the curves only

@@ -309,23 +309,25 @@ void SequenceNode::Drive(double q, bool forward, Pass& pass) {
 }
 
 void SequenceNode::DriveChild(TweenNode& c, double q, bool forward, Pass& pass) {
+  // Forwards, a point within kSameTime ahead of q counts as reached.
   const double start = c.startInParent;
   if (c.kind == Kind::Callback) {
     if (forward) {
-      if (c.u < 0 && q >= start) {
+      if (c.u < 0 && q >= start - kSameTime) {
         c.u = 0;
         Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
       }
-    } else if (c.u >= 0 && (q < start || (start <= 0 && q <= 0))) {
+    } else if (c.u >= 0 && (q < start - kSameTime || (start <= 0 && q <= 0))) {
       c.u = -1;  // passed backwards: raised again when the playhead comes forwards over it
     }
     return;
   }
+  const double total = c.Total();
   if (c.u < 0) {  // not reached yet
-    if (forward && q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
+    if (forward && q >= start - kSameTime) c.GoTo(ReachedLocal(q - start, total), pass);
     return;
   }
-  const double local = std::clamp(q - start, 0.0, c.Total());
+  const double local = forward ? ReachedLocal(q - start, total) : std::clamp(q - start, 0.0, total);
   if (local != c.u) c.GoTo(local, pass);
 }
 

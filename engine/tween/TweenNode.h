@@ -32,6 +32,10 @@ inline constexpr double kForever = std::numeric_limits<double>::infinity();
 // of a delay, a callback) can fall a hair short of it; a point this close counts as
 // reached.
 inline constexpr double kReachSlack = 1e-6;
+// Points of a sequence's timeline this close together are at the same time, whatever the
+// rounding of the sums that placed them (an insert at 0.2 lasting 0.45 ends at 0.65): a
+// drive that reaches one reaches the others too, and they happen in insertion order.
+inline constexpr double kSameTime = 1e-6;
 
 struct Pass {
   TweenNode* root;
@@ -192,6 +196,12 @@ class SequenceNode final : public TweenNode {
   void ForEachChild(const std::function<void(TweenNode&)>& fn) override;
   // One element's share of a drive to timeline position q.
   void DriveChild(TweenNode& c, double q, bool forward, Pass& pass);
+  // The local time of an element of length `total` that a forwards drive takes to `local`
+  // (its time by the timeline): inside [0, total], on its end when within kSameTime of it.
+  static double ReachedLocal(double local, double total) {
+    local = std::clamp(local, 0.0, total);
+    return local >= total - kSameTime ? total : local;
+  }
   // QInLoop(0, pos) from the values alone, for a copy of them kept elsewhere.
   static double FirstLoopQ(Ease ease, double duration, double pos) {
     return ease::EvaluatePrecise(ease, std::clamp(pos / duration, 0.0, 1.0)) * duration;
