@@ -25,6 +25,7 @@ void FireKills(TweenNode& n) {
 }
 
 void MarkKilled(TweenNode& n) {
+  if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
   n.ForEachChild([](TweenNode& c) { MarkKilled(c); });
 }
@@ -97,7 +98,7 @@ void TweenManager::NodeCreated(TweenNode::Kind kind) {
   }
 }
 
-void TweenManager::NodeDestroyed(TweenNode::Kind kind) {
+void TweenManager::NodeGone(TweenNode::Kind kind) {
   if (kind == TweenNode::Kind::Callback) return;
   --live_[KindIndex(kind)];
 }
@@ -140,9 +141,10 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   }
   stepping_ = outer;
   updating_ = false;
-  // Only when a root was killed or put into a sequence since the last time.
-  if (rootsLeft_) {
-    rootsLeft_ = false;
+  // Once a quarter of the list is roots killed or put into a sequence: they cost a test
+  // each per frame until then, and a compaction moves the whole list.
+  if (rootsGone_ > 0 && rootsGone_ * 4 >= roots_.size()) {
+    rootsGone_ = 0;
     Compact();
   }
 }
@@ -319,7 +321,7 @@ void TweenManager::Record(size_t i) {
     // a write inside the first loop, for a target at or past u (and so past the delay).
     const double delay = t.delay, duration = t.duration, total = t.Total();
     const bool endless = t.Endless();
-    r.quietBefore = FirstFailing(t.u, delay + duration, [&](double x) {
+    r.quietBefore = FirstFailing(t.u, delay + duration - kReachSlack, [&](double x) {
       return (x + kReachSlack) - delay < duration && (endless || x <= total) && (x - delay) / duration < 1;
     });
     r.mode = RootRecord::Mode::Tweener;
@@ -341,7 +343,11 @@ void TweenManager::Record(size_t i) {
     // The test of the end of a frame: the sequence's end is out of reach and the frame
     // ends inside the quiet stretch. Both grow with the frame's end (the curves only
     // rise), and later frames end further on than the current position.
-    r.quietToBefore = FirstFailing(std::max(s.u - s.delay, 0.0), duration, [&](double to) {
+    // The bound lies near where the frame's end, with the reach, meets the end of the
+    // stretch or of the sequence.
+    const double near =
+        (until < duration ? ease::Inverse(ease, until / duration) * duration : duration) - kReachSlack;
+    r.quietToBefore = FirstFailing(cur, near, [&](double to) {
       const double reach = to + kReachSlack;
       return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= until;
     });
@@ -472,7 +478,7 @@ void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
   MarkKilled(n);
-  rootsLeft_ = true;
+  ++rootsGone_;
   ++n.epoch;
   // Nested tweens hear of the kill first, then the root; a tween whose target is gone
   // ends without callbacks, as does every tween of an engine that is going.

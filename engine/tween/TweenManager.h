@@ -59,11 +59,12 @@ class TweenManager {
   bool EngineAlive() const { return hook_.Active(); }
   void SetCapacity(size_t tweeners, size_t sequences);
   size_t ActiveRoots() const;
+  // The count of tweens and sequences alive, against the capacity: a node leaves it when
+  // it is killed or destroyed, whichever comes first.
   void NodeCreated(TweenNode::Kind kind);
-  void NodeDestroyed(TweenNode::Kind kind);
-  // A root has gone into a sequence: the list of roots is tidied at the end of the
-  // next update.
-  void RootLeft() { rootsLeft_ = true; }
+  void NodeGone(TweenNode::Kind kind);
+  // A root has gone into a sequence: it leaves the list of roots at a later compaction.
+  void RootLeft() { ++rootsGone_; }
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame.
@@ -95,7 +96,8 @@ class TweenManager {
   // What follows a frame of a root: it stops at its start when running backwards, and
   // completes when it has reached its end. `epoch` is the root's epoch before the frame.
   void AfterStep(TweenNode& n, unsigned epoch);
-  // Drops the roots that were killed or put into a sequence, with their records.
+  // Drops the roots that were killed or put into a sequence, with their records; their
+  // nodes are destroyed here.
   void Compact();
   void Finish(TweenNode& n);
   // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).
@@ -115,7 +117,7 @@ class TweenManager {
   bool warned_[2] = {false, false};
   bool shuttingDown_ = false;
   bool updating_ = false;
-  bool rootsLeft_ = false;
+  size_t rootsGone_ = 0;  // roots killed or put into a sequence since the last compaction
   bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };

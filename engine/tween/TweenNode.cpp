@@ -23,7 +23,7 @@ TweenNode::TweenNode(Kind k, TweenManager* m) : kind(k), manager(m) {
 }
 
 TweenNode::~TweenNode() {
-  if (manager) manager->NodeDestroyed(kind);
+  if (manager && !killed) manager->NodeGone(kind);  // a kill has counted it already
 }
 
 TweenNode* TweenNode::Root() {
