@@ -24,7 +24,9 @@
 //   exactly once: inserted callbacks, nested starts and completions, loop ends, then
 //   the sequence's own completion. Things at the same time go in insertion order; a
 //   nested tween's completion counts as an element at its end time, in the place the
-//   nested tween was inserted.
+//   nested tween was inserted. Times within a microsecond of each other are the same
+//   time, so the rounding of the sums that placed them (0.2 + 0.45 against 0.65) never
+//   changes the order.
 //
 // Life
 // - A new tween or sequence plays by itself from the next update unless it is paused
