@@ -119,7 +119,7 @@ size_t TweenManager::ActiveRoots() const {
 void TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(node);
-  records_.emplace_back();  // none yet: the first frame goes the general course
+  records_.emplace_back();  // none yet: the first frame takes the general course
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {

@@ -79,7 +79,7 @@ class TweenManager {
 
  private:
   void Advance(TweenNode& n, double dt);
-  // The frame of root i the general course; false when the root was not moved.
+  // The frame of root i by the general course; false when the root was not moved.
   bool Step(size_t i, float scaledDelta, float unscaledDelta);
   // The frame of root i from its record alone; false, with nothing touched, when the
   // frame is not a quiet one. A quiet frame leaves stepping_ on the root; `outer` is
