@@ -188,8 +188,9 @@ class Timeline {
   }
 
   Tween MakeRoot(int depth) {
-    if (Chance(2)) return MakeSequence(depth);
-    return MakeTween(false);
+    Tween t = Chance(2) ? Tween(MakeSequence(depth)) : MakeTween(false);
+    if (Chance(3)) t.SetId("group");
+    return t;
   }
 
   // A control call between frames, on a root drawn at random.
@@ -216,6 +217,8 @@ class Timeline {
         break;
       case 10: Note(static_cast<int>(on), kAction, t.Elapsed()); break;  // a query reads the times back
       case 11: t.OnUpdate(Noting(static_cast<int>(on), kUpdate)); break;
+      case 12: Tweening::Kill("group", flag); break;
+      case 13: flag ? Tweening::Pause("group") : Tweening::Play("group"); break;
       default: break;
     }
   }
