@@ -395,7 +395,8 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
 }
 
 void TweenManager::Compact() {
-  std::vector<RootRecord::Child> kept;
+  std::vector<RootRecord::Child>& kept = spareChildRecords_;
+  kept.clear();
   size_t w = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
     TweenNode& n = *roots_[i];

@@ -110,6 +110,7 @@ class TweenManager {
   std::vector<std::shared_ptr<TweenNode>> roots_;
   std::vector<RootRecord> records_;              // one per root, in the same order
   std::vector<RootRecord::Child> childRecords_;  // the elements of recorded sequences
+  std::vector<RootRecord::Child> spareChildRecords_;  // the compaction's buffer, kept for the next one
   std::vector<TweenNode*> busy_;
   TweenNode* stepping_ = nullptr;  // the root the update is moving, left out of bulk calls as busy_ are
   size_t capacity_[2] = {200, 50};
