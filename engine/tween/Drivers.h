@@ -76,27 +76,6 @@ class LerpDriver : public ValueDriver {
   bool hasFrom_ = false;
 };
 
-// The write of a tweener at a position inside its first loop (0 <= pos < duration):
-// no loop has ended, nothing runs back and nothing is carried over, so it is the curve
-// at pos / duration. False, with nothing written, when the quotient rounds up to a
-// whole loop or there is nothing to write to: ApplyAt takes those. Inline, so that a
-// frame's write costs no call of its own.
-[[gnu::always_inline]] inline bool WriteFirstLoop(TweenerNode& t, double pos) {
-  const double f = pos / t.duration;
-  if (!(f < 1) || !t.driver || t.TargetDead()) return false;
-  const float eased = static_cast<float>(ease::EvaluatePrecise(t.ease, f));
-  if (t.floatLerp) t.floatLerp->LerpDriver<float>::Apply(eased, 0, t.events);
-  else t.driver->Apply(eased, 0, t.events);
-  return true;
-}
-
-inline void TweenerNode::StepQuietly(double target, unsigned epoch) {
-  u = target;
-  if (!WriteFirstLoop(*this, target - delay)) ApplyAt(target - delay);
-  Pass pass{this, epoch, true};
-  AfterWrite(pass);
-}
-
 // Rotation by Euler angles (degrees), read and written as an orientation.
 class RotationDriver : public ValueDriver {
  public:

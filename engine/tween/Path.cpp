@@ -128,6 +128,14 @@ void PathDriver::Apply(float e, int, std::vector<TweenCallback>& out) {
   set_(p);
   if (lookAhead_ > 0 && mode_ != PathMode::Ignore) Face(p, PointAt(std::min(length, d + lookAhead_ * length)));
 
+  ReportTo(d, out);
+}
+
+void PathDriver::LoopEnded(std::vector<TweenCallback>& out) {
+  if (!points_.empty()) ReportTo(Length(), out);
+}
+
+void PathDriver::ReportTo(double d, std::vector<TweenCallback>& out) {
   if (onWaypoint_ && d > lastDistance_) {
     // Listed point i is the end of segment i (segment 0 runs from the start to it).
     for (size_t i = 0; i < listed_.size() && i < cumulative_.size(); ++i) {

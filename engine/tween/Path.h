@@ -18,8 +18,9 @@
 //
 // Waypoint callbacks receive the index in the caller's list (0 = the first listed
 // point, whether or not the way starts there), each once, in order, when the object
-// reaches that point moving forwards; a large frame reports every index it passes. A
-// restart loop reports them again from the start of the way.
+// reaches that point moving forwards; a large frame reports every index it passes, in
+// every loop it passes. Each restart loop (of the tween or of its sequence) reports them
+// all again from the start of the way, and so does each forwards loop of a yoyo.
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,7 @@ class PathDriver : public ValueDriver {
   void Start() override;
   void Apply(float e, int loop, std::vector<TweenCallback>& out) override;
   void Rewound() override { lastDistance_ = -1; }
+  void LoopEnded(std::vector<TweenCallback>& out) override;
   double Distance() const override;
 
   void SetLookAhead(float lookAhead) { lookAhead_ = lookAhead; }
@@ -54,6 +56,8 @@ class PathDriver : public ValueDriver {
   Vector3 SegmentPoint(size_t segment, double t) const;
   void Build();
   void Face(Vector3 from, Vector3 to);
+  // Asks for the listed points in (lastDistance_, d] and moves lastDistance_ to d.
+  void ReportTo(double d, std::vector<TweenCallback>& out);
 
   std::function<Vector3()> get_;
   std::function<void(Vector3)> set_;

@@ -6,9 +6,9 @@
 // A record is a copy. It is valid only while nothing has changed the root or anything
 // inside it since it was taken: every handle setter, control call, layout change and
 // kill goes through TweenManager::Changed, which drops the record of the root
-// concerned, and the manager takes it again after the next frame that moved the root
-// the long way. The times a quiet frame moves (the local times of the root and of its
-// elements, a sequence's last known timeline position) are kept in the record only;
+// concerned, and the manager takes it again after the next frame that moved the root by
+// the general course. The times a quiet frame moves (the local times of the root and of
+// its elements, a sequence's last known timeline position) are kept in the record only;
 // every handle, and the manager before it works on the nodes, writes them back first
 // (TweenManager::Sync and Drop).
 #include "engine/tween/Ease.h"
@@ -22,13 +22,13 @@ class LerpDriver;
 struct alignas(64) RootRecord {
   // What a quiet frame can do with the root.
   enum class Mode : unsigned char {
-    None,      // nothing: the root takes the manager's usual course
+    None,      // nothing: the root takes the general course
     Tweener,   // a started float tween running forwards inside its first loop
     Sequence,  // a started one-loop sequence of float tweens and callbacks
   };
 
   // One element of a Sequence root, in the sequence's order.
-  struct alignas(64) Child {
+  struct Child {
     TweenNode* node = nullptr;
     LerpDriver<float>* lerp = nullptr;  // null for a callback
     double u = 0;                       // the child's local time

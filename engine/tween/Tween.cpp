@@ -24,11 +24,6 @@ std::shared_ptr<TweenNode> Changing(const Tween& t) {
   if (n) n->manager->Changed(*n);
   return n;
 }
-
-const TweenId& NoId() {
-  static const TweenId none;
-  return none;
-}
 }  // namespace
 
 std::shared_ptr<TweenNode> Tween::Node() const {
@@ -207,9 +202,9 @@ Tween& Tween::FromValue(const void* value, const std::type_info& type) {
   return *this;
 }
 
-const TweenId& Tween::Id() const {
+TweenId Tween::Id() const {
   auto n = Node();
-  return n ? n->id : NoId();
+  return n ? n->id : TweenId{};
 }
 
 Object* Tween::Target() const {

@@ -76,7 +76,8 @@ class Tween {
     return FromValue(&value, typeid(T));
   }
 
-  const TweenId& Id() const;
+  // A copy: the tween may change its id, or go, while the caller holds it.
+  TweenId Id() const;
   Object* Target() const;
 
   // Callbacks, one slot each: setting one replaces the previous one.

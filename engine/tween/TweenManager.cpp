@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -24,6 +25,7 @@ void FireKills(TweenNode& n) {
 }
 
 void MarkKilled(TweenNode& n) {
+  if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
   n.ForEachChild([](TweenNode& c) { MarkKilled(c); });
 }
@@ -96,7 +98,7 @@ void TweenManager::NodeCreated(TweenNode::Kind kind) {
   }
 }
 
-void TweenManager::NodeDestroyed(TweenNode::Kind kind) {
+void TweenManager::NodeGone(TweenNode::Kind kind) {
   if (kind == TweenNode::Kind::Callback) return;
   --live_[KindIndex(kind)];
 }
@@ -117,7 +119,7 @@ size_t TweenManager::ActiveRoots() const {
 void TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(node);
-  records_.emplace_back();  // none yet: the first frame goes the usual way
+  records_.emplace_back();  // none yet: the first frame takes the general course
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -129,19 +131,20 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // Indexed by a record's ignoreTimeScale, converted once for every root.
   const double deltas[2] = {scaledDelta, unscaledDelta};
   // A quiet frame leaves its root as the one being moved (the next root replaces it);
-  // the usual course and the end of the update put back what was there.
+  // the general course and the end of the update put back what was there.
   TweenNode* const outer = stepping_;
   for (size_t i = 0; i < n; ++i) {
     if (StepRecorded(i, deltas, outer)) continue;
     stepping_ = outer;
-    Drop(records_[i]);  // the usual course works on the nodes
+    Drop(records_[i]);  // the general course works on the nodes
     if (Step(i, scaledDelta, unscaledDelta)) Record(i);
   }
   stepping_ = outer;
   updating_ = false;
-  // Only when a root was killed or put into a sequence since the last time.
-  if (rootsLeft_) {
-    rootsLeft_ = false;
+  // Once a quarter of the list is roots killed or put into a sequence: they cost a test
+  // each per frame until then, and a compaction moves the whole list.
+  if (rootsGone_ > 0 && rootsGone_ * 4 >= roots_.size()) {
+    rootsGone_ = 0;
     Compact();
   }
 }
@@ -155,21 +158,7 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     DoKill(*node, false);  // the target is gone: the tween ends quietly
     return false;
   }
-  const double dt = node->ignoreTimeScale ? unscaledDelta : scaledDelta;
-  if (node->kind == TweenNode::Kind::Tweener) {
-    auto& t = static_cast<TweenerNode&>(*node);
-    if (t.StepsQuietly(t.u + dt)) {
-      StepQuietly(t, t.u + dt);
-      return true;
-    }
-  } else if (node->kind == TweenNode::Kind::Sequence) {
-    auto& s = static_cast<SequenceNode&>(*node);
-    if (s.started && !s.complete && !s.backwards && s.u >= s.delay) {
-      StepSequence(s, dt);
-      return true;
-    }
-  }
-  Advance(*node, dt);
+  Advance(*node, node->ignoreTimeScale ? unscaledDelta : scaledDelta);
   return true;
 }
 
@@ -186,7 +175,8 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
 }
 
 [[gnu::always_inline]] inline bool TweenManager::StepRecordedTweener(size_t i, double dt, TweenNode* outer) {
-  // StepQuietly from the record: the same tests and the same sums.
+  // Advance and TweenerNode::GoTo for a frame that only writes the value: the same
+  // sums, with the tests they would make folded into the record's bound.
   RootRecord& r = records_[i];
   const double target = r.u + dt;
   if (!(target >= r.u && target < r.quietBefore)) return false;
@@ -210,8 +200,9 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
 }
 
 [[gnu::always_inline]] inline bool TweenManager::StepRecordedSequence(size_t i, double dt, TweenNode* outer) {
-  // StepSequence and SequenceNode::StepQuietly from the record: the same tests and the
-  // same sums, with each element's first-loop write as DriveChild makes it.
+  // Advance and SequenceNode::GoTo for a frame that meets nothing inside the sequence
+  // and stays short of its end: the same sums, with each element's first-loop write as
+  // TweenerNode::GoTo makes it.
   RootRecord& r = records_[i];
   const double local = std::min(r.u + dt, r.total);
   const double old = r.u;
@@ -230,17 +221,17 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   Pass pass{&s, epoch, true};
   stepping_ = &s;
   // Quiet while no setter has changed anything and every element has taken its
-  // first-loop write; from the first that does not, the rest go the long way.
+  // first-loop write; from the first that does not, the rest take the general course.
   bool quiet = true;
   for (int k = 0; k < count; ++k) {
     RootRecord::Child& c = childRecords_[static_cast<size_t>(first + k)];
     if (!quiet) {
       if (pass.Interrupted()) break;
-      s.DriveChild(*c.node, q, pass);
+      s.DriveChild(*c.node, q, true, pass);
       continue;
     }
     if (c.lerp && c.u >= 0) {
-      const double cl = std::clamp(q - c.start, 0.0, c.total);
+      const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
       if (cl == c.u) continue;
       // quietBefore is 0 for a tween not yet running, and cl is never below 0.
       if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
@@ -255,17 +246,15 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
         }
         continue;
       }
-    } else if (c.lerp ? q < c.start : !(c.u < 0 && q >= c.start)) {
+    } else if (c.lerp ? !(q >= c.start - kSameTime) : !(c.u < 0 && q >= c.start - kSameTime)) {
       continue;  // a tween not reached yet, a callback already raised or not reached
     }
     quiet = false;
     Drop(records_[i]);
-    s.DriveChild(*c.node, q, pass);
+    s.DriveChild(*c.node, q, true, pass);
   }
   if (quiet) {
     records_[i].u = local;
-    // The node's own pair (knownU_, knownQ_) is left as it is: each pair is a time and
-    // its timeline position, so an older one is as true as this one.
     records_[i].knownU = local;
     records_[i].knownQ = q;
     return true;
@@ -273,8 +262,6 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   s.u = delay + to;
   if (!pass.Interrupted()) {
     s.u = local;
-    s.knownU_ = local;
-    s.knownQ_ = q;
     s.Fire(s.onUpdate, pass, "[Tweening] OnUpdate");
   }
   stepping_ = outer;
@@ -303,9 +290,16 @@ void TweenManager::Sync(TweenNode& n) {
   if (slot >= 0) WriteBack(records_[static_cast<size_t>(slot)]);
 }
 
+void TweenManager::SetFastPath(bool on) {
+  fastPath_ = on;
+  if (!on)
+    for (RootRecord& r : records_) Drop(r);
+}
+
 void TweenManager::Record(size_t i) {
   RootRecord& r = records_[i];
   r.mode = RootRecord::Mode::None;
+  if (!fastPath_) return;
   TweenNode& n = *roots_[i];
   if (n.killed || n.parent || !n.playing || n.completing || !n.started || n.complete || n.backwards ||
       !n.updatedOnce || !n.locked)
@@ -323,11 +317,11 @@ void TweenManager::Record(size_t i) {
     auto& t = static_cast<TweenerNode&>(n);
     if (!t.floatLerp || t.onUpdate || !t.events.empty() || !(t.u >= t.delay)) return;
     r.lerp = t.floatLerp;
-    // StepsQuietly and the first-loop write, for a target at or past u (and so past
-    // the delay).
+    // Advance's test for a frame with no point near its end and TweenerNode::GoTo's for
+    // a write inside the first loop, for a target at or past u (and so past the delay).
     const double delay = t.delay, duration = t.duration, total = t.Total();
     const bool endless = t.Endless();
-    r.quietBefore = FirstFailing(t.u, delay + duration, [&](double x) {
+    r.quietBefore = FirstFailing(t.u, delay + duration - kReachSlack, [&](double x) {
       return (x + kReachSlack) - delay < duration && (endless || x <= total) && (x - delay) / duration < 1;
     });
     r.mode = RootRecord::Mode::Tweener;
@@ -335,24 +329,36 @@ void TweenManager::Record(size_t i) {
     auto& s = static_cast<SequenceNode&>(n);
     if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
     if (!RecordChildren(r, s)) return;
-    r.quietFrom = s.quietFrom_;
-    // StepQuietly's test of the end of the frame's stretch: the end is out of reach and
-    // its timeline position is inside the quiet stretch. Both grow with the frame's end
-    // (the curves only rise), and later frames end further on than the current position.
-    const double duration = s.duration, until = s.quietUntil_;
+    // The stretch of the timeline from here that holds nothing inside the sequence. It
+    // stops a little short of the next event, so that rounding in the search, which works
+    // in each element's own time, can never find the event earlier than taken here. The
+    // layout of a started sequence is fixed, so the stretch stays true.
+    const double duration = s.duration, cur = std::max(s.u - s.delay, 0.0);
     const Ease ease = s.ease;
-    r.quietToBefore = FirstFailing(std::max(s.u - s.delay, 0.0), duration, [&](double to) {
+    const double qNow = SequenceNode::FirstLoopQ(ease, duration, cur);
+    const double next = s.ChildrenNextEvent(qNow, kForever);
+    // Points within kSameTime ahead of a drive are reached by it, so it ends that much earlier.
+    const double until = next == kForever ? kForever : next - kSameTime - 1e-9 * (1 + std::fabs(next));
+    r.quietFrom = qNow;
+    // The test of the end of a frame: the sequence's end is out of reach and the frame
+    // ends inside the quiet stretch. Both grow with the frame's end (the curves only
+    // rise), and later frames end further on than the current position.
+    // The bound lies near where the frame's end, with the reach, meets the end of the
+    // stretch or of the sequence.
+    const double near =
+        (until < duration ? ease::Inverse(ease, until / duration) * duration : duration) - kReachSlack;
+    r.quietToBefore = FirstFailing(cur, near, [&](double to) {
       const double reach = to + kReachSlack;
       return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= until;
     });
-    r.knownU = s.knownU_;
-    r.knownQ = s.knownQ_;
+    r.knownU = s.u;
+    r.knownQ = qNow;
     r.mode = RootRecord::Mode::Sequence;
   }
 }
 
 bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
-  // Float tweens and callbacks only; anything else is left to the usual course.
+  // Float tweens and callbacks only; anything else is left to the general course.
   for (const auto& c : s.children) {
     if (c->kind == TweenNode::Kind::Sequence) return false;
     if (c->kind != TweenNode::Kind::Tweener) continue;
@@ -389,7 +395,8 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
 }
 
 void TweenManager::Compact() {
-  std::vector<RootRecord::Child> kept;
+  std::vector<RootRecord::Child>& kept = spareChildRecords_;
+  kept.clear();
   size_t w = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
     TweenNode& n = *roots_[i];
@@ -420,38 +427,10 @@ void TweenManager::Resume(TweenNode& n) {
   n.playing = true;
 }
 
-// Inline: the two steps below are the frame of nearly every root.
-[[gnu::always_inline]] void TweenManager::StepQuietly(TweenerNode& n, double target) {
-  // The same frame as Advance gives it, without the search for points to reach.
-  n.updatedOnce = true;
-  n.locked = true;
-  const unsigned epoch = n.epoch;
-  TweenNode* outer = stepping_;
-  stepping_ = &n;
-  n.StepQuietly(target, epoch);
-  stepping_ = outer;
-  AfterStep(n, epoch);
-}
-
 void TweenManager::AfterStep(TweenNode& n, unsigned epoch) {
   if (n.killed) return;
   if (n.epoch == epoch && n.backwards && n.u <= n.delay) n.playing = false;  // back at the start
   if (n.complete && !n.completing) Finish(n);
-}
-
-[[gnu::always_inline]] void TweenManager::StepSequence(SequenceNode& n, double dt) {
-  // Advance for a started sequence moving forwards past its delay and short of its end:
-  // it has no point of its own to land on, its GoTo sees to what is inside it.
-  n.updatedOnce = true;
-  n.locked = true;
-  double target = n.u + dt;
-  if (!n.Endless()) target = std::min(target, n.Total());
-  Pass pass{&n, n.epoch, true};
-  TweenNode* outer = stepping_;
-  stepping_ = &n;
-  if (!n.StepQuietly(target, pass)) n.GoTo(target, pass);
-  stepping_ = outer;
-  AfterStep(n, pass.epoch);
 }
 
 void TweenManager::Advance(TweenNode& n, double dt) {
@@ -493,18 +472,18 @@ void TweenManager::Advance(TweenNode& n, double dt) {
 }
 
 void TweenManager::Finish(TweenNode& n) {
-  if (!n.killed && (n.autoKill || n.killRequested)) DoKill(n, n.killRequested);
+  if (!n.killed && (n.autoKill || n.killRequested)) DoKill(n, true);
 }
 
-void TweenManager::DoKill(TweenNode& n, bool explicitKill) {
+void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
   MarkKilled(n);
-  rootsLeft_ = true;
+  ++rootsGone_;
   ++n.epoch;
-  // Nested tweens hear of the kill first, then the root. The automatic kill after a
-  // normal end raises nothing: the tween completed, it was not cut short.
-  if (explicitKill && !shuttingDown_) FireKills(n);
+  // Nested tweens hear of the kill first, then the root; a tween whose target is gone
+  // ends without callbacks, as does every tween of an engine that is going.
+  if (announced && !shuttingDown_) FireKills(n);
 }
 
 bool TweenManager::RefuseNested(const TweenNode& n, const char* operation) const {

@@ -48,15 +48,23 @@ class TweenManager {
   // through a bulk call).
   std::vector<std::shared_ptr<TweenNode>> Matching(const std::function<bool(const TweenNode&)>& match) const;
 
+  // The fast path: a root that runs quietly (see RootRecord.h) is moved from its record,
+  // with the same sums the general course makes, so the frames are the same with it and
+  // without it. On by default; off, every frame takes the general course (the
+  // differential tests compare the two).
+  void SetFastPath(bool on);
+  bool FastPath() const { return fastPath_; }
+
   // False once the engine has gone: its tweens are dead to their handles.
   bool EngineAlive() const { return hook_.Active(); }
   void SetCapacity(size_t tweeners, size_t sequences);
   size_t ActiveRoots() const;
+  // The count of tweens and sequences alive, against the capacity: a node leaves it when
+  // it is killed or destroyed, whichever comes first.
   void NodeCreated(TweenNode::Kind kind);
-  void NodeDestroyed(TweenNode::Kind kind);
-  // A root has gone into a sequence: the list of roots is tidied at the end of the
-  // next update.
-  void RootLeft() { rootsLeft_ = true; }
+  void NodeGone(TweenNode::Kind kind);
+  // A root has gone into a sequence: it leaves the list of roots at a later compaction.
+  void RootLeft() { ++rootsGone_; }
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame.
@@ -71,7 +79,7 @@ class TweenManager {
 
  private:
   void Advance(TweenNode& n, double dt);
-  // The frame of root i the usual way; false when the root was not moved.
+  // The frame of root i by the general course; false when the root was not moved.
   bool Step(size_t i, float scaledDelta, float unscaledDelta);
   // The frame of root i from its record alone; false, with nothing touched, when the
   // frame is not a quiet one. A quiet frame leaves stepping_ on the root; `outer` is
@@ -88,13 +96,12 @@ class TweenManager {
   // What follows a frame of a root: it stops at its start when running backwards, and
   // completes when it has reached its end. `epoch` is the root's epoch before the frame.
   void AfterStep(TweenNode& n, unsigned epoch);
-  // Drops the roots that were killed or put into a sequence, with their records.
+  // Drops the roots that were killed or put into a sequence, with their records; their
+  // nodes are destroyed here.
   void Compact();
-  // The frames of nearly every root; inline, defined and used in TweenManager.cpp only.
-  inline void StepQuietly(TweenerNode& n, double target);
-  inline void StepSequence(SequenceNode& n, double dt);
   void Finish(TweenNode& n);
-  void DoKill(TweenNode& n, bool explicitKill);
+  // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).
+  void DoKill(TweenNode& n, bool announced);
   void Resume(TweenNode& n);
   bool RefuseNested(const TweenNode& n, const char* operation) const;
 
@@ -103,6 +110,7 @@ class TweenManager {
   std::vector<std::shared_ptr<TweenNode>> roots_;
   std::vector<RootRecord> records_;              // one per root, in the same order
   std::vector<RootRecord::Child> childRecords_;  // the elements of recorded sequences
+  std::vector<RootRecord::Child> spareChildRecords_;  // the compaction's buffer, kept for the next one
   std::vector<TweenNode*> busy_;
   TweenNode* stepping_ = nullptr;  // the root the update is moving, left out of bulk calls as busy_ are
   size_t capacity_[2] = {200, 50};
@@ -110,7 +118,8 @@ class TweenManager {
   bool warned_[2] = {false, false};
   bool shuttingDown_ = false;
   bool updating_ = false;
-  bool rootsLeft_ = false;
+  size_t rootsGone_ = 0;  // roots killed or put into a sequence since the last compaction
+  bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };
 

@@ -23,7 +23,7 @@ TweenNode::TweenNode(Kind k, TweenManager* m) : kind(k), manager(m) {
 }
 
 TweenNode::~TweenNode() {
-  if (manager) manager->NodeDestroyed(kind);
+  if (manager && !killed) manager->NodeGone(kind);  // a kill has counted it already
 }
 
 TweenNode* TweenNode::Root() {
@@ -99,10 +99,6 @@ void TweenerNode::ApplyAt(double pos) {
   else driver->Apply(eased, loop, events);
 }
 
-void TweenerNode::ApplyFirstLoop(double pos) {
-  if (!WriteFirstLoop(*this, pos)) ApplyAt(pos);
-}
-
 bool TweenerNode::RaiseUpdate(Pass& pass) {
   if (!events.empty()) {
     std::vector<TweenCallback> due;
@@ -116,7 +112,7 @@ bool TweenerNode::RaiseUpdate(Pass& pass) {
   return !pass.Interrupted();
 }
 
-void TweenerNode::GoToGeneral(double local, Pass& pass) {
+void TweenerNode::GoTo(double local, Pass& pass) {
   const double old = u;
   const bool forward = local >= old;
   if (local < delay) {
@@ -137,6 +133,7 @@ void TweenerNode::GoToGeneral(double local, Pass& pass) {
   if (!Endless()) local = std::min(local, Total());
   u = local;
   const double pos = local - delay;
+  if (forward) PassLoopEnds(old - delay, pos);
   ApplyAt(pos);
   if (!RaiseUpdate(pass)) return;
   if (forward) {
@@ -160,6 +157,18 @@ void TweenerNode::GoToGeneral(double local, Pass& pass) {
   }
 }
 
+void TweenerNode::PassLoopEnds(double oldPos, double pos) {
+  if (!driver || duration <= 0 || TargetDead()) return;
+  if (pos < duration) return;  // still inside the first loop
+  double m = oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
+  for (; m * duration <= pos && (Endless() || m < loops); m += 1) {
+    const bool yoyo = loopType == LoopType::Yoyo;
+    const bool endedForwards = !yoyo || std::fmod(m - 1, 2.0) == 0;
+    if (endedForwards) driver->LoopEnded(events);
+    if (!yoyo || !endedForwards) driver->Rewound();  // the next loop walks the way from its start
+  }
+}
+
 double TweenerNode::NextEvent(double a, double b) const {
   if (b <= a) return kForever;
   if (a < 0 && b >= 0) return 0;
@@ -174,8 +183,8 @@ double TweenerNode::NextEvent(double a, double b) const {
 
 void TweenerNode::Rewind() {
   if (started) {
-    if (driver) driver->Rewound();
     ApplyAt(0);
+    if (driver) driver->Rewound();  // after the write, so the way is reported again from its start
     events.clear();
   }
   u = -1;
@@ -291,71 +300,35 @@ double SequenceNode::NextEvent(double a, double b) const {
   return e == kForever ? kForever : delay + e;
 }
 
-void SequenceNode::DriveForward(double q, Pass& pass) {
-  for (const auto& child : children) {
-    if (pass.Interrupted()) return;
-    DriveChild(*child, q, pass);
-  }
-}
-
-void SequenceNode::DriveChild(TweenNode& c, double q, Pass& pass) {
-  const double start = c.startInParent;
-  if (c.kind == Kind::Tweener && c.u >= 0) {
-    const double local = std::clamp(q - start, 0.0, c.Total());
-    if (local == c.u) return;
-    auto& t = static_cast<TweenerNode&>(c);
-    // TweenerNode::GoTo, with its first-loop write in line (local is at most Total()).
-    if (t.started && local >= t.u && local >= t.delay && local - t.delay < t.duration) {
-      t.u = local;
-      if (!WriteFirstLoop(t, local - t.delay)) t.ApplyAt(local - t.delay);
-      t.AfterWrite(pass);
-    } else {
-      t.GoToGeneral(local, pass);
-    }
-    return;
-  }
-  if (c.kind == Kind::Callback) {
-    if (c.u < 0 && q >= start) {
-      c.u = 0;
-      Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
-    }
-    return;
-  }
-  if (c.u < 0) {
-    if (q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
-    return;
-  }
-  const double local = std::clamp(q - start, 0.0, c.Total());
-  if (local != c.u) c.GoTo(local, pass);
-}
-
 void SequenceNode::Drive(double q, bool forward, Pass& pass) {
-  if (forward) return DriveForward(q, pass);
   const size_t n = children.size();
   for (size_t i = 0; i < n; ++i) {
     if (pass.Interrupted()) return;
-    TweenNode& c = *children[forward ? i : n - 1 - i];
-    const double start = c.startInParent;
-    if (c.kind == Kind::Callback) {
-      if (forward) {
-        if (c.u < 0 && q >= start) {
-          c.u = 0;
-          Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
-        }
-      } else if (c.u >= 0 && (q < start || (start <= 0 && q <= 0))) {
-        c.u = -1;
-      }
-      continue;
-    }
-    if (c.u < 0) {
-      if (forward && q >= start) c.GoTo(std::min(q - start, c.Total()), pass);
-      continue;
-    }
-    double local = std::clamp(q - start, 0.0, c.Total());
-    if (local == c.u) continue;
-    if (c.kind == Kind::Tweener) static_cast<TweenerNode&>(c).GoTo(local, pass);
-    else c.GoTo(local, pass);
+    DriveChild(*children[forward ? i : n - 1 - i], q, forward, pass);
   }
+}
+
+void SequenceNode::DriveChild(TweenNode& c, double q, bool forward, Pass& pass) {
+  // Forwards, a point within kSameTime ahead of q counts as reached.
+  const double start = c.startInParent;
+  if (c.kind == Kind::Callback) {
+    if (forward) {
+      if (c.u < 0 && q >= start - kSameTime) {
+        c.u = 0;
+        Fire(static_cast<CallbackNode&>(c).call, pass, "[Tweening] sequence callback");
+      }
+    } else if (c.u >= 0 && (q < start - kSameTime || (start <= 0 && q <= 0))) {
+      c.u = -1;  // passed backwards: raised again when the playhead comes forwards over it
+    }
+    return;
+  }
+  const double total = c.Total();
+  if (c.u < 0) {  // not reached yet
+    if (forward && q >= start - kSameTime) c.GoTo(ReachedLocal(q - start, total), pass);
+    return;
+  }
+  const double local = forward ? ReachedLocal(q - start, total) : std::clamp(q - start, 0.0, total);
+  if (local != c.u) c.GoTo(local, pass);
 }
 
 void SequenceNode::RewindChildren() {
@@ -402,81 +375,7 @@ void SequenceNode::MoveTo(double from, double to, Pass& pass) {
   }
 }
 
-bool SequenceNode::MoveWithinLoop(double local, Pass& pass) {
-  // The usual frame of a running one-loop sequence: forwards inside its loop, with
-  // nothing inside it to reach on the way. It is what the general course below does in
-  // that case, without its search over loops and steps.
-  if (loops != 1 || !started || rewound || duration <= 0) return false;
-  const double old = u;
-  if (!(local >= old) || old < delay) return false;
-  local = std::min(local, Total());
-  const double to = std::max(local - delay, 0.0);
-  const double cur = std::max(old - delay, 0.0);
-  const double end = duration;  // the end of the only loop
-  if (!(cur < to) || !(cur < end)) return false;
-  const double reach = to + (this == pass.root ? kReachSlack : 0);
-  if (end <= reach) return false;  // the end is within reach
-  const double segB = std::min(reach, end);
-  if (segB > cur) {
-    const double qb = QInLoop(0, segB);
-    // The position of cur is known when the last frame of this course ended there.
-    const double qa = old == knownU_ ? knownQ_ : QInLoop(0, cur);
-    if (!(qa >= quietFrom_ && qb <= quietUntil_)) {
-      if (ChildrenNextEvent(qa, qb) <= qb) return false;  // something inside is reached
-      NoteQuietFrom(qa);
-    }
-  }
-  const double qTo = QInLoop(0, to);
-  DriveForward(qTo, pass);
-  u = delay + to;
-  if (pass.Interrupted()) return true;
-  u = local;
-  knownU_ = local;  // cur of the next frame is max(local - delay, 0), which is `to`
-  knownQ_ = qTo;
-  Fire(onUpdate, pass, "[Tweening] OnUpdate");
-  return true;
-}
-
-bool SequenceNode::StepQuietly(double local, Pass& pass) {
-  // MoveWithinLoop for a root that has started, moves forwards past its delay and has
-  // `local` cut to its end, when the stretch of the frame is already known to be
-  // quiet; anything else (the search included) is left to GoTo.
-  if (loops != 1 || rewound || duration <= 0) return false;
-  const double old = u;
-  if (!(local >= old)) return false;
-  const double to = std::max(local - delay, 0.0);
-  const double cur = std::max(old - delay, 0.0);
-  if (!(cur < to) || !(cur < duration)) return false;
-  const double reach = to + kReachSlack;  // a root reaches a point this close
-  if (duration <= reach) return false;     // the end is within reach
-  const double qb = QInLoop(0, reach);
-  const double qa = old == knownU_ ? knownQ_ : QInLoop(0, cur);
-  if (!(qa >= quietFrom_ && qb <= quietUntil_)) return false;
-  const double qTo = QInLoop(0, to);
-  DriveForward(qTo, pass);
-  u = delay + to;
-  if (pass.Interrupted()) return true;
-  u = local;
-  knownU_ = local;
-  knownQ_ = qTo;
-  Fire(onUpdate, pass, "[Tweening] OnUpdate");
-  return true;
-}
-
-void SequenceNode::NoteQuietFrom(double qa) {
-  // Only over tweens and callbacks, whose points in the timeline are plain sums; a
-  // nested sequence finds its points through its curve and is searched every frame.
-  for (const auto& c : children)
-    if (c->kind == Kind::Sequence) return;
-  const double next = ChildrenNextEvent(qa, kForever);
-  // Kept a little short of the event, so that rounding in the search, which works in
-  // each child's own time, can never find the event earlier than noted here.
-  quietFrom_ = qa;
-  quietUntil_ = next == kForever ? kForever : next - 1e-9 * (1 + std::fabs(next));
-}
-
 void SequenceNode::GoTo(double local, Pass& pass) {
-  if (MoveWithinLoop(local, pass)) return;
   const double old = u;
   const bool forward = local >= old;
   if (!Endless()) local = std::min(local, Total());

@@ -32,6 +32,10 @@ inline constexpr double kForever = std::numeric_limits<double>::infinity();
 // of a delay, a callback) can fall a hair short of it; a point this close counts as
 // reached.
 inline constexpr double kReachSlack = 1e-6;
+// Points of a sequence's timeline this close together are at the same time, whatever the
+// rounding of the sums that placed them (an insert at 0.2 lasting 0.45 ends at 0.65): a
+// drive that reaches one reaches the others too, and they happen in insertion order.
+inline constexpr double kSameTime = 1e-6;
 
 struct Pass {
   TweenNode* root;
@@ -50,8 +54,12 @@ class ValueDriver {
   virtual void Apply(float eased, int loop, std::vector<TweenCallback>& out) = 0;
   // Length of the way, for speed-based durations.
   virtual double Distance() const { return 0; }
-  // The tween went back to its start without playing (restart loops of a sequence).
+  // The tween goes back to the start of its way: a restart loop of its own or of its
+  // sequence begins, or a yoyo loop turns forwards again.
   virtual void Rewound() {}
+  // A loop moving forwards reached the end of the way inside a frame that goes on into
+  // the next loop: the calls the way to the end would have asked for go into `out`.
+  virtual void LoopEnded(std::vector<TweenCallback>& /*out*/) {}
   virtual bool SetFrom(const void* /*value*/, const std::type_info& /*type*/) { return false; }
   virtual void SetRelative(bool relative) { relative_ = relative; }
   // Punch tweens keep their even beat unless an ease is set on purpose.
@@ -146,44 +154,22 @@ class TweenNode {
 class TweenerNode final : public TweenNode {
  public:
   explicit TweenerNode(TweenManager* manager, std::unique_ptr<ValueDriver> driver);
-  // The frame of nearly every running tween: forwards inside its first loop, short of
-  // its end, so no loop ends and nothing completes. Only the write and OnUpdate happen;
-  // everything else takes the general course.
-  void GoTo(double local, Pass& pass) override {
-    if (started && local >= u && local >= delay && local - delay < duration && (Endless() || local <= Total())) {
-      u = local;
-      ApplyFirstLoop(local - delay);
-      AfterWrite(pass);
-      return;
-    }
-    GoToGeneral(local, pass);
-  }
+  void GoTo(double local, Pass& pass) override;
   double NextEvent(double a, double b) const override;
   void Rewind() override;
 
   bool easeChosen = false;
 
-  // True when moving this root to `target` is the frame of nearly every running tween:
-  // started, forwards, inside its first loop and clear of its end (by more than the
-  // reach slack), so the frame only writes the value and raises OnUpdate.
-  bool StepsQuietly(double target) const {
-    return started && !complete && !backwards && target >= u && target >= delay &&
-           (target + kReachSlack) - delay < duration && (Endless() || target <= Total());
-  }
-  // That frame, for a root that StepsQuietly to `target`; `epoch` is the root's epoch
-  // before the write. Inline, defined in Drivers.h.
-  inline void StepQuietly(double target, unsigned epoch);
   // What follows a write: the calls the driver asked for, then OnUpdate.
   void AfterWrite(Pass& pass) {
     if (onUpdate || (!floatLerp && !events.empty())) RaiseUpdate(pass);
   }
 
  private:
-  friend class SequenceNode;  // drives its tweeners' first-loop frames without a call per write
-  void GoToGeneral(double local, Pass& pass);
   void ApplyAt(double pos);
-  // ApplyAt for a position inside the first loop (0 <= pos < duration).
-  void ApplyFirstLoop(double pos);
+  // Tells the driver of the loop ends a forwards move from oldPos to pos passes, short of
+  // the last loop's end (which the write itself reaches).
+  void PassLoopEnds(double oldPos, double pos);
   // Raises the calls the last write asked for, then OnUpdate; false when one of them
   // stopped the root.
   bool RaiseUpdate(Pass& pass);
@@ -200,7 +186,7 @@ class CallbackNode final : public TweenNode {
 };
 
 class SequenceNode final : public TweenNode {
-  friend class TweenManager;  // copies and updates the quiet stretch in the root's record
+  friend class TweenManager;  // works out the quiet stretch of the root's record
 
  public:
   explicit SequenceNode(TweenManager* manager);
@@ -208,13 +194,14 @@ class SequenceNode final : public TweenNode {
   double NextEvent(double a, double b) const override;
   void Rewind() override;
   void ForEachChild(const std::function<void(TweenNode&)>& fn) override;
-  // The frame of a root that has started, moves forwards past its delay and is short
-  // of its end, to `local` (already cut to Total()), when it is the frame GoTo takes
-  // without any search: one loop, forwards inside it, and a stretch already known to
-  // hold nothing inside the sequence. False, with nothing touched, when it is not.
-  bool StepQuietly(double local, Pass& pass);
-  // One element's share of a forwards drive to timeline position q.
-  void DriveChild(TweenNode& c, double q, Pass& pass);
+  // One element's share of a drive to timeline position q.
+  void DriveChild(TweenNode& c, double q, bool forward, Pass& pass);
+  // The local time of an element of length `total` that a forwards drive takes to `local`
+  // (its time by the timeline): inside [0, total], on its end when within kSameTime of it.
+  static double ReachedLocal(double local, double total) {
+    local = std::clamp(local, 0.0, total);
+    return local >= total - kSameTime ? total : local;
+  }
   // QInLoop(0, pos) from the values alone, for a copy of them kept elsewhere.
   static double FirstLoopQ(Ease ease, double duration, double pos) {
     return ease::EvaluatePrecise(ease, std::clamp(pos / duration, 0.0, 1.0)) * duration;
@@ -240,22 +227,10 @@ class SequenceNode final : public TweenNode {
   bool InternalForward(int loop) const { return !(loopType == LoopType::Yoyo && loop % 2 == 1); }
   double NextBoundary(double a, double b) const;
   double ChildrenNextEvent(double qa, double qb) const;
-  bool MoveWithinLoop(double local, Pass& pass);
   void MoveTo(double from, double to, Pass& pass);
+  // Every element's share, in insertion order forwards and the other way backwards.
   void Drive(double q, bool forward, Pass& pass);
-  // Drive forwards.
-  void DriveForward(double q, Pass& pass);
   void RewindChildren();
-  // Notes that nothing inside happens in (qa, the next child event): later frames that
-  // stay short of that event skip the search over the children. Once the sequence has
-  // started its layout is fixed, so what is noted stays true.
-  void NoteQuietFrom(double qa);
-
-  double quietFrom_ = kForever;    // no child event in (quietFrom_, quietUntil_]
-  double quietUntil_ = -kForever;
-  // The timeline position of local time knownU_ (what MoveWithinLoop last drove to).
-  double knownU_ = -kForever;
-  double knownQ_ = 0;
 };
 
 inline bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }

@@ -24,7 +24,9 @@
 //   exactly once: inserted callbacks, nested starts and completions, loop ends, then
 //   the sequence's own completion. Things at the same time go in insertion order; a
 //   nested tween's completion counts as an element at its end time, in the place the
-//   nested tween was inserted.
+//   nested tween was inserted. Times within a microsecond of each other are the same
+//   time, so the rounding of the sums that placed them (0.2 + 0.45 against 0.65) never
+//   changes the order.
 //
 // Life
 // - A new tween or sequence plays by itself from the next update unless it is paused
@@ -45,12 +47,14 @@
 //   their end, before the automatic kill. A tween kept alive (SetAutoKill(false)) that
 //   is played forward to its end again completes again; running backwards to the start
 //   raises nothing and kills nothing.
-// - OnKill fires when a tween is killed by a call: Kill, kill by id or target, KillAll,
-//   or Kill of the sequence it is in (nested tweens first, then their sequence). The
-//   automatic kill after a normal end does not raise it. Kill(complete = true) raises
-//   OnComplete, then OnKill. A tween whose target has been destroyed is killed quietly
-//   at its next update, without callbacks; inside a sequence it just stops writing and
-//   the sequence goes on.
+// - OnKill fires on every kill: by a call (Kill, kill by id or target, KillAll), and the
+//   automatic kill after a normal end, after OnComplete. Kill(complete = true) raises
+//   OnComplete, then OnKill. A sequence's kill raises its nested tweens' OnKill first,
+//   then its own. So clean-up put in OnKill runs however the tween stops. Two ends are
+//   quiet: a tween whose target has been destroyed is killed at its next update
+//   without callbacks (they would reach for the object that is gone; inside a sequence
+//   it just stops writing and the sequence goes on), and the tweens an engine takes
+//   with it when it goes.
 // - OnUpdate fires after every update that moved the tween, the last one included;
 //   OnStepComplete at the end of every loop.
 //

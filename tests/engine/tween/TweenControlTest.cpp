@@ -271,7 +271,7 @@ TEST_F(TweenControl, OnCompleteHasOneSlotThatCanBeReadAndChained) {
   EXPECT_EQ(Calls(), Strings{"by hand"});
 }
 
-TEST_F(TweenControl, OnKillFiresForNestedTweensFirstAndNotAfterANormalEnd) {
+TEST_F(TweenControl, OnKillFiresForNestedTweensFirstAndAfterANormalEndToo) {
   Sequence r = Tweening::NewSequence();
   r.Append(X(1, 1).OnKill(Note("N.kill"))).OnKill(Note("R.kill")).OnComplete(Note("R.complete"));
   RunTo(0.5);
@@ -282,7 +282,17 @@ TEST_F(TweenControl, OnKillFiresForNestedTweensFirstAndNotAfterANormalEnd) {
   Sequence normal = Tweening::NewSequence();
   normal.Append(X(1, 1).OnKill(Note("N.kill"))).OnKill(Note("R.kill")).OnComplete(Note("R.complete"));
   RunFor(2);
-  EXPECT_EQ(Calls(), Strings{"R.complete"});
+  EXPECT_EQ(Calls(), (Strings{"R.complete", "N.kill", "R.kill"}));
+
+  // A lone tween's automatic kill follows its completion; one kept alive is not killed.
+  rec.Clear();
+  X(1, 0.5f).OnComplete(Note("T.complete")).OnKill(Note("T.kill"));
+  Tween kept = Alpha(1, 0.5f).SetAutoKill(false).OnComplete(Note("K.complete")).OnKill(Note("K.kill"));
+  RunFor(1);
+  EXPECT_EQ(Calls(), (Strings{"T.complete", "T.kill", "K.complete"}));
+  rec.Clear();
+  kept.Kill();
+  EXPECT_EQ(Calls(), Strings{"K.kill"});
 }
 
 TEST_F(TweenControl, ControlCallsOnANestedTweenAreIgnored) {

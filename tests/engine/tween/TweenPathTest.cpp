@@ -149,6 +149,37 @@ TEST_F(PathTweens, WaypointsReportListIndicesInOrder) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
+// A path over 0.9 s with three restart loops, the object starting on listed point 0,
+// reports 0, 1, 2, 3 in every loop: with small frames, with one frame over the whole,
+// and driven by a sequence's restart loops.
+TEST_F(PathTweens, RestartLoopsReportEveryWaypointInEachLoop) {
+  const std::vector<Vector3> points = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};
+  const std::vector<int> thrice = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+  std::vector<int> seen;
+  auto note = [&](int i) { seen.push_back(i); };
+
+  kiln::DoPath(At(points[0]), points, 0.9f, PathType::CatmullRom).OnWaypointChange(note).SetLoops(3);
+  for (const double end = now + 2.8; now < end;) Step(0.013);
+  EXPECT_EQ(seen, thrice) << "0.013 s frames";
+
+  seen.clear();
+  kiln::DoPath(At(points[0]), points, 0.9f, PathType::CatmullRom).OnWaypointChange(note).SetLoops(3);
+  Step(10);
+  EXPECT_EQ(seen, thrice) << "one 10 s frame";
+
+  seen.clear();
+  Sequence looping = Tweening::NewSequence();
+  looping.Append(kiln::DoPath(At(points[0]), points, 0.9f, PathType::CatmullRom).OnWaypointChange(note)).SetLoops(3);
+  for (const double end = now + 2.8; now < end;) Step(0.013);
+  EXPECT_EQ(seen, thrice) << "inside a looping sequence";
+
+  // Yoyo loops report on the way out only, every time.
+  seen.clear();
+  kiln::DoPath(At(points[0]), points, 0.9f).OnWaypointChange(note).SetLoops(3, kiln::LoopType::Yoyo);
+  Step(10);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3})) << "yoyo";
+}
+
 TEST_F(PathTweens, AClosedLocalLoopReturnsToItsStartEachLoop) {
   GameObject* parent = GameObject::Create("centre");
   parent->GetTransform().SetPosition({5, 0, 0});

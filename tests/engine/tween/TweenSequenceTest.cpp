@@ -254,6 +254,26 @@ TEST_F(Sequences, SameTimeCallbacksFireInInsertionOrderWithNestedCompletions) {
   }
 }
 
+TEST_F(Sequences, PointsThatOnlyRoundingPartsAreAtTheSameTime) {
+  // 0.2 + 0.45 and 0.65 differ in their last bits: still one time, so insertion order
+  // holds, whichever comes first, on a nested tween's end and on a nested start.
+  for (double frame : {0.01, 0.013, 0.65, 0.325, 2.0}) {
+    for (bool tweenFirst : {true, false}) {
+      rec.Clear();
+      Sequence s = S();
+      auto tween = [&] { s.Insert(0.2f, Wait(0.45f).OnComplete(Note("t"))); };
+      auto callbacks = [&] { s.InsertCallback(0.65f, Note("a")).InsertCallback(0.65f, Note("b")); };
+      if (tweenFirst) tween();
+      callbacks();
+      if (!tweenFirst) tween();
+      s.Insert(0.65f, Wait(0.1f).OnStart(Note("next")));
+      for (int i = 0; i < 1000 && s.IsActive(); ++i) Step(frame);
+      const Strings expected = tweenFirst ? Strings{"t", "a", "b", "next"} : Strings{"a", "b", "t", "next"};
+      EXPECT_EQ(Calls(), expected) << "frames of " << frame << (tweenFirst ? ", tween first" : ", callbacks first");
+    }
+  }
+}
+
 TEST_F(Sequences, NestedStartAndCompletionFireWhenTheSequenceReachesThem) {
   Sequence s = S();
   s.AppendInterval(0.3f);

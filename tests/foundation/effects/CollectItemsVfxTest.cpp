@@ -122,6 +122,22 @@ TEST_F(CollectFlights, WithoutAnAnchorTheIconsFlyToTheOrigin) {
   EXPECT_NEAR(icon->GetTransform().Position().y, 0, 1e-4);
 }
 
+TEST_F(CollectFlights, TheArrivalEffectAndIconSwitchOffWhenTheFlightEnds) {
+  kiln::Tween flight = Manager().Show(PlayerItem::Wand, {2, 2, 0}, 1, VfxType::CollectItems, false, true);
+  Tick(0.05f);
+  auto icons = kiln::FindObjectsOfType<CollectPlayerItemsVfx>();
+  ASSERT_EQ(icons.size(), 1u);
+  kiln::Ref<CollectPlayerItemsVfx> icon = icons.front();
+  // Landed, the arrival effect plays out its time.
+  while (!icon->flyFinishEffects->GetGameObject().ActiveSelf() && flight.IsActive()) Tick(0.05f);
+  ASSERT_TRUE(flight.IsActive());
+  // The flight's normal end is its kill: the effect and the icon are switched off.
+  while (flight.IsActive()) Tick(0.05f);
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->flyFinishEffects->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(icon->itemView->GetGameObject().ActiveSelf());
+}
+
 TEST_F(CollectFlights, AnAnchorThatWasDisabledIsNoTarget) {
   CountingTarget* target = nullptr;
   auto* anchor = Anchor("counter", {1, 1, 0}, 0, &target);
