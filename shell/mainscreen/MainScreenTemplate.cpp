@@ -27,6 +27,7 @@
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
 #include "shell/mainscreen/SettingsPanelController.h"
+#include "shell/mainscreen/settings/SettingsPanelTemplate.h"
 
 namespace Corvane::Views::MainScreen {
 
@@ -162,6 +163,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   pager->horizontalScrollSnap = snap;
 
   auto* settings = MakePage<SettingsPanelController>(MainScreenPanel::Settings, *content);
+  Settings::SettingsPanelTemplate::Build(*settings);
   auto* shop = MakePage<Corvane::Modules::Shop::ShopPanelController>(MainScreenPanel::Shop, *content);
   auto* mainMenu = MakePage<MainMenu::MainMenuPanelController>(MainScreenPanel::MainMenu, *content);
   auto* dailyLevel = MakePage<Corvane::Modules::DailyLevel::DailyLevelPanelController>(MainScreenPanel::DailyLevel, *content);
