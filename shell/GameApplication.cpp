@@ -28,6 +28,7 @@
 #include "game/GameScreenTemplate.h"
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
+#include "foundation/effects/VfxTemplates.h"
 #include "shell/audio/AudioCatalogue.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/mainscreen/MainScreenTemplate.h"
@@ -134,6 +135,7 @@ void BuildGameScene(kiln::Scene& scene) {
   scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
   Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
   Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
+  Corvane::Views::VFX::VfxTemplates::BuildPool(scene);
   // Routes the pointer to the screens, the wheel and the dialogs.
   scene.CreateObject("EventSystem")->AddComponent<kiln::EventSystem>();
 

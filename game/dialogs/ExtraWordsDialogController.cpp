@@ -6,6 +6,7 @@
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "foundation/localization/Localization.h"
@@ -132,6 +133,7 @@ void ExtraWordsDialogController::PayOut() {
   kiln::Ref<ExtraWordsDialogController> self = this;
   auto done = [self] {
     if (auto* dialog = self.Get()) {
+      kiln::Log::Info("[ExtraWordsDialogController] paid out");
       dialog->_isLocked = false;
       dialog->CloseDialog();
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/chapters/ChapterSettings.h"
+#include "foundation/ui/CoinsViewTemplate.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/MainScreenController.h"
@@ -181,6 +182,8 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->backgroundImage = backgroundImage;
   mainMenu->chapterSettings = ChapterArt();
   mainMenu->playGameButton = MakePlayButton(menuPage);
+  Corvane::Views::UI::CoinsViewTemplate::Build(menuPage, {1, 1},
+                                               {-Corvane::Views::UI::CoinsViewTemplate::Width / 2 - 40, -110}, 1);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);
