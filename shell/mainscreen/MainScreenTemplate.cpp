@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/chapters/ChapterSettings.h"
 #include "foundation/ui/CoinsViewTemplate.h"
+#include "shell/gamenotifications/GameNotificationBadgeTemplate.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/MainScreenController.h"
@@ -222,6 +223,10 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
     view->panelType = type;
     view->imageIcon = iconImage;
     navigator->navigationButtons.push_back(view);
+    if (type == MainScreenPanel::DailyLevel)
+      Corvane::GameNotifications::GameNotificationBadgeTemplate::Build(*rect, Corvane::GameNotifications::GameNotificationType::DailyLevel);
+    if (type == MainScreenPanel::Profile)
+      Corvane::GameNotifications::GameNotificationBadgeTemplate::Build(*rect, Corvane::GameNotifications::GameNotificationType::Social);
   }
 
   kiln::RectTransform* anchor = Sized("VfxAnchor", *bar, {0.5f, 1}, {kIconSize, kIconSize});
