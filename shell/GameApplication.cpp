@@ -29,6 +29,7 @@
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
 #include "foundation/effects/VfxTemplates.h"
+#include "foundation/uiconstructor/UIElementsTemplates.h"
 #include "shell/audio/AudioCatalogue.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/mainscreen/MainScreenTemplate.h"
@@ -165,6 +166,7 @@ void RegisterGame(kiln::Engine& engine) {
   engine.Prefabs().Register(kMainScreenTemplate, Corvane::Views::MainScreen::MainScreenTemplate::Build);
   Corvane::Screens::Game::GameScreenTemplate::Register(engine.Prefabs());
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
+  Corvane::Modules::UIConstructor::UIElementsTemplates::Register(engine.Prefabs());
   engine.Scenes().Register(IntroSceneName, BuildIntroScene);
   engine.Scenes().Register(GameSceneName, BuildGameScene);
 }
