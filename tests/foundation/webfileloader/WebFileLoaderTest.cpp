@@ -171,6 +171,17 @@ TEST_F(WebFileLoaderTest, APictureTooLargeIsRefusedBeforeDecoding) {
   EXPECT_TRUE(log.ContainsError("refused"));
 }
 
+TEST_F(WebFileLoaderTest, AResponseOverTheByteCapIsDroppedUnread) {
+  WebFileLoader::Instance()->maxResponseBytes = picture.size() - 1;
+  bool answered = false;
+  WebFileLoader::Instance()->GetTexture(server->Url("/a.png"), false, [&](kiln::Texture2DPtr t) {
+    EXPECT_EQ(t, nullptr);
+    answered = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return answered; }));
+  EXPECT_FALSE(fs::exists(CacheFile(server->Url("/a.png"))));
+}
+
 TEST_F(WebFileLoaderTest, AHungServerTimesOutAndTheNextPictureStillLoads) {
   server->Route("/slow.png", testing_support::TestRoute(picture).Delay(20));
   WebFileLoader::Instance()->timeoutSeconds = 0.5;
@@ -258,6 +269,20 @@ TEST_F(WebFileLoaderTest, AWebImageIsServedFromItsCacheTheSecondTime) {
   other->LoadImage(server->Url("/a.png"), "player-1");
   EXPECT_EQ(other->GetSprite(), image->GetSprite());
   EXPECT_EQ(server->RequestCount("/a.png"), 1u);
+}
+
+TEST_F(WebFileLoaderTest, AFailedWebImageKeepsWhatItShows) {
+  server->Route("/gone.png", testing_support::TestRoute("gone", 404));
+  auto* object = kiln::GameObject::Create("Avatar");
+  object->AddComponent<kiln::RectTransform>();
+  auto* image = object->AddComponent<Corvane::Views::UI::WebImageView>();
+  auto placeholder = kiln::Sprite::Create("avatar_placeholder", 64, 64);
+  image->SetSprite(placeholder);
+  image->LoadImage(server->Url("/gone.png"), "");
+  ASSERT_TRUE(RunUntil([&] { return server->RequestCount("/gone.png") == 1; }));
+  Frames(10);
+  EXPECT_EQ(image->GetSprite(), placeholder);
+  EXPECT_TRUE(Corvane::Views::UI::WebImageView::WebImageCache.empty());
 }
 
 }  // namespace
