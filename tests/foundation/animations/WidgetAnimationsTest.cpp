@@ -12,6 +12,7 @@
 #include "foundation/animations/WiggleAnimation.h"
 #include "foundation/animations/ui/UIMoveAnimation.h"
 #include "foundation/views/NotificationBadgeView.h"
+#include "foundation/views/HSBCSpriteControl.h"
 #include "foundation/views/SliderView.h"
 #include "support/EngineFixture.h"
 
@@ -141,6 +142,19 @@ TEST_F(WidgetAnimations, AMoveAnimationIsUndoneWhenDisabled) {
   EXPECT_NEAR(rect->AnchoredPosition().x, 110, 1e-3);
   object->SetActive(false);
   EXPECT_NEAR(rect->AnchoredPosition().x, 10, 1e-3);
+}
+
+TEST_F(WidgetAnimations, TheColourDriverWritesItsFourValuesIntoTheRenderersOwnMaterial) {
+  auto* object = kiln::GameObject::Create("Sprite");
+  auto* renderer = object->AddComponent<kiln::SpriteRenderer>();
+  auto* hsbc = object->AddComponent<Corvane::Views::Utils::HSBCSpriteControl>();
+  hsbc->hue = 0.25f;
+  hsbc->contrast = 0.75f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(renderer->material.GetFloat("_Hue"), 0.25f);
+  EXPECT_FLOAT_EQ(renderer->material.GetFloat("_Contrast"), 0.75f);
+  EXPECT_FLOAT_EQ(renderer->material.GetFloat("_Saturation"), 0.5f);
+  EXPECT_FLOAT_EQ(renderer->material.GetFloat("_Brightness"), 0.5f);
 }
 
 }  // namespace
