@@ -130,6 +130,16 @@ void AnalyticsController::TrackExtraWordsGetClick() { Track("TrackExtraWordsGetC
 
 void AnalyticsController::TrackExtraWordsDoubleClick() { Track("TrackExtraWordsDoubleClick", ""); }
 
+void AnalyticsController::TrackPrivacyPolicyClick() { Track("TrackPrivacyPolicyClick", ""); }
+
+void AnalyticsController::TrackWordDescriptionClick(const std::string& language, const std::string& word) {
+  Track("TrackWordDescriptionClick", language + " " + word);
+}
+
+void AnalyticsController::TrackLevelOpenDescriptionWords(const std::string& word) {
+  Track("TrackLevelOpenDescriptionWords", word);
+}
+
 void AnalyticsController::TryTrackLevelTime(Corvane::Models::Data::LevelInfo::LevelType levelType, bool keepTracking) {
   Track("TryTrackLevelTime", kiln::EnumName(levelType) + (keepTracking ? " true" : " false"));
 }

@@ -130,6 +130,11 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackPiggyBankOnMaxValue();
   void TrackUseZavaruZuvud(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
                            int levelId);
+  void TrackPrivacyPolicyClick();
+  void TrackWordDescriptionClick(const std::string& language, const std::string& word);
+  void TrackLevelOpenDescriptionWords(const std::string& word);
+  // The device id one of the analytics services gave; empty until they exist.
+  std::string DeviceId() const { return {}; }
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

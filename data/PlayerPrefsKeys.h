@@ -48,6 +48,8 @@ class PlayerPrefsKeys {
   static std::string MechanicsCurrentTutorialStep(CrosswordMechanics mechanic);
   static std::string NearestMechanicsWasChecked();
   static constexpr const char* FireflyZeroValueShowed = "_FireflyZeroValueShowed";
+  // 1 once the social badge was seen.
+  static constexpr const char* SocialNotification = "_SocialNotification";
   // The only key without the leading "_"; absent or 1 means the tutorial is still to show.
   static std::string TutorialActivity(TutorialType tutorial);
   static constexpr const char* TutorialFalseCoinMidasWord = "_TutorialFalseMidas";

@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <sys/utsname.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -78,6 +80,18 @@ NetworkReachability Application::InternetReachability() { return State().reachab
 
 void Application::SetInternetReachability(NetworkReachability reachability) {
   State().reachability.store(reachability);
+}
+
+std::string Application::OperatingSystem() {
+  utsname name{};
+  if (uname(&name) != 0) return Platform();
+  return std::string(name.sysname) + " " + name.release + " " + name.machine;
+}
+
+std::string Application::DeviceModel() {
+  utsname name{};
+  if (uname(&name) != 0) return "Desktop";
+  return std::string("Desktop ") + name.machine;
 }
 
 }  // namespace kiln

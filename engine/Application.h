@@ -31,6 +31,13 @@ class Application {
   static NetworkReachability InternetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
 
+  // The application's version as the stores show it.
+  static std::string Version() { return "1.0.0"; }
+  // The operating system's name, release and machine ("Linux 6.1.0 x86_64").
+  static std::string OperatingSystem();
+  // The kind of device; a desktop reports its processor architecture.
+  static std::string DeviceModel();
+
   // The frame rate the front end aims at; -1: the platform's default.
   static inline int targetFrameRate = -1;
 };

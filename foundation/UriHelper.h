@@ -17,6 +17,11 @@ class UriHelper {
   // signs only has no key and is skipped. Keys and values are kept exactly as
   // written (no percent-decoding).
   static QueryParameters DecodeQueryParameters(std::string_view uri);
+
+  // Percent-encodes every byte of the UTF-8 text but the RFC 3986 unreserved
+  // characters (A-Z a-z 0-9 - . _ ~), upper-case hex: a space becomes "%20" and a
+  // "+" becomes "%2B", so the text survives as one query value or path segment.
+  static std::string EscapeDataString(std::string_view text);
 };
 
 }  // namespace Corvane::Utils

@@ -24,6 +24,7 @@
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/CrosswordController.h"
+#include "foundation/ui/CoinsViewTemplate.h"
 #include "game/views/DailyLevelHeaderView.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"
@@ -226,6 +227,8 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* header = Row("Header", play, HeaderHeight, false);
   views->dailyLevelHeaderView = BuildDailyHeader(header);
   views->zavaruZuvudView = BuildRouletteButton(header);
+  // Coin flights of the level land here before the main screen's counter.
+  Corvane::Views::UI::CoinsViewTemplate::Build(*header, {0, 0.5f}, {Corvane::Views::UI::CoinsViewTemplate::Width / 2 + 40, 0}, 0);
 
   auto* boardArea = Row("BoardArea", play, 0, true);
   auto* boardRect = kiln::CreateStretchedUIObject("Board", boardArea);

@@ -1,6 +1,5 @@
 #pragma once
 // The social network.
-// Its members come with the feature that reads them; the registry already layers it.
 #include "data/settings/BaseRemoteConfigSettings.h"
 
 namespace Corvane::Models::Data::Settings::Social {
@@ -10,8 +9,12 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 class SocialSettings : public Base::RemoteConfigSettings<SocialSettings> {
  public:
   SocialSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_social_settings", false, ""}) {}
+
+  // The social badge shows from this unlocked level and this session number on.
+  int NotificationMinLevel = 0;
+  int NotificationMinSession = 0;
 };
 
-KILN_FIELDS(SocialSettings)
+KILN_FIELDS(SocialSettings, NotificationMinLevel, NotificationMinSession)
 
 }  // namespace Corvane::Models::Data::Settings::Social

@@ -28,6 +28,8 @@
 #include "game/GameScreenTemplate.h"
 #include "game/tutorials/TutorialsController.h"
 #include "shell/JobManager.h"
+#include "foundation/effects/VfxTemplates.h"
+#include "foundation/uiconstructor/UIElementsTemplates.h"
 #include "shell/audio/AudioCatalogue.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/mainscreen/MainScreenTemplate.h"
@@ -134,6 +136,7 @@ void BuildGameScene(kiln::Scene& scene) {
   scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
   Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
   Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
+  Corvane::Views::VFX::VfxTemplates::BuildPool(scene);
   // Routes the pointer to the screens, the wheel and the dialogs.
   scene.CreateObject("EventSystem")->AddComponent<kiln::EventSystem>();
 
@@ -163,6 +166,7 @@ void RegisterGame(kiln::Engine& engine) {
   engine.Prefabs().Register(kMainScreenTemplate, Corvane::Views::MainScreen::MainScreenTemplate::Build);
   Corvane::Screens::Game::GameScreenTemplate::Register(engine.Prefabs());
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
+  Corvane::Modules::UIConstructor::UIElementsTemplates::Register(engine.Prefabs());
   engine.Scenes().Register(IntroSceneName, BuildIntroScene);
   engine.Scenes().Register(GameSceneName, BuildGameScene);
 }

@@ -7,6 +7,8 @@ struct AdConst {
   static constexpr const char* BannerGameScreen = "BannerOnGameScreen";
   // The interstitial shown when a level is started from the main menu.
   static constexpr const char* FullscreenStartLevel = "FullscreenStartLevel";
+  // The rewarded video that doubles the extra words' coins.
+  static constexpr const char* RewardedExtraWords = "RewardedExtraWords";
 };
 
 }  // namespace Corvane::Modules::Ads

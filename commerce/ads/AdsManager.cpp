@@ -9,6 +9,7 @@ void AdsManager::Initialize() {
   // Made with the intro: the splash is up until the game starts.
   IsSplash = true;
   _placements[AdConst::BannerGameScreen] = std::make_unique<AdPlacement>(AdConst::BannerGameScreen);
+  _placements[AdConst::RewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::RewardedExtraWords);
 }
 
 AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {

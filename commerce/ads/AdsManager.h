@@ -1,8 +1,9 @@
 #pragma once
 // The game's ads: the ad library's controller and the named placements.
 //
-// Least form: the one placement the screens use ("BannerOnGameScreen") is registered;
-// loading, showing interstitials and rewarded ads come with the ads.
+// Least form: the placements the screens use ("BannerOnGameScreen",
+// "RewardedExtraWords") are registered and rewarded videos come from the local
+// provider; loading and showing interstitials come with the ads.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "commerce/ads/AdPlacement.h"
 #include "foundation/KilnSingleton.h"
 #include "sdk/ads/IAdProvider.h"
+#include "sdk/ads/IRewardedProvider.h"
+#include "sdk/ads/LocalRewardedProvider.h"
 
 namespace Corvane::Modules::Ads {
 
@@ -26,6 +29,9 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
   // The interstitial provider, or null when the ad library has none (least form:
   // there is none yet, so callers skip the interstitial).
   ::Ads::IAdProvider* Interstitial() const { return nullptr; }
+  // The rewarded-video provider (the local one unless replaced), or null.
+  ::Ads::IRewardedProvider* Rewarded() const { return rewarded_.get(); }
+  void SetRewarded(std::shared_ptr<::Ads::IRewardedProvider> rewarded) { rewarded_ = std::move(rewarded); }
   AdManager& Manager() { return _adManager; }
 
  protected:
@@ -34,6 +40,7 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
  private:
   AdManager _adManager;
   std::map<std::string, std::unique_ptr<AdPlacement>> _placements;
+  std::shared_ptr<::Ads::IRewardedProvider> rewarded_ = std::make_shared<::Ads::LocalRewardedProvider>();
 };
 
 }  // namespace Corvane::Modules::Ads

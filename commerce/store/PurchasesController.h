@@ -10,6 +10,9 @@ class PurchasesController : public Corvane::Utils::Singletons::Singleton<Purchas
  public:
   // Whether something was bought since the shop last opened.
   bool IsPurchased() const { return false; }
+  // Asks the store to restore earlier purchases. Offline: the no-internet toast.
+  // Least form until the store arrives: the request is logged.
+  void RestorePurchases();
 
  private:
   friend class Corvane::Utils::Singletons::Singleton<PurchasesController>;

@@ -4,6 +4,7 @@
 // what the window front end and tests read.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/media/Material.h"
 #include "engine/ui/Sprite.h"
 
 namespace kiln {
@@ -12,6 +13,8 @@ class SpriteRenderer : public Component {
  public:
   SpritePtr sprite;
   Color color = Color::White();
+  // The renderer's own material instance.
+  Material material{"Sprites-Default"};
   // Higher draws on top within the layer.
   int sortingOrder = 0;
 };

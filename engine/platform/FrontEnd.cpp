@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/UrlHandler.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PngFile.h"
@@ -85,6 +86,8 @@ int FrontEnd::Run(Engine& engine) {
       std::fprintf(stderr, "runeleaf: %s; run with --headless where there is no display\n", error.c_str());
       return kNoDisplay;
     }
+    // With a window, links the game opens go to the desktop's browser or mail program.
+    UrlHandler::SetOpener(UrlHandler::OpenOnDesktop);
     audio = std::make_unique<AudioOutput>();
     if (!audio->Open(error)) {
       Log::Info("[FrontEnd] " + error + ": the game runs without sound");

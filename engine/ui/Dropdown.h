@@ -1,8 +1,10 @@
 #pragma once
 // A choice among options. A click opens the list (IsExpanded); picking an option
 // with Select closes it, sets the value and shows the option in the caption.
-// OnValueChanged is raised only when the value changes. Headless, the list is
-// state only: no item objects are built.
+// OnValueChanged is raised only when the value changes. With an `itemList`
+// rectangle, opening builds one row per option under it (a button with the option's
+// text, `itemHeight` high, from the top down; the chosen one marked) and shows it, and
+// closing removes the rows and hides it; without one the list is state only.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,13 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
   Ref<RichTextLabel> captionText;
   Ref<Image> captionImage;
+  // The list's container, inactive while closed; its rows' look.
+  Ref<RectTransform> itemList;
+  float itemHeight = 80;
+  Color itemColor{1, 1, 1, 1};
+  Color selectedItemColor{0.85f, 0.85f, 0.85f, 1};
+  Color itemTextColor{0, 0, 0, 1};
+  float itemFontSize = 40;
   Event<int> OnValueChanged;
 
   const std::vector<OptionData>& Options() const { return options_; }
@@ -38,7 +47,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
   bool IsExpanded() const { return expanded_; }
   void Show();
-  void Hide() { expanded_ = false; }
+  void Hide();
   // The player picks an option of the open list.
   void Select(int index);
 
@@ -46,7 +55,10 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
  private:
   void Set(int v, bool notify);
+  void BuildItems();
+  void ClearItems();
   std::vector<OptionData> options_;
+  std::vector<Subscription> itemClicks_;
   int value_ = 0;
   bool expanded_ = false;
 };

@@ -35,6 +35,9 @@ class CoinsView : public kiln::Component, public Corvane::Views::VFX::Common::Co
 
   static const Corvane::Models::Data::Settings::Store::ShopButtonSettings& Settings();
 
+  // Keeps a scene binding (its button's click) for the view's life.
+  void KeepBinding(kiln::Subscription binding) { bindings_.Add(std::move(binding)); }
+
   void UpdateCoinsCount();
   void UpdateViewElements();
   void OnClick();
@@ -54,6 +57,7 @@ class CoinsView : public kiln::Component, public Corvane::Views::VFX::Common::Co
 
  private:
   kiln::Subscription anyClick_;
+  kiln::SubscriptionBag bindings_;
   kiln::SubscriptionBag whileEnabled_;
 };
 

@@ -1,24 +1,78 @@
 #pragma once
-// The extra words found on the level.
-// Opened through its typed show operation of DialogsManager; its content comes with
-// its feature.
+// The extra words' coins: one coin per extra word found, doubled once per opening by
+// a rewarded video when enough words are collected, paid out through the game
+// screen's coin flight. While a pay-out or a video runs the dialog is locked: it
+// refuses to close and ignores further taps. A pay-out nobody listens to still
+// finishes and closes the dialog.
 #include <functional>
+#include <optional>
 
+#include "commerce/ads/IRewardedCallback.h"
+#include "commerce/ads/RewardedButton.h"
+#include "commerce/store/StoreBundleItem.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/RichTextLabel.h"
+#include "foundation/localization/LocalizedComponent.h"
 #include "shell/dialogs/BaseDialogController.h"
 
 namespace Corvane::Dialogs {
 
-class ExtraWordsDialogController : public BaseDialogController {
+class ExtraWordsDialogController : public BaseDialogController, public Corvane::Modules::Ads::IRewardedCallback {
  public:
-  DialogType GetDialogType() const override { return DialogType::ExtraWords; }
+  static constexpr const char* GetKey = "Dialog.ExtraWords.Get";
+  static constexpr const char* CloseKey = "Dialog.ExtraWords.Close";
+  static constexpr float PulseScale = 1.3f;
+  static constexpr float PulseSeconds = 0.3f;
+
+  // Template data.
+  kiln::Ref<Corvane::Modules::Ads::RewardedButton> rewardedButton;
+  kiln::Ref<kiln::GameObject> rewardedButtonObject;
+  kiln::Ref<kiln::Transform> coinsAmountPanel;
+  kiln::Ref<kiln::RichTextLabel> coinsAmountText;
+  kiln::Ref<kiln::Transform> coinsIcon;
+  kiln::Ref<Extensions::Localization::LocalizedComponent> collectCoinsButtonText;
+  // The template's buttons bound to OnRewardedClick and OnGetClick.
+  kiln::SubscriptionBag sceneBindings;
 
   // The player collects the extra words' coins: where the coins fly from, and what
   // to call once they have landed.
   kiln::Event<kiln::Transform*, std::function<void()>> ReceiveCoins;
   // A rewarded video for doubling the extra words has finished.
   kiln::Event<> RewardedFinished;
+
+  DialogType GetDialogType() const override { return DialogType::ExtraWords; }
+  void InitializePoolItem() override;
+  void ReleasePoolItem() override;
+  void ShowDialog(DialogCallback onShowComplete) override;
+  // Refused while locked.
+  void CloseDialog(bool withAnimation) override;
+  using BaseDialogController::CloseDialog;
+
+  void RewardCallback(bool isSuccess, bool fromRewarded) override;
+
+  // Bound in the template.
+  void OnRewardedClick();
+  void OnGetClick();
+
+  void UpdateViews();
+  bool IsLocked() const { return _isLocked; }
+  bool RewardFinished() const { return _rewardFinished; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnRewardedFinished();
+  void PayOut();
+
+  bool _isLocked = false;
+  bool _rewardFinished = false;
+  std::optional<Corvane::Modules::Shop::StoreBundleItem> _bundleForRejectionDialog;
+  kiln::Subscription languageChange_;
+  kiln::Sequence pulse_;
 };
 
 }  // namespace Corvane::Dialogs

@@ -33,6 +33,8 @@ struct DailyLevelInfo {
 
   // No daily level chosen: the next one is drawn afresh.
   void ResetLevel() { LevelId = -1; }
+  // Whether the reset time has come (local time ticks).
+  bool IsLevelAvailable(int64_t nowTicks) const { return nowTicks >= ResetLevelTimestamp; }
 };
 KILN_FIELDS(DailyLevelInfo, TotalPotionsComplete, ChestKeysCount, PotionStarsCount, PotionMaxStarsCount, PotionIndex,
             LevelId, ResetLevelTimestamp, LevelStarsCount, CharacterName, ChestMonth, ChestOpenTimestamp,

@@ -12,8 +12,10 @@ class DailyLevelSettings : public Base::RemoteConfigSettings<DailyLevelSettings>
   DailyLevelSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_daily_level_settings", false, ""}) {}
   // The daily header shows no ingredient counts, only the progress and the stars.
   bool HideIngredientsCount = false;
+  // The daily level opens from this unlocked level id on.
+  int UnlockLevelId = 0;
 };
 
-KILN_FIELDS(DailyLevelSettings, HideIngredientsCount)
+KILN_FIELDS(DailyLevelSettings, HideIngredientsCount, UnlockLevelId)
 
 }  // namespace Corvane::Models::Data::Settings::DailyLevel

@@ -12,6 +12,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/localization/LocalizedComponent.h"
+#include "game/dialogs/GameDialogTemplates.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
 #include "shell/dialogs/DialogCatalogue.h"
@@ -217,6 +218,9 @@ kiln::Prefab::Builder BuilderOf(DialogType type) {
     case DialogType::LockScreen: return BuildLockScreen;
     case DialogType::Notification: return BuildNotification;
     case DialogType::Waiting: return BuildWaiting;
+    case DialogType::Dictionary: return GameDialogTemplates::BuildDictionary;
+    case DialogType::WordDescription: return GameDialogTemplates::BuildWordDescription;
+    case DialogType::ExtraWords: return GameDialogTemplates::BuildExtraWords;
     default: return [type](kiln::GameObject& root) { BuildPlain(root, type); };
   }
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/chapters/ChapterSettings.h"
+#include "foundation/ui/CoinsViewTemplate.h"
+#include "shell/gamenotifications/GameNotificationBadgeTemplate.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/MainScreenController.h"
@@ -27,6 +29,7 @@
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
 #include "shell/mainscreen/SettingsPanelController.h"
+#include "shell/mainscreen/settings/SettingsPanelTemplate.h"
 
 namespace Corvane::Views::MainScreen {
 
@@ -162,6 +165,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   pager->horizontalScrollSnap = snap;
 
   auto* settings = MakePage<SettingsPanelController>(MainScreenPanel::Settings, *content);
+  Settings::SettingsPanelTemplate::Build(*settings);
   auto* shop = MakePage<Corvane::Modules::Shop::ShopPanelController>(MainScreenPanel::Shop, *content);
   auto* mainMenu = MakePage<MainMenu::MainMenuPanelController>(MainScreenPanel::MainMenu, *content);
   auto* dailyLevel = MakePage<Corvane::Modules::DailyLevel::DailyLevelPanelController>(MainScreenPanel::DailyLevel, *content);
@@ -179,6 +183,8 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->backgroundImage = backgroundImage;
   mainMenu->chapterSettings = ChapterArt();
   mainMenu->playGameButton = MakePlayButton(menuPage);
+  Corvane::Views::UI::CoinsViewTemplate::Build(menuPage, {1, 1},
+                                               {-Corvane::Views::UI::CoinsViewTemplate::Width / 2 - 40, -110}, 1);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);
@@ -217,6 +223,10 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
     view->panelType = type;
     view->imageIcon = iconImage;
     navigator->navigationButtons.push_back(view);
+    if (type == MainScreenPanel::DailyLevel)
+      Corvane::GameNotifications::GameNotificationBadgeTemplate::Build(*rect, Corvane::GameNotifications::GameNotificationType::DailyLevel);
+    if (type == MainScreenPanel::Profile)
+      Corvane::GameNotifications::GameNotificationBadgeTemplate::Build(*rect, Corvane::GameNotifications::GameNotificationType::Social);
   }
 
   kiln::RectTransform* anchor = Sized("VfxAnchor", *bar, {0.5f, 1}, {kIconSize, kIconSize});

@@ -145,6 +145,31 @@ TEST_F(WidgetsTest, a_dropdown_opens_on_click_and_shows_the_picked_option) {
   EXPECT_EQ(seen, (std::vector<int>{2}));
 }
 
+TEST_F(WidgetsTest, ADropdownWithAListShowsOneRowPerOptionAndATapOnARowPicksIt) {
+  auto* rt = MakeImage("Lang", {540, 1400}, {300, 80}, nullptr, false);
+  auto* dd = rt->GetGameObject().AddComponent<kiln::Dropdown>();
+  auto* list = kiln::CreateAnchoredUIObject("List", rt, {0.5f, 0}, {300, 0});
+  list->SetPivot({0.5f, 1});
+  list->SetAnchoredPosition({0, 0});
+  list->GetGameObject().SetActive(false);
+  dd->itemList = list;
+  dd->itemHeight = 100;
+  dd->AddOptions(std::vector<std::string>{"English", "Deutsch", "Русский"});
+  std::vector<int> seen;
+  auto s = dd->OnValueChanged.Add([&](int v) { seen.push_back(v); });
+  Tap({540, 1400});
+  ASSERT_TRUE(list->GetGameObject().ActiveSelf());
+  EXPECT_EQ(list->ChildCount(), 3);
+  EXPECT_FLOAT_EQ(list->SizeDelta().y, 300);
+  // The rows run down from the dropdown's bottom edge at 1360: the third is centred at 1110.
+  Tap({540, 1110});
+  EXPECT_EQ(seen, (std::vector<int>{2}));
+  EXPECT_FALSE(dd->IsExpanded());
+  EXPECT_FALSE(list->GetGameObject().ActiveSelf());
+  Frames(1);
+  EXPECT_EQ(list->ChildCount(), 0);
+}
+
 TEST_F(WidgetsTest, a_clamped_scroll_view_follows_the_drag_within_its_content) {
   auto* scroll = MakeVerticalScroll(1200);
   auto* content = scroll->content.Get();

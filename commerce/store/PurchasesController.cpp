@@ -1,0 +1,17 @@
+#include "commerce/store/PurchasesController.h"
+
+#include "engine/Log.h"
+#include "foundation/Utils.h"
+#include "shell/dialogs/DialogsHelper.h"
+
+namespace Corvane::Modules::Purchases {
+
+void PurchasesController::RestorePurchases() {
+  if (!Corvane::Utils::Utils::IsInternetAvailable()) {
+    Corvane::Dialogs::DialogsHelper::Notification::NoInternetConnection();
+    return;
+  }
+  kiln::Log::Info("[PurchasesController] RestorePurchases");
+}
+
+}  // namespace Corvane::Modules::Purchases

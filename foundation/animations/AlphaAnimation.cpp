@@ -1,0 +1,25 @@
+#include "foundation/animations/AlphaAnimation.h"
+
+#include "engine/GameObject.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Image.h"
+
+namespace Corvane::Animations {
+
+void AlphaAnimation::Awake() {
+  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) _originalAlpha = image->Alpha();
+}
+
+void AlphaAnimation::Reset() {
+  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) image->SetAlpha(_originalAlpha);
+}
+
+void AlphaAnimation::Play(float alpha, float seconds, int loopCount, kiln::Ease ease, kiln::LoopType type) {
+  Prepare();
+  auto* image = GetGameObject().GetComponent<kiln::Image>();
+  if (!image) return;
+  _animation = kiln::DoFade(*image, alpha, seconds).From(_originalAlpha);
+  _animation.SetLoops(loopCount, type).SetEase(ease);
+}
+
+}  // namespace Corvane::Animations

@@ -1,0 +1,19 @@
+#pragma once
+// The templates of the dialogs opened over a level: the found-words dictionary with
+// its word row, the word description with its web view, and the extra words.
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+
+namespace Corvane::Dialogs {
+
+class GameDialogTemplates {
+ public:
+  static constexpr const char* DictionaryWordPath = "Dialogs/DictionaryWordView";
+  static constexpr const char* WebViewPath = "Dialogs/WebView";
+
+  static void BuildDictionary(kiln::GameObject& root);
+  static void BuildWordDescription(kiln::GameObject& root);
+  static void BuildExtraWords(kiln::GameObject& root);
+};
+
+}  // namespace Corvane::Dialogs

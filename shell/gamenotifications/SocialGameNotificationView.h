@@ -1,0 +1,24 @@
+#pragma once
+// The social feature's badge: shown from the social settings' level and session on,
+// until it has been seen once (then hidden for good, across restarts).
+#include "data/PlayerPrefsKeys.h"
+#include "shell/gamenotifications/BaseGameNotificationView.h"
+
+namespace Corvane::GameNotifications {
+
+class SocialGameNotificationView : public BaseGameNotificationView {
+ public:
+  static constexpr const char* SocialNotificationParameterName = Corvane::Models::Data::PlayerPrefsKeys::SocialNotification;
+
+  static bool IsSocialGameNotificationShown();
+  static void IsSocialGameNotificationShown(bool shown);
+
+  GameNotificationType NotificationType() const override { return GameNotificationType::Social; }
+  bool Visible() const override;
+  int NotificationsCount() const override { return 1; }
+
+ protected:
+  void OnNotificationCountChanged(int) override { IsSocialGameNotificationShown(true); }
+};
+
+}  // namespace Corvane::GameNotifications

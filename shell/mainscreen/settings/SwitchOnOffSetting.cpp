@@ -1,0 +1,48 @@
+#include "shell/mainscreen/settings/SwitchOnOffSetting.h"
+
+#include "engine/Log.h"
+#include "foundation/AudioMixerExtensions.h"
+#include "shell/audio/AudioController.h"
+
+namespace Corvane::Views::MainScreen::Settings {
+
+using Corvane::Audio::AudioActionType;
+using Corvane::Audio::AudioController;
+
+namespace {
+void PlaySwitchSound() {
+  if (!AudioController::IsNull()) AudioController::Instance()->PlayAudioAction(AudioActionType::SettingsSwitch);
+}
+}  // namespace
+
+void SwitchOnOffSetting::ReInit(bool state, std::function<void(bool)> changeState) {
+  Init(state, std::move(changeState));
+  SwitchMixer(state);
+}
+
+void SwitchOnOffSetting::OnClick() {
+  PlaySwitchSound();
+  UISwitch::OnClick();
+}
+
+void SwitchOnOffSetting::OnSateChange() {
+  UISwitch::OnSateChange();
+  SwitchMixer(CurrentState());
+  PlaySwitchSound();
+}
+
+void SwitchOnOffSetting::SwitchMixer(bool isOn) const {
+  kiln::AudioMixerGroup* group = _audioMixerGroup;
+  if (!group && !AudioController::IsNull()) {
+    AudioController* audio = AudioController::Instance();
+    group = _keyVolumeMusic == AudioController::_musicKey ? audio->musicGroup : audio->soundGroup;
+  }
+  if (!group || !group->mixer) {
+    kiln::Log::Warning("[SwitchOnOffSetting] no mixer for " + _keyVolumeMusic);
+    return;
+  }
+  if (!Corvane::Utils::AudioMixerExtensions::OnOff(*group->mixer, _keyVolumeMusic, isOn))
+    kiln::Log::Warning("[SwitchOnOffSetting] the mixer has no parameter " + _keyVolumeMusic);
+}
+
+}  // namespace Corvane::Views::MainScreen::Settings
