@@ -179,6 +179,9 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->backgroundImage = backgroundImage;
   mainMenu->chapterSettings = ChapterArt();
   mainMenu->playGameButton = MakePlayButton(menuPage);
+  // The Play button is the widget of the level-complete event.
+  mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
+  mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);
