@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/Log.h"
+
 namespace kiln {
 namespace {
 
@@ -14,6 +16,7 @@ struct ApplicationState {
   std::mutex mutex;
   std::string dataPathOverride;
   std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
+  std::vector<std::string> openedUrls;
 };
 
 ApplicationState& State() {
@@ -78,6 +81,19 @@ NetworkReachability Application::InternetReachability() { return State().reachab
 
 void Application::SetInternetReachability(NetworkReachability reachability) {
   State().reachability.store(reachability);
+}
+
+void Application::OpenURL(const std::string& url) {
+  {
+    std::lock_guard lock(State().mutex);
+    State().openedUrls.push_back(url);
+  }
+  Log::Info("[Application] OpenURL " + url);
+}
+
+std::vector<std::string> Application::OpenedUrls() {
+  std::lock_guard lock(State().mutex);
+  return State().openedUrls;
 }
 
 }  // namespace kiln

@@ -3,6 +3,7 @@
 // and whether the internet is reachable.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/EnumNames.h"
 
@@ -30,6 +31,11 @@ class Application {
   // What the platform reports; nothing here probes the network.
   static NetworkReachability InternetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
+
+  // Hands an address to the system's URL handler. Here no browser is started: the
+  // address is logged and kept, in order, for whoever wants to see what was opened.
+  static void OpenURL(const std::string& url);
+  static std::vector<std::string> OpenedUrls();
 
   // The frame rate the front end aims at; -1: the platform's default.
   static inline int targetFrameRate = -1;

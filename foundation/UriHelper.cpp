@@ -1,5 +1,11 @@
 #include "foundation/UriHelper.h"
 
+#include <cctype>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/web/WebUrl.h"
+
 #include <vector>
 
 namespace Corvane::Utils {
@@ -46,6 +52,21 @@ UriHelper::QueryParameters UriHelper::DecodeQueryParameters(std::string_view uri
     else found->second += "," + value;
   }
   return result;
+}
+
+bool UriHelper::OpenStoreOrWebLink(const std::string& url, std::string_view caller) {
+  const size_t colon = url.find(':');
+  std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool web = scheme == "https" && url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+  const bool store = scheme == "market" && colon + 1 < url.size();
+  if (!web && !store) {
+    kiln::Log::Error("[" + std::string(caller) + "] refused to open a link that is neither https nor a store page: \"" +
+                     kiln::RedactUrl(url) + "\"");
+    return false;
+  }
+  kiln::Application::OpenURL(url);
+  return true;
 }
 
 }  // namespace Corvane::Utils

@@ -17,6 +17,12 @@ class UriHelper {
   // signs only has no key and is skipped. Keys and values are kept exactly as
   // written (no percent-decoding).
   static QueryParameters DecodeQueryParameters(std::string_view uri);
+
+  // Opens a web or store link taken from settings with the system's URL handler, but
+  // only with the "https" scheme or the store page's "market" scheme (any case);
+  // anything else (other schemes, no scheme, an empty link) is refused with an error
+  // line naming `caller`. True when the link was opened.
+  static bool OpenStoreOrWebLink(const std::string& url, std::string_view caller);
 };
 
 }  // namespace Corvane::Utils
