@@ -26,6 +26,8 @@
 #include "shell/mainscreen/MainScreenNavigator.h"
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
+#include "meta/update/UpdateMainMenu.h"
+#include "foundation/localization/LocalizedComponent.h"
 #include "shell/mainscreen/SettingsPanelController.h"
 
 namespace Corvane::Views::MainScreen {
@@ -134,6 +136,25 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   return button;
 }
 
+// The update sticker in the menu's top left corner, shown while the build is old.
+void MakeUpdateSticker(kiln::Transform& panel) {
+  kiln::RectTransform* holder = Sized("UpdateSticker", panel, {0.15f, 0.9f}, {260, 110});
+  auto* sticker = holder->GetGameObject().AddComponent<MainMenu::UpdateMainMenu>();
+  kiln::RectTransform* view = Stretched("View", *holder);
+  view->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPlayRim);
+  sticker->button = view->GetGameObject().AddComponent<kiln::Button>();
+  kiln::RectTransform* text = Stretched("Label", *view);
+  auto* label = text->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontStyle(kiln::FontStyles::Bold);
+  label->SetColor(kPlayText);
+  label->raycastTarget = false;
+  auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  localized->_label = label;
+  localized->SetKey("Dialog.Update.Sticker");
+  sticker->stickerView = &view->GetGameObject();
+}
+
 }  // namespace
 
 void MainScreenTemplate::Build(kiln::GameObject& root) {
@@ -182,6 +203,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   // The Play button is the widget of the level-complete event.
   mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
   mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
+  MakeUpdateSticker(menuPage);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);

@@ -12,6 +12,7 @@
 #include "foundation/UriHelper.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/update/UpdateDialogController.h"
+#include "meta/update/UpdateMainMenu.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "shell/dialogs/DialogsFixture.h"
 #include "shell/dialogs/DialogsHelper.h"
@@ -191,6 +192,27 @@ TEST_F(PromptsTest, TheTermsIgnoreTheBackKeyAndCountAsAcceptedOnClose) {
   dialog->CloseDialog();
   EXPECT_EQ(Reports("TrackTermsOfUseAcceptAction").size(), 1u);
   EXPECT_EQ(manager->ShowTermsOfUseDialog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PromptsTest, ANewerActualBuildShowsTheUpdateStickerWithoutARestart) {
+  auto& update = Settings().UpdateSettings;
+  update.ActualBuildVersion = 0;
+  auto* holder = kiln::GameObject::Create("Sticker");
+  holder->SetActive(false);
+  auto* sticker = holder->AddComponent<Corvane::Views::MainScreen::MainMenu::UpdateMainMenu>();
+  sticker->stickerView = kiln::GameObject::Create("View", &holder->GetTransform());
+  holder->SetActive(true);
+  EXPECT_FALSE(sticker->stickerView->ActiveSelf());
+  update.ActualBuildVersion = 1000;
+  Corvane::Models::Data::Settings::Update::UpdateSettings::OnConfigInitializeWithNonActualVersion.Raise();
+  EXPECT_TRUE(sticker->stickerView->ActiveSelf());
+  sticker->OnClick();
+  EXPECT_TRUE(manager->IsActiveDialog<Corvane::Dialogs::UpdateDialogController>());
+  EXPECT_EQ(Reports("UpdatePanelClickAction").size(), 1u);
 }
 
 }  // namespace
