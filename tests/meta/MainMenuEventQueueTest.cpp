@@ -9,10 +9,12 @@
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
 #include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tweening.h"
 #include "meta/mainmenu/ChapterMainMenuGameEvent.h"
 #include "meta/mainmenu/LevelCompleteMainMenuGameEvent.h"
 #include "meta/mainmenu/MainMenuGameEventAnimationFactory.h"
+#include "meta/mainmenu/MainMenuGameEventIconPool.h"
 #include "meta/mainmenu/MainMenuGameEventManager.h"
 #include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
 #include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
@@ -186,6 +188,36 @@ TEST_F(MainMenuEventQueueTest, PlayingTheEventsStoresNothing) {
   EXPECT_EQ(inventory.CoinsCount(), coins);
   EXPECT_EQ(inventory.StarBoxEventStars(), stars);
   EXPECT_EQ(inventory.PiggyBankCoinsCount(), piggy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuEventQueueTest, AnIconTakenFromItsPoolIsOpaqueUnscaledAndUnrotated) {
+  kiln::Prefab& prefab = engine.Prefabs().Register("Test/StarIcon", [](kiln::GameObject& root) {
+    root.AddComponent<kiln::RectTransform>();
+    root.AddComponent<kiln::CanvasGroup>();
+    root.AddComponent<GameEvents::MainMenuGameEventIcon>()->gameEvent = GameEvent::StarBox;
+  });
+  auto* object = kiln::GameObject::Create("IconPool");
+  object->SetActive(false);
+  auto* pool = object->AddComponent<GameEvents::MainMenuGameEventIconPool>();
+  pool->mainMenuGameEventIcons = {&prefab};
+  object->SetActive(true);
+  Frames(2);
+  GameEvents::MainMenuGameEventIcon* icon = pool->GetPoolItem(GameEvent::StarBox);
+  ASSERT_NE(icon, nullptr);
+  icon->CanvasGroup()->alpha = 0.2f;
+  icon->GetTransform().SetLocalScale({3, 3, 3});
+  icon->GetTransform().SetLocalEulerAngles({0, 0, 45});
+  pool->ReleasePoolItem(icon);
+  icon = pool->GetPoolItem(GameEvent::StarBox);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FLOAT_EQ(icon->CanvasGroup()->alpha, 1);
+  EXPECT_FLOAT_EQ(icon->GetTransform().LocalScale().x, 1);
+  EXPECT_NEAR(icon->GetTransform().LocalEulerAngles().z, 0, 1e-4);
+  EXPECT_EQ(pool->GetPoolItem(GameEvent::PiggyBank), nullptr);
 }
 
 }  // namespace
