@@ -282,7 +282,8 @@ void ReceiveItemsDialogController::ProcessBonus(bool isFromIap) {
 void ReceiveItemsDialogController::UpdateControlButtons() {
   const bool opened = dialogState_ == DialogState::Opened;
   SetActive(openButton, dialogState_ == DialogState::ReadyForOpen);
-  SetActive(rewardedButton, opened && !NeedPurchaseButton() && !bonusProcessed_);
+  // Without a bundle there is nothing for the rewarded button to pay for: it stays hidden.
+  SetActive(rewardedButton, opened && !NeedPurchaseButton() && bundle_.has_value() && !bonusProcessed_);
   SetActive(purchaseButton, opened && NeedPurchaseButton() && !bonusProcessed_);
   SetActive(closeButton, opened);
 }
