@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/media/SkeletonDataAsset.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundation/ui/ButtonAction.h"
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
@@ -163,6 +165,53 @@ void BuildReward(kiln::GameObject& root) {
        static_cast<void (BaseDialogController::*)()>(&BaseDialogController::CloseDialog));
 }
 
+// One reward: its icon over its amount, a dim lock over both while it is locked.
+constexpr const char* kItemViewPath = "Dialogs/ReceiveItemView";
+constexpr kiln::Vector2 kItemSize{200, 240};
+
+void BuildItemView(kiln::GameObject& root) {
+  auto* rect = root.AddComponent<kiln::RectTransform>();
+  rect->SetSizeDelta(kItemSize);
+  auto* view = root.AddComponent<Views::Rewards::ReceiveItemView>();
+  kiln::RectTransform* content = kiln::CreateStretchedUIObject("Content", rect);
+  view->contentPanel = content->GetGameObject().AddComponent<kiln::CanvasGroup>();
+  kiln::RectTransform* icon = kiln::CreateUIObject("Icon", content);
+  icon->SetAnchorMin({0.5f, 0.62f});
+  icon->SetAnchorMax({0.5f, 0.62f});
+  icon->SetSizeDelta({150, 150});
+  auto* image = icon->GetGameObject().AddComponent<kiln::Image>();
+  image->SetColor(kCoin);
+  image->raycastTarget = false;
+  view->iconImage = image;
+  for (const kiln::EnumEntry& entry : kiln::EnumTable<Corvane::Models::PlayerItem>())
+    view->itemIconSprites[static_cast<Corvane::Models::PlayerItem>(entry.value)] =
+        kiln::Sprite::Create("item_" + entry.name + "_disc", 150, 150);
+  kiln::RectTransform* amount = kiln::CreateUIObject("Amount", content);
+  amount->SetAnchorMin({0, 0});
+  amount->SetAnchorMax({1, 0.25f});
+  amount->SetOffsetMin({0, 0});
+  amount->SetOffsetMax({0, 0});
+  auto* label = amount->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontSize(kTextSize);
+  label->SetFontStyle(kiln::FontStyles::Bold);
+  label->SetColor({0.16f, 0.2f, 0.16f, 1});
+  label->raycastTarget = false;
+  view->amountText = label;
+  kiln::RectTransform* lock = kiln::CreateStretchedUIObject("Lock", rect);
+  auto* lockImage = lock->GetGameObject().AddComponent<kiln::Image>();
+  lockImage->SetSprite(kiln::Sprite::Create("lock_disc", 200, 200));
+  lockImage->SetColor({0.1f, 0.12f, 0.1f, 0.7f});
+  lockImage->raycastTarget = false;
+  view->lockView = lock->GetGameObject().AddComponent<kiln::CanvasGroup>();
+}
+
+kiln::Prefab* ItemViewTemplate() {
+  kiln::PrefabRegistry& registry = kiln::Engine::Current().Prefabs();
+  if (!registry.Contains(kItemViewPath)) registry.Register(kItemViewPath, BuildItemView);
+  return registry.Load(kItemViewPath);
+}
+
 // The reward dialogs: the container sits in the upper half, the items line up under
 // it, the buttons along the bottom. Every kind has a skeletal container except the
 // firefly, a plain picture.
@@ -200,11 +249,17 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
     dialog->containerSourceViews[kind] = rig;
   }
   kiln::RectTransform* list = kiln::CreateUIObject("Items", panel);
-  list->SetAnchorMin({0.1f, 0.3f});
-  list->SetAnchorMax({0.9f, 0.44f});
+  list->SetAnchorMin({0.1f, 0.33f});
+  list->SetAnchorMax({0.9f, 0.5f});
   list->SetOffsetMin({0, 0});
   list->SetOffsetMax({0, 0});
+  auto* row = list->GetGameObject().AddComponent<kiln::HorizontalLayoutGroup>();
+  row->spacing = 30;
+  row->childAlignment = kiln::TextAnchor::MiddleCenter;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
   dialog->receivedItemsList = list;
+  dialog->itemViewTemplate = ItemViewTemplate();
   kiln::Button* open = T::PanelButton(*panel, "OpenButton", "Dialog.ReceiveItems.Button.Open", {0.5f, 0.2f}, kWideButton);
   Bind(open, dialog, &ReceiveItemsDialogController::OnClick);
   dialog->openButton = &open->GetGameObject();
@@ -215,14 +270,14 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
   kiln::Button* buy = T::PanelButton(*panel, "PurchaseButton", "Dialog.ReceiveItems.Button.Iap", {0.5f, 0.2f}, kWideButton);
   Bind(buy, dialog, &ReceiveItemsDialogController::OnBonusBuy);
   dialog->purchaseButton = &buy->GetGameObject();
-  dialog->purchaseButtonText = buy->GetGameObject().GetComponentInChildren<kiln::RichTextLabel>();
-  if (auto* localized = buy->GetGameObject().GetComponentInChildren<Extensions::Localization::LocalizedComponent>())
+  dialog->purchaseButtonText = buy->GetGameObject().GetComponentInChildren<kiln::RichTextLabel>(true);
+  if (auto* localized = buy->GetGameObject().GetComponentInChildren<Extensions::Localization::LocalizedComponent>(true))
     localized->SetEnabled(false);  // the label carries the price too
   kiln::Button* ad =
       T::PanelButton(*panel, "RewardedButton", "Dialog.ReceiveItems.Button.Rewarded", {0.5f, 0.2f}, kWideButton);
   auto* rewarded = ad->GetGameObject().AddComponent<Views::Shop::ShopRewardedButton>();
   rewarded->button = ad;
-  rewarded->label = ad->GetGameObject().GetComponentInChildren<kiln::RichTextLabel>();
+  rewarded->label = ad->GetGameObject().GetComponentInChildren<kiln::RichTextLabel>(true);
   dialog->rewardedButton = &ad->GetGameObject();
   dialog->rewardedButtonWithCount = rewarded;
   if (type == DialogType::SimpleReceiveItems) {

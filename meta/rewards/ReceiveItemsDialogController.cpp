@@ -110,8 +110,10 @@ kiln::Sequence ReceiveItemsDialogController::PlayShowDialogAnimation(DialogCallb
 }
 
 void ReceiveItemsDialogController::OnIntroAnimationComplete() {
-  UpdateControlButtons();
+  // The state first, so the buttons show for the state the flight leads to (the open
+  // button in ReadyForOpen).
   dialogState_ = onIntroAnimationCompleteDialogState;
+  UpdateControlButtons();
   if (dialogState_ == DialogState::Opened) OnOpenAnimationComplete();
 }
 

@@ -126,7 +126,21 @@ TEST_F(StarBoxDialogTest, TheOfferedBundleHoldsExactlyTheLockedItem) {
   EXPECT_EQ(containers[0].Amount, 2);
   EXPECT_EQ(bundle.Containers.size(), 1u);
   EXPECT_EQ(bundle.Containers[0].Amount, 999);
-  EXPECT_TRUE(dialog->NeedPurchaseButton() == false);  // the plain template has no purchase button
+  // Bought with money: the purchase button offers it with its price, not the ad button.
+  EXPECT_TRUE(dialog->NeedPurchaseButton());
+  EXPECT_EQ(dialog->purchaseButtonText->GetText(), "Dialog.ReceiveItems.Button.Iap\n0.99");
+}
+
+TEST_F(StarBoxDialogTest, TheButtonsFollowTheStates) {
+  EXPECT_TRUE(dialog->openButton->ActiveSelf());
+  EXPECT_FALSE(dialog->closeButton->ActiveSelf());
+  Open();
+  EXPECT_FALSE(dialog->openButton->ActiveSelf());
+  EXPECT_TRUE(dialog->closeButton->ActiveSelf());
+  EXPECT_TRUE(dialog->purchaseButton->ActiveSelf());
+  EXPECT_FALSE(dialog->rewardedButton->ActiveSelf());
+  dialog->RewardCallback(true, true);
+  EXPECT_FALSE(dialog->purchaseButton->ActiveSelf());
 }
 
 TEST_F(StarBoxDialogTest, AnAdSuccessUnlocksOnceAndAPurchaseAfterItGrantsNothingMore) {
