@@ -73,7 +73,9 @@ void AnalyticsController::TrackShowMainPanel(Corvane::Screens::MainScreenPanel s
 namespace {
 
 std::string ResourceTypeName(AnalyticsController::ResourceType type) {
-  return type == AnalyticsController::ResourceType::GamePlay ? "GamePlay" : "Reward";
+  static const char* const names[] = {"GamePlay", "Reward", "IAP"};
+  auto index = static_cast<size_t>(type);
+  return index < std::size(names) ? names[index] : std::to_string(index);
 }
 
 std::string ResourceIdName(AnalyticsController::ResourceId id) {
@@ -205,5 +207,27 @@ void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacte
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {
   userProperties_[name] = std::move(value);
 }
+
+void AnalyticsController::TrackRateUsDialogAction(RateUsDialogAction action) {
+  static const char* const names[] = {"show", "rate", "later", "close"};
+  Track("TrackRateUsDialogAction", names[static_cast<size_t>(action)]);
+}
+
+void AnalyticsController::TrackExitDialogAction(ExitDialogAction action) {
+  static const char* const names[] = {"show", "cancel", "quit"};
+  Track("TrackExitDialogAction", names[static_cast<size_t>(action)]);
+}
+
+void AnalyticsController::TrackTermsOfUseUrlClickAction(const std::string& linkKind) {
+  Track("TrackTermsOfUseUrlClickAction", linkKind);
+}
+
+void AnalyticsController::TrackTermsOfUseAcceptAction() { Track("TrackTermsOfUseAcceptAction", ""); }
+
+void AnalyticsController::UpdateDialogAcceptAction() { Track("UpdateDialogAcceptAction", "accept"); }
+
+void AnalyticsController::UpdateDialogCloseAction() { Track("UpdateDialogCloseAction", "close"); }
+
+void AnalyticsController::UpdatePanelClickAction() { Track("UpdatePanelClickAction", ""); }
 
 }  // namespace Corvane::Modules::Analytics

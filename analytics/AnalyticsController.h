@@ -105,7 +105,7 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackSelectWordHintedCharacters(bool hadHintedCharacters);
   // The game screen's reports (least form: each is recorded and logged; the value
   // is its arguments as text, separated by spaces, enums by member name).
-  enum class ResourceType { GamePlay = 0, Reward = 1 };
+  enum class ResourceType { GamePlay = 0, Reward = 1, IAP = 2 };
   void SetCurrentLevelId(int levelId);
   void SetLanguage(const std::string& language);
   void TrackLevelSpendCoins(int coins);
@@ -135,6 +135,17 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackLevelOpenDescriptionWords(const std::string& word);
   // The device id one of the analytics services gave; empty until they exist.
   std::string DeviceId() const { return {}; }
+  // The prompts' reports (least form: each is recorded and logged; the value is the
+  // action's name in lower case, or the link kind as given).
+  enum class RateUsDialogAction { Show = 0, Rate = 1, Later = 2, Close = 3 };
+  enum class ExitDialogAction { Show = 0, Cancel = 1, Quit = 2 };
+  void TrackRateUsDialogAction(RateUsDialogAction action);
+  void TrackExitDialogAction(ExitDialogAction action);
+  void TrackTermsOfUseUrlClickAction(const std::string& linkKind);
+  void TrackTermsOfUseAcceptAction();
+  void UpdateDialogAcceptAction();
+  void UpdateDialogCloseAction();
+  void UpdatePanelClickAction();
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

@@ -94,6 +94,10 @@ class PlayerPrefsKeys {
   static constexpr const char* DideraDialogLastOpenLevel = "_DideraDialogLastOpenLevel";
   static constexpr const char* PredictionGameEventOpenCooldownFinishDate = "_PredictionOpenCooldownFinishDate";
   static constexpr const char* PredictionActivatedQuotes = "_PredictionActivatedQuotes";
+  // Above 0 once the player chose to rate the game.
+  static constexpr const char* IsRateUsShownProperty = "_IsRateUsShownProperty";
+  // The UTC date before which the rate-us prompt is not offered (the date's binary value).
+  static constexpr const char* DelayRateUsPropertyBinary = "_DelayRateUsPropertyBinary";
 
   // Shop, purchases, offers and ads.
   static constexpr const char* PlacementsData = "_PlacementsData";

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/Log.h"
+
 namespace kiln {
 namespace {
 
@@ -16,6 +18,7 @@ struct ApplicationState {
   std::mutex mutex;
   std::string dataPathOverride;
   std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
+  std::vector<std::string> openedUrls;
 };
 
 ApplicationState& State() {

@@ -3,6 +3,7 @@
 // and whether the internet is reachable.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/EnumNames.h"
 

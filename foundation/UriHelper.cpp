@@ -1,5 +1,12 @@
 #include "foundation/UriHelper.h"
 
+#include <cctype>
+
+#include "engine/Application.h"
+#include "engine/platform/UrlHandler.h"
+#include "engine/Log.h"
+#include "engine/web/WebUrl.h"
+
 #include <vector>
 
 namespace Corvane::Utils {
@@ -65,6 +72,19 @@ std::string UriHelper::EscapeDataString(std::string_view text) {
     }
   }
   return out;
+bool UriHelper::OpenStoreOrWebLink(const std::string& url, std::string_view caller) {
+  const size_t colon = url.find(':');
+  std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool web = scheme == "https" && url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+  const bool store = scheme == "market" && colon + 1 < url.size();
+  if (!web && !store) {
+    kiln::Log::Error("[" + std::string(caller) + "] refused to open a link that is neither https nor a store page: \"" +
+                     kiln::RedactUrl(url) + "\"");
+    return false;
+  }
+  kiln::UrlHandler::OpenURL(url);
+  return true;
 }
 
 }  // namespace Corvane::Utils

@@ -22,6 +22,11 @@ class UriHelper {
   // characters (A-Z a-z 0-9 - . _ ~), upper-case hex: a space becomes "%20" and a
   // "+" becomes "%2B", so the text survives as one query value or path segment.
   static std::string EscapeDataString(std::string_view text);
+  // Opens a web or store link taken from settings with the system's URL handler, but
+  // only with the "https" scheme or the store page's "market" scheme (any case);
+  // anything else (other schemes, no scheme, an empty link) is refused with an error
+  // line naming `caller`. True when the link was opened.
+  static bool OpenStoreOrWebLink(const std::string& url, std::string_view caller);
 };
 
 }  // namespace Corvane::Utils

@@ -1,14 +1,23 @@
 #pragma once
 // The placement scheduler: at fixed points of the game flow it may open one offer.
 //
-// Least form: no offer or regulator exists yet, so Activate opens nothing and returns
-// the empty text; it logs each request that passes the gate (a type other than None,
-// asked once the first screen is ready) and keeps those types in order.
+// Activate checks the point (not None, the first screen ready, a conditional type
+// armed), clears the point's flag, and opens the first offer of the point's order, by
+// priority, whose id can open now; it answers that offer's id, or the empty text.
+//
+// Least form: the offers' shows and skips, the global delay, the cooldowns, segment
+// conditions and the stored rotation come with the placement scheduler; the requests
+// that pass the gate are kept in order.
 #include <string>
 #include <vector>
 
 #include "commerce/placements/PlacementType.h"
+#include "commerce/placements/PlacementsActivationRegulator.h"
 #include "foundation/Singleton.h"
+
+namespace Corvane::Dialogs {
+class BaseDialogController;
+}
 
 namespace Corvane::Modules::Placements {
 
@@ -19,10 +28,13 @@ class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
   void Initialize() override;
   // The id of the offer opened, or empty.
   std::string Activate(PlacementType type);
+  // The same, and the dialog the offer opened (null when none).
+  std::string Activate(PlacementType type, Corvane::Dialogs::BaseDialogController*& dialog);
 
-  // Arms a placement to be activated at the next suitable point; least form: kept in
-  // ReadyTypes and logged.
+  // Arms a conditional placement; also kept in ReadyTypes.
   void MarkAsReady(PlacementType type);
+  bool CanActivate(PlacementType type) const { return regulator_.CanActivate(type); }
+  void MarkAsActivated(PlacementType type) { regulator_.MarkAsActivated(type); }
   const std::vector<PlacementType>& ReadyTypes() const { return ready_; }
 
   // The requests that passed the gate, in order.
@@ -32,6 +44,7 @@ class Placements : public Corvane::Utils::Singletons::Singleton<Placements> {
   friend class Corvane::Utils::Singletons::Singleton<Placements>;
   Placements() = default;
 
+  PlacementsActivationRegulator regulator_;
   std::vector<PlacementType> activated_;
   std::vector<PlacementType> ready_;
   bool initialized_ = false;

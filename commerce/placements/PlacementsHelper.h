@@ -1,8 +1,5 @@
 #pragma once
 // The placement steps the game flow takes at its fixed points.
-//
-// Least form: no offer exists yet, so the return from the game screen to the main
-// menu opens nothing; the request is logged.
 namespace Corvane::Dialogs {
 class BaseDialogController;
 }
@@ -11,8 +8,10 @@ namespace Corvane::Modules::Placements {
 
 class PlacementsHelper {
  public:
-  // Tries the placements of the return from the game screen to the main menu, in
-  // their order, and answers the offer dialog the first one allowed opened, or null.
+  // When the main menu is shown after play: the first armed of the back key, the
+  // level-complete interstitial and the level complete (in this order) is activated,
+  // and the dialog its offer opened is answered, or null. The interstitial's also
+  // disarms the plain level complete.
   static Corvane::Dialogs::BaseDialogController* ActivateOnFromGameScreenToMainMenuTransition();
 };
 

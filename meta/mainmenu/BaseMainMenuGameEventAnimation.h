@@ -3,13 +3,15 @@
 // and the event's widget (which may be missing). Animations of one priority play
 // together, each after its delay; lower priorities play first.
 //
-// Least form: the base behaviour only. The widget shows its state from before the
-// event; the animation is an empty sequence. Each event kind's own animation comes
-// with the main-menu event animations.
+// The base shows the widget's state from before the event and plays an empty
+// sequence. An animation only shows what its event paid: the payment itself was
+// stored when the event was earned, so a run that ends before the main menu plays
+// loses nothing.
 #include <functional>
 #include <memory>
 
 #include "engine/Object.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "meta/mainmenu/BaseMainMenuGameEvent.h"
 #include "meta/mainmenu/BaseMainMenuGameEventView.h"
@@ -39,6 +41,10 @@ class BaseMainMenuGameEventAnimation {
   virtual kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence);
 
  protected:
+  // The base animation followed by the widget's UpdateViewState for the event, when
+  // there is a widget and it animates.
+  kiln::Sequence BaseThenWidgetAnimation(const std::function<void(bool)>& continueAnimationSequence);
+
   kiln::Ref<PlayGameButton> playGameButton_;
   std::shared_ptr<const BaseMainMenuGameEvent> gameEvent_;
   kiln::Ref<BaseMainMenuGameEventView> view_;

@@ -1,10 +1,9 @@
 #pragma once
 // Makes the main-menu animation of a queued event.
 //
-// Least form: every kind that has an animation (star box, piggy bank, level
-// complete, chapter, quest completed, quest progress) gets the base animation; the
-// kinds' own animations come with the main-menu event animations. Any other kind is
-// an out-of-range argument (std::out_of_range).
+// Star box, piggy bank, level complete, chapter, quest completed and quest progress
+// each get their own animation class; any other kind (rate us, sale) is an
+// out-of-range argument (std::out_of_range).
 #include <memory>
 
 #include "engine/Object.h"

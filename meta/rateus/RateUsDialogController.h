@@ -1,14 +1,35 @@
 #pragma once
-// The rate-us prompt.
-// Opened through its typed show operation of DialogsManager; its content comes with
-// its feature.
+// The rate-us prompt. Offered from the configured level until the player chose to
+// rate; every closing (the back key, the close button, and after either button)
+// holds it back for LateTimeHour hours and reports "Close".
+#include "engine/Object.h"
+#include "engine/media/SkeletonGraphic.h"
 #include "shell/dialogs/BaseDialogController.h"
 
 namespace Corvane::Dialogs {
 
 class RateUsDialogController : public BaseDialogController {
  public:
+  static constexpr const char* IdleAnimation = "idle";
+
+  // Scene field: the animated icon.
+  kiln::Ref<kiln::SkeletonGraphic> iconSkeletonGraphic;
+
   DialogType GetDialogType() const override { return DialogType::RateUs; }
+
+  // The unlocked level id has reached OpenLevel, the player has not chosen to rate,
+  // and the current UTC time is not before the stored delay date.
+  static bool IsDialogAvailable();
+
+  // The icon's looping idle, the "Show" report, then the show.
+  void ShowDialog(DialogCallback onShowComplete) override;
+  using BaseDialogController::CloseDialog;
+  // While open: the delay date moves to now + LateTimeHour, "Close" is reported.
+  void CloseDialog(bool withAnimation) override;
+
+  // Bound to the buttons.
+  void OnRateClick();
+  void OnLaterClick();
 };
 
 }  // namespace Corvane::Dialogs

@@ -1,8 +1,7 @@
 #pragma once
-// One reward to hand out: the item, the amount and whether it is granted locked.
-//
-// Least form: the record. Storing it in the inventory and reporting its source come
-// with the reward dialogs.
+// One reward to hand out: the item, the amount and whether it is granted locked (a
+// locked item is unlocked in its dialog by a rewarded ad or a purchase).
+#include "analytics/AnalyticsController.h"
 #include "game/PlayerItem.h"
 
 namespace Corvane::Modules::Rewards {
@@ -10,6 +9,12 @@ namespace Corvane::Modules::Rewards {
 struct ReceiveItemInfo {
   ReceiveItemInfo(Corvane::Models::PlayerItem itemType, int amount, bool isLocked)
       : ItemType(itemType), Amount(amount), IsLocked(isLocked) {}
+
+  // Stores the reward by its item: a quote stores and reports nothing; roulette spins
+  // add to the spin count without a report; coins are added (with `silence` without
+  // the coin-change event, the counters catching up when the flight lands) and any
+  // other item raises its hint count, both then reported as a reward from `source`.
+  void StoreItemToInventory(Corvane::Modules::Analytics::AnalyticsController::ResourceId source, bool silence) const;
 
   Corvane::Models::PlayerItem ItemType;
   int Amount;

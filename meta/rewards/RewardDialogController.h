@@ -1,33 +1,40 @@
 #pragma once
-// The offer-wall reward.
-// Opened through its typed show operation of DialogsManager; its content comes with
-// its feature.
+// The coin reward of the offer wall. Any close first calls the caller's close
+// callback, then hands the coins out once per opening: added silently, flown from the
+// coin icon and reported as a reward of the extra-coins offer.
 #include <functional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "foundation/localization/LocalizedComponent.h"
 #include "shell/dialogs/BaseDialogController.h"
 
 namespace Corvane::Dialogs {
 
 class RewardDialogController : public BaseDialogController {
  public:
+  // Scene fields.
+  kiln::Ref<Extensions::Localization::LocalizedComponent> messageLabel;
+  kiln::Ref<kiln::RichTextLabel> coinsAmountText;
+  kiln::Ref<kiln::Transform> coinsTransform;
+
   DialogType GetDialogType() const override { return DialogType::Reward; }
 
-  // Keeps the amount, the message key and the close callback.
-  void InitializeDialog(int coins, const std::string& messageKey, std::function<void()> onClose) {
-    coins_ = coins;
-    messageKey_ = messageKey;
-    onClose_ = std::move(onClose);
-    kiln::Log::Info("[RewardDialogController] InitializeDialog: " + std::to_string(coins) + " " + messageKey);
-  }
+  // Keeps the amount and the close callback; shows the message of the key and the amount.
+  void InitializeDialog(int coins, const std::string& messageKey, std::function<void()> onClose);
   int Coins() const { return coins_; }
   const std::string& MessageKey() const { return messageKey_; }
+
+  using BaseDialogController::CloseDialog;
+  void CloseDialog(bool withAnimation) override;
 
  private:
   int coins_ = 0;
   std::string messageKey_;
   std::function<void()> onClose_;
+  bool handedOut_ = false;
 };
 
 }  // namespace Corvane::Dialogs

@@ -14,13 +14,20 @@ class ZavaruZuvudSettings : public Base::RemoteConfigSettings<ZavaruZuvudSetting
  public:
   ZavaruZuvudSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_didera_bonus_settings_v2", false, "GamePlay"}) {}
 
+  // The free spins a new player starts with (the default of the stored count).
+  int MaxFreeSpins = 0;
+
   // Least forms of what the game screen's roulette button reads, until the roulette
-  // arrives: it stays locked, no spin sale runs and no free spin is left.
+  // arrives: it stays locked and no spin sale runs.
   bool Unlocked() const { return false; }
   void TryActivateSale() {}
   bool IsSaleActive() const { return false; }
   kiln::DateTime SaleFinishTime() const { return {}; }
-  int FreeSpinsCount() const { return 0; }
+  // The free spins left: "_VevovaDivozCount", MaxFreeSpins while none is stored.
+  int SpinsCount() const;
+  // Stores and flushes the count (never below 0) and raises SpinsCountChanged.
+  void SpinsCount(int count);
+  int FreeSpinsCount() const { return SpinsCount(); }
 
   // Static: the settings object is overwritten by value at every synchronisation.
   static inline kiln::Event<> SpinsCountChanged;
@@ -32,6 +39,6 @@ class ZavaruZuvudSettings : public Base::RemoteConfigSettings<ZavaruZuvudSetting
   void SpinSpent(bool /*fromRewarded*/) {}
 };
 
-KILN_FIELDS(ZavaruZuvudSettings)
+KILN_FIELDS(ZavaruZuvudSettings, MaxFreeSpins)
 
 }  // namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud

@@ -1,7 +1,6 @@
 #pragma once
-// The update prompt.
-// Opened through its typed show operation of DialogsManager; its content comes with
-// its feature.
+// The update prompt: "Update" opens the store page and leaves the dialog open; any
+// close closes it and reports the close.
 #include "shell/dialogs/BaseDialogController.h"
 
 namespace Corvane::Dialogs {
@@ -9,6 +8,12 @@ namespace Corvane::Dialogs {
 class UpdateDialogController : public BaseDialogController {
  public:
   DialogType GetDialogType() const override { return DialogType::Update; }
+
+  using BaseDialogController::CloseDialog;
+  void CloseDialog(bool withAnimation) override;
+
+  // Bound to the update button.
+  void OnUpdateClick();
 };
 
 }  // namespace Corvane::Dialogs

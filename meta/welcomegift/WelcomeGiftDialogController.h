@@ -1,17 +1,37 @@
 #pragma once
-// The welcome gift. Opened through its typed show operation of DialogsManager; the
-// gift and its views come with the welcome-gift feature.
+// The one-time welcome gift of coins. Any close hands the gift out once: the shown
+// flag is stored before the coins, so neither a second close nor a restart (nor a
+// kill between the two writes) can grant it twice.
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "shell/dialogs/BaseDialogController.h"
 
 namespace Corvane::Dialogs {
 
 class WelcomeGiftDialogController : public BaseDialogController {
  public:
+  // Scene fields.
+  kiln::Ref<kiln::RichTextLabel> coinsAmountText;
+  kiln::Ref<kiln::Transform> coinsIcon;
+
   DialogType GetDialogType() const override { return DialogType::WelcomeGift; }
 
-  // Whether the gift may be offered now. Its level and restart rules come with the
-  // welcome-gift feature; until then the gift is never available.
+  // False below the gift's level; true when the gift needs no restart; otherwise the
+  // after-restart test of DialogsHelper, which stamps the session of the first try.
   static bool IsDialogAvailable();
+
+  // The amount label shows the gift's coins.
+  void ShowDialog(DialogCallback onShowComplete) override;
+  using BaseDialogController::CloseDialog;
+  // While open and not yet granted: marks the gift shown, adds its coins silently,
+  // flies them from the coin icon and reports the grant; then closes.
+  void CloseDialog(bool withAnimation) override;
+
+ private:
+  void HandOut();
+
+  bool handedOut_ = false;
 };
 
 }  // namespace Corvane::Dialogs

@@ -14,6 +14,7 @@
 #include "foundation/localization/LocalizedComponent.h"
 #include "game/dialogs/GameDialogTemplates.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
+#include "meta/MetaDialogTemplates.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
 #include "shell/dialogs/DialogCatalogue.h"
 #include "shell/dialogs/LoadingDialogController.h"
@@ -45,6 +46,11 @@ constexpr kiln::Color kCompliment{1, 0.86f, 0.5f, 1};
 constexpr kiln::Color kToast{0.07f, 0.09f, 0.08f, 0.9f};
 constexpr kiln::Color kPanel{0.97f, 0.95f, 0.89f, 1};
 constexpr kiln::Color kSpinner{1, 1, 1, 0.85f};
+// The prompts' panels: dark text, amber buttons with dark bold labels.
+constexpr kiln::Color kPanelText{0.16f, 0.2f, 0.16f, 1};
+constexpr kiln::Color kButton{0.96f, 0.7f, 0.26f, 1};
+constexpr kiln::Color kButtonText{0.16f, 0.12f, 0.05f, 1};
+constexpr float kButtonFontSize = 44;
 constexpr float kComplimentFontSize = 120;
 constexpr float kSpinnerSide = 96;
 // The waiting text sits under the spinner at the screen's centre.
@@ -185,19 +191,60 @@ bool CoversGameBanner(DialogType type) {
 
 // A dialog whose feature gives it its content later: a dimmed full-screen blocker and
 // an empty panel that grows in.
-void BuildPlain(kiln::GameObject& root, DialogType type) {
+void BuildPlain(kiln::GameObject& root, DialogType type) { DialogTemplates::Panel(root, type, {600, 800}); }
+
+}  // namespace
+
+kiln::RectTransform* DialogTemplates::Panel(kiln::GameObject& root, DialogType type, kiln::Vector2 size) {
   Frame(root);
   DialogCatalogue::AddController(root, type);
   if (CoversGameBanner(type)) root.AddComponent<BannerSwitchDialogComponent>();
   Blocker(root, kDim);
   kiln::RectTransform* panel = Child("Panel", root, false);
-  panel->SetSizeDelta({600, 800});
+  panel->SetSizeDelta(size);
   panel->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPanel);
   auto* grow = panel->GetGameObject().AddComponent<SimpleScaleDialogElementAnimation>();
   grow->AnimationDurationScaler = kPanelSeconds;
+  return panel;
 }
 
-}  // namespace
+kiln::RichTextLabel* DialogTemplates::PanelText(kiln::RectTransform& panel, const std::string& name,
+                                                const std::string& key, float bottom, float top, float fontSize) {
+  kiln::RectTransform* rect = Child(name, panel.GetGameObject(), false);
+  rect->SetAnchorMin({0.06f, bottom});
+  rect->SetAnchorMax({0.94f, top});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  auto* label = rect->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->raycastTarget = false;
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontSize(fontSize);
+  label->SetColor(kPanelText);
+  if (!key.empty()) {
+    auto* localized = rect->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+    localized->_label = label;
+    localized->SetKey(key);
+  }
+  return label;
+}
+
+kiln::Button* DialogTemplates::PanelButton(kiln::RectTransform& panel, const std::string& name, const std::string& key,
+                                           kiln::Vector2 at, kiln::Vector2 size) {
+  kiln::RectTransform* rect = Child(name, panel.GetGameObject(), false);
+  rect->SetAnchorMin(at);
+  rect->SetAnchorMax(at);
+  rect->SetSizeDelta(size);
+  rect->GetGameObject().AddComponent<kiln::Image>()->SetColor(kButton);
+  auto* button = rect->GetGameObject().AddComponent<kiln::Button>();
+  kiln::RichTextLabel* label = Label("Label", rect->GetGameObject());
+  label->SetFontSize(kButtonFontSize);
+  label->SetFontStyle(kiln::FontStyles::Bold);
+  label->SetColor(kButtonText);
+  auto* localized = label->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  localized->_label = label;
+  localized->SetKey(key);
+  return button;
+}
 
 std::vector<DialogType> DialogTemplates::OpenedTypes() {
   std::vector<DialogType> types;
@@ -221,7 +268,9 @@ kiln::Prefab::Builder BuilderOf(DialogType type) {
     case DialogType::Dictionary: return GameDialogTemplates::BuildDictionary;
     case DialogType::WordDescription: return GameDialogTemplates::BuildWordDescription;
     case DialogType::ExtraWords: return GameDialogTemplates::BuildExtraWords;
-    default: return [type](kiln::GameObject& root) { BuildPlain(root, type); };
+    default:
+      if (kiln::Prefab::Builder feature = Corvane::Meta::MetaDialogTemplates::BuilderOf(type)) return feature;
+      return [type](kiln::GameObject& root) { BuildPlain(root, type); };
   }
 }
 }  // namespace

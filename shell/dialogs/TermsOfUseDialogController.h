@@ -1,10 +1,8 @@
 #pragma once
-// The terms-of-use prompt; the back key cannot cancel it. Once it closes it counts as
-// shown, and its typed show operation opens it no more.
-// Opened through its typed show operation of DialogsManager; its content comes with
-// its feature.
+// The terms-of-use acceptance; the back key cannot cancel it. Any close counts as
+// accepting: the dialog is marked shown (its typed show operation opens it no more)
+// and the acceptance is reported. The two link buttons only report their click.
 #include "shell/dialogs/BaseDialogController.h"
-#include "shell/dialogs/DialogsHelper.h"
 
 namespace Corvane::Dialogs {
 
@@ -14,10 +12,11 @@ class TermsOfUseDialogController : public BaseDialogController {
   bool IsCancelable() const override { return false; }
 
   using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override {
-    if (IsDialogOpen()) DialogsHelper::SetDialogShown(DialogType::TermsOfUse, true);
-    BaseDialogController::CloseDialog(withAnimation);
-  }
+  void CloseDialog(bool withAnimation) override;
+
+  // Bound to the link buttons.
+  void OnTermsOfUseClick();
+  void OnPrivacyPolicyClick();
 };
 
 }  // namespace Corvane::Dialogs

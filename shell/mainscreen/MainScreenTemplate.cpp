@@ -28,6 +28,8 @@
 #include "shell/mainscreen/MainScreenNavigator.h"
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
+#include "meta/update/UpdateMainMenu.h"
+#include "foundation/localization/LocalizedComponent.h"
 #include "shell/mainscreen/SettingsPanelController.h"
 #include "shell/mainscreen/settings/SettingsPanelTemplate.h"
 
@@ -137,6 +139,25 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   return button;
 }
 
+// The update sticker in the menu's top left corner, shown while the build is old.
+void MakeUpdateSticker(kiln::Transform& panel) {
+  kiln::RectTransform* holder = Sized("UpdateSticker", panel, {0.15f, 0.9f}, {260, 110});
+  auto* sticker = holder->GetGameObject().AddComponent<MainMenu::UpdateMainMenu>();
+  kiln::RectTransform* view = Stretched("View", *holder);
+  view->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPlayRim);
+  sticker->button = view->GetGameObject().AddComponent<kiln::Button>();
+  kiln::RectTransform* text = Stretched("Label", *view);
+  auto* label = text->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontStyle(kiln::FontStyles::Bold);
+  label->SetColor(kPlayText);
+  label->raycastTarget = false;
+  auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  localized->_label = label;
+  localized->SetKey("Dialog.Update.Sticker");
+  sticker->stickerView = &view->GetGameObject();
+}
+
 }  // namespace
 
 void MainScreenTemplate::Build(kiln::GameObject& root) {
@@ -185,6 +206,10 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->playGameButton = MakePlayButton(menuPage);
   Corvane::Views::UI::CoinsViewTemplate::Build(menuPage, {1, 1},
                                                {-Corvane::Views::UI::CoinsViewTemplate::Width / 2 - 40, -110}, 1);
+  // The Play button is the widget of the level-complete event.
+  mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
+  mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
+  MakeUpdateSticker(menuPage);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);

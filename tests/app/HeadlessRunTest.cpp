@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/render/PngFile.h"
@@ -93,6 +96,47 @@ TEST_F(HeadlessRunTest, TheDemoScriptPlaysTheFirstLevelToItsLevelCompleteDialog)
     EXPECT_TRUE(fs::exists(File(shot))) << shot;
   std::ifstream ui(File("level0-complete.json"));
   EXPECT_TRUE(HasNode(kiln::Json::parse(ui), "LevelComplete")) << r.output;
+}
+
+// The texts shown in a UI dump, in tree order.
+std::vector<std::string> TextsOf(const fs::path& dump) {
+  std::vector<std::string> texts;
+  std::function<void(const kiln::Json&)> walk = [&](const kiln::Json& node) {
+    if (node.is_object()) {
+      if (auto text = node.find("text"); text != node.end() && text->is_string()) texts.push_back(*text);
+      for (const auto& [key, value] : node.items()) walk(value);
+    } else if (node.is_array()) {
+      for (const auto& value : node) walk(value);
+    }
+  };
+  std::ifstream in(dump);
+  walk(kiln::Json::parse(in));
+  return texts;
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(HeadlessRunTest, LevelAfterLevelThePlayButtonCountsUpAndTheWelcomeGiftAndExitPromptShow) {
+  std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/levels-in-a-row.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string script = text.str();
+  for (size_t at; (at = script.find("build/demo/")) != std::string::npos;)
+    script.replace(at, 11, dir.Path().string() + "/");
+  Write("levels.txt", script);
+  Result r = Run("--fixed-dt 0.0166667 --language en --script '" + File("levels.txt").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(Shows(TextsOf(File("level0-main-menu-animation.json")), "Level 1"));
+  EXPECT_TRUE(Shows(TextsOf(File("level0-main-menu.json")), "Level 2"));
+  EXPECT_TRUE(Shows(TextsOf(File("level1-main-menu.json")), "Level 3"));
+  auto gift = TextsOf(File("welcome-gift.json"));
+  EXPECT_TRUE(Shows(gift, "A gift for you!") && Shows(gift, "100") && Shows(gift, "Collect")) << r.output;
+  EXPECT_TRUE(Shows(TextsOf(File("level2-main-menu.json")), "Level 4"));
+  auto exit = TextsOf(File("exit-prompt.json"));
+  EXPECT_TRUE(Shows(exit, "Leaving already?") && Shows(exit, "Quit") && Shows(exit, "Keep playing")) << r.output;
+  EXPECT_TRUE(fs::exists(File("level0-main-menu-animation.png")));
 }
 
 TEST_F(HeadlessRunTest, ABadScriptLineStopsTheRunWithItsLineNumber) {

@@ -150,7 +150,9 @@ TEST_F(GameScreenFlow, TheFirstLevelIsPlayedBySwipesToItsDialogAndTheMainMenuLea
   ASSERT_TRUE(RunUntil(
       [] { return !DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LevelCompleteDialogController>(); },
       10));
-  EXPECT_FALSE(DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LockScreenDialogController>());
+  // The main menu's level-complete animation holds the input until 80 % of its length.
+  EXPECT_TRUE(RunUntil(
+      [] { return !DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::LockScreenDialogController>(); }, 2));
   auto* main = dynamic_cast<Corvane::Screens::Main::MainScreenController*>(Router().Screens[Screen::Main].Get());
   ASSERT_NE(main, nullptr);
   Settle(1.0);

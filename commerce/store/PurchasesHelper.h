@@ -1,0 +1,27 @@
+#pragma once
+// The one way to buy a bundle.
+//
+// Least form until the store arrives: a purchase is logged and kept in Requests,
+// and nothing is bought, so no callback is called.
+#include <vector>
+
+#include "commerce/store/PurchasesCallback.h"
+#include "commerce/store/StoreBundleItem.h"
+#include "shell/audio/AudioActionType.h"
+
+namespace Corvane::Modules::Purchases {
+
+class PurchasesHelper {
+ public:
+  struct Request {
+    Corvane::Modules::Shop::StoreBundleItem Bundle;
+    PurchasesCallback Callback;
+  };
+
+  static void BuyProductId(const Corvane::Modules::Shop::StoreBundleItem& bundle, PurchasesCallback callback,
+                           Corvane::Audio::AudioActionType clickSound);
+  // The purchases asked for, in order (per process; tests clear it).
+  static std::vector<Request>& Requests();
+};
+
+}  // namespace Corvane::Modules::Purchases

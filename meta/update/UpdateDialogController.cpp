@@ -1,0 +1,21 @@
+#include "meta/update/UpdateDialogController.h"
+
+#include "analytics/AnalyticsController.h"
+#include "data/settings/GameSettings.h"
+#include "foundation/UriHelper.h"
+
+namespace Corvane::Dialogs {
+
+void UpdateDialogController::CloseDialog(bool withAnimation) {
+  const bool open = IsDialogOpen();
+  BaseDialogController::CloseDialog(withAnimation);
+  if (open) Corvane::Modules::Analytics::AnalyticsController::Instance()->UpdateDialogCloseAction();
+}
+
+void UpdateDialogController::OnUpdateClick() {
+  Corvane::Modules::Analytics::AnalyticsController::Instance()->UpdateDialogAcceptAction();
+  Corvane::Utils::UriHelper::OpenStoreOrWebLink(
+      Corvane::Models::Data::Settings::GameSettings::Instance().UpdateSettings.StoreLink(), "UpdateDialogController");
+}
+
+}  // namespace Corvane::Dialogs
