@@ -18,7 +18,6 @@ struct ApplicationState {
   std::mutex mutex;
   std::string dataPathOverride;
   std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
-  std::vector<std::string> openedUrls;
 };
 
 ApplicationState& State() {

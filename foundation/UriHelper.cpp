@@ -72,6 +72,8 @@ std::string UriHelper::EscapeDataString(std::string_view text) {
     }
   }
   return out;
+}
+
 bool UriHelper::OpenStoreOrWebLink(const std::string& url, std::string_view caller) {
   const size_t colon = url.find(':');
   std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
