@@ -144,8 +144,7 @@ bool GameScreenController::IsDailyLevel() const {
 
 // ---- Opening and showing -------------------------------------------------------
 
-void GameScreenController::Open() {
-  BaseScreenController::Open();
+void GameScreenController::OnOpen() {
   AnimationController::Instance().SetStreamState(AnimationStreamType::Game, AnimationStreamState::Paused);
   _gameState = GameState::Default;
   _screenOpened = false;
@@ -158,7 +157,7 @@ void GameScreenController::Open() {
   }
 }
 
-void GameScreenController::BeforeShow() {
+void GameScreenController::OnBeforeShow() {
   if (auto* board = crosswordController.Get()) {
     _cellClick = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
     _wordGuessed = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
@@ -171,7 +170,6 @@ void GameScreenController::BeforeShow() {
 
   InitGameUi();
   if (auto* banner = bannerView.Get()) banner->Setup();
-  BaseScreenController::BeforeShow();
   if (auto* rect = kiln::GetRectTransform(GetGameObject())) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 
   SetupCrossword();
@@ -209,8 +207,7 @@ void GameScreenController::SetupProcessors() {
   _processorsActive = true;
 }
 
-void GameScreenController::Show() {
-  BaseScreenController::Show();
+void GameScreenController::OnShow() {
   auto* audio = AudioController::Instance();
   audio->PlayBackgroundMusic(Corvane::Screens::Screen::Game);
   audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(_levelInfo->LevelId()));
@@ -320,8 +317,7 @@ void GameScreenController::OnBack() {
   BaseScreenController::OnBack();
 }
 
-void GameScreenController::BeforeHide() {
-  BaseScreenController::BeforeHide();
+void GameScreenController::OnBeforeHide() {
   _processorsActive = false;
   for (auto& processor : _gameProcessors) processor->OnGameScreenClosed();
   _cellClick.Reset();

@@ -26,8 +26,7 @@ void MainScreenController::ShowScreen(Corvane::Screens::MainScreenPanel screenPa
 
 void MainScreenController::OnShowScreen(Corvane::Screens::MainScreenPanel screenPanel) { ShowScreen(screenPanel, true); }
 
-void MainScreenController::Open() {
-  BaseScreenController::Open();
+void MainScreenController::OnOpen() {
   MainScreenNavigator* navigator = mainScreenNavigator.Get();
   if (!navigator) return;
   navigator->Open();
@@ -37,23 +36,19 @@ void MainScreenController::Open() {
   });
 }
 
-void MainScreenController::Close() {
-  BaseScreenController::Close();
+void MainScreenController::OnClose() {
   if (MainScreenPanelScrollView* pager = Pager(mainScreenNavigator)) pager->Close();
 }
 
-void MainScreenController::BeforeShow() {
+void MainScreenController::OnBeforeShow() {
   if (MainScreenPanelScrollView* pager = Pager(mainScreenNavigator)) pager->BeforeShow();
-  BaseScreenController::BeforeShow();
 }
 
-void MainScreenController::BeforeHide() {
+void MainScreenController::OnBeforeHide() {
   if (MainScreenPanelScrollView* pager = Pager(mainScreenNavigator)) pager->BeforeHide();
-  BaseScreenController::BeforeHide();
 }
 
-void MainScreenController::Show() {
-  BaseScreenController::Show();
+void MainScreenController::OnShow() {
   if (MainScreenNavigator* navigator = mainScreenNavigator.Get()) navigator->Show();
   Corvane::Audio::AudioController::Instance()->PlayBackgroundMusic(Corvane::Screens::Screen::Main);
   PlayChapterAmbient();
@@ -63,8 +58,7 @@ void MainScreenController::Show() {
       });
 }
 
-void MainScreenController::Hide() {
-  BaseScreenController::Hide();
+void MainScreenController::OnHide() {
   if (MainScreenPanelScrollView* pager = Pager(mainScreenNavigator)) pager->Hide();
   cloudSaveApply_.Reset();
 }

@@ -33,13 +33,15 @@ class MainScreenController : public Corvane::Screens::BaseScreenController {
   // A cloud save was applied: the chapter's ambient sound for the unlocked level again.
   void OnCloudSaveApply();
 
-  void Open() override;
-  void Close() override;
-  void BeforeShow() override;
-  void BeforeHide() override;
-  void Show() override;
-  void Hide() override;
   void OnBack() override;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+  void OnBeforeShow() override;
+  void OnBeforeHide() override;
+  void OnShow() override;
+  void OnHide() override;
 
  private:
   void PlayChapterAmbient();

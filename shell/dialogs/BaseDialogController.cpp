@@ -10,12 +10,12 @@
 
 namespace Corvane::Dialogs {
 
-void BaseDialogController::InitializePoolItem() {
+void BaseDialogController::BaseInitializePoolItem() {
   raycaster_ = GetGameObject().GetComponent<kiln::BaseRaycaster>();
   lowPass_ = GetGameObject().GetComponent<LowPassComponent>();
 }
 
-void BaseDialogController::ReleasePoolItem() {
+void BaseDialogController::BaseReleasePoolItem() {
   OnOpenStart.Clear();
   OnOpen.Clear();
   OnCloseStart.Clear();
@@ -26,6 +26,7 @@ void BaseDialogController::ReleasePoolItem() {
 void BaseDialogController::ShowDialog(DialogCallback onShowComplete) {
   isDialogOpen_ = true;
   SetInteractable(false);
+  OnShowDialog();
   OnOpenStart.Raise(this);
   kiln::Ref<BaseDialogController> self = this;
   PlayShowDialogAnimation([self, onShowComplete = std::move(onShowComplete)](BaseDialogController*) {
@@ -41,6 +42,7 @@ void BaseDialogController::ShowDialog(DialogCallback onShowComplete) {
 
 void BaseDialogController::CloseDialog(bool withAnimation) {
   if (!isDialogOpen_) return;
+  OnCloseDialog();
   if (!isAutoClose) PlaySound(Corvane::Audio::AudioActionType::Close);
   DialogsManager::Instance()->CloseDialog(this, withAnimation);
 }

@@ -13,11 +13,8 @@ class TermsOfUseDialogController : public BaseDialogController {
   DialogType GetDialogType() const override { return DialogType::TermsOfUse; }
   bool IsCancelable() const override { return false; }
 
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override {
-    if (IsDialogOpen()) DialogsHelper::SetDialogShown(DialogType::TermsOfUse, true);
-    BaseDialogController::CloseDialog(withAnimation);
-  }
+ protected:
+  void OnCloseDialog() override { DialogsHelper::SetDialogShown(DialogType::TermsOfUse, true); }
 };
 
 }  // namespace Corvane::Dialogs

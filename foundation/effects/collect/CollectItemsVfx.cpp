@@ -9,7 +9,7 @@ namespace Corvane::Views::VFX::Common::CollectItems {
 
 using Corvane::Models::PlayerItem;
 
-void CollectItemsVfx::InitializePoolItem() {
+void CollectItemsVfx::OnInitializePoolItem() {
   if (auto* coin = coinIconImage.Get()) coin->SetEnabled(false);
   if (auto* arrival = flyFinishEffects.Get()) arrival->GetGameObject().SetActive(false);
 }

@@ -30,11 +30,12 @@ class CollectItemsVfx : public Corvane::Views::VFX::BaseVfx {
   kiln::Ref<kiln::Transform> flyFinishEffects;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return vfxType; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override {}
 
   kiln::Tween Show(Corvane::Models::PlayerItem item, kiln::Vector3 startPosition, kiln::Vector3 endPosition,
                    float startPositionMaxOffset);
+
+ protected:
+  void OnInitializePoolItem() override;
 };
 
 }  // namespace Corvane::Views::VFX::Common::CollectItems

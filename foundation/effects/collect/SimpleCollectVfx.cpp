@@ -24,7 +24,7 @@ kiln::Tween GuardedScale(kiln::Ref<kiln::Transform> t, float end, float seconds,
 }
 }  // namespace
 
-void SimpleCollectVfx::InitializePoolItem() {
+void SimpleCollectVfx::OnInitializePoolItem() {
   if (auto* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
   SetActive(flyFinishEffects, false);
 }

@@ -27,13 +27,14 @@ class SimpleCollectVfx : public Corvane::Views::VFX::BaseVfx {
   kiln::Ref<kiln::Transform> flyFinishEffects;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return vfxType; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override {}
 
   void UpdateIconView(kiln::SpritePtr sprite);
   // A null sprite keeps the one the renderer has.
   kiln::Tween Show(kiln::Vector3 startPosition, kiln::Vector3 endPosition, kiln::SpritePtr sprite,
                    float startPositionMaxOffset, float flyDelay, bool scaleAtFinish);
+
+ protected:
+  void OnInitializePoolItem() override;
 };
 
 }  // namespace Corvane::Views::VFX::Common::CollectItems

@@ -38,8 +38,6 @@ class CollectItemsVfxGeneric : public Corvane::Views::VFX::BaseVfx {
   Corvane::Audio::AudioActionType itemFlyAudio = Corvane::Audio::AudioActionType::None;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return vfxType; }
-  void InitializePoolItem() override { SetActive(flyFinishEffects, false); }
-  void ReleasePoolItem() override {}
 
   virtual kiln::Tween Show(TItem item, kiln::Vector3 startPosition, kiln::Vector3 endPosition, int itemNumber,
                            float startPositionMaxOffset, bool moveDelay) {
@@ -96,6 +94,10 @@ class CollectItemsVfxGeneric : public Corvane::Views::VFX::BaseVfx {
   static void SetActive(const kiln::Ref<kiln::Transform>& t, bool on) {
     if (t) t->GetGameObject().SetActive(on);
   }
+
+ private:
+  // A handed-out flight starts with its finish effects off.
+  void BaseInitializePoolItem() final { SetActive(flyFinishEffects, false); }
 };
 
 }  // namespace Corvane::Views::VFX::Common::CollectItems::ItemsType::Base

@@ -6,9 +6,8 @@ namespace Corvane::Views::VFX::Common::CollectItems::ItemsType {
 
 using Corvane::Models::PlayerItem;
 
-void CollectPlayerItemsVfx::InitializePoolItem() {
+void CollectPlayerItemsVfx::OnInitializePoolItem() {
   if (auto* coin = coinIconImage.Get()) coin->SetEnabled(false);
-  CollectItemsVfxGeneric::InitializePoolItem();
 }
 
 kiln::Tween CollectPlayerItemsVfx::Show(PlayerItem item, kiln::Vector3 startPosition, kiln::Vector3 endPosition,

@@ -15,11 +15,13 @@ class CollectPlayerItemsVfx : public Base::CollectItemsVfxGeneric<Corvane::Model
   std::vector<kiln::Ref<kiln::GameObject>> coinsOnlyEffects;
   bool disableCoinsSound = false;
 
-  void InitializePoolItem() override;
   kiln::Tween Show(Corvane::Models::PlayerItem item, kiln::Vector3 startPosition, kiln::Vector3 endPosition,
                    int itemNumber, float startPositionMaxOffset, bool moveDelay) override;
   void OnCompletePath(Corvane::Models::PlayerItem itemType) override;
   void UpdateIconView(Corvane::Models::PlayerItem item, int itemNumber) override;
+
+ protected:
+  void OnInitializePoolItem() override;
 };
 
 }  // namespace Corvane::Views::VFX::Common::CollectItems::ItemsType
