@@ -3,11 +3,13 @@
 #include <unicode/locid.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/platform/FrontEndOptions.h"
@@ -39,6 +41,11 @@ int main(int argc, char** argv) {
   while (!build.empty() && (build.back() == '\n' || build.back() == '\r')) build.pop_back();
   kiln::Log::Info("[Runeleaf] build " + build + ", data in " + kiln::Application::PersistentDataPath() +
                   ", assets in " + kiln::Resources::Root());
+
+  // Every draw of the session follows this seed: logged, so --seed replays it.
+  const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  kiln::Random::Seed(seed);
+  kiln::Log::Info("[Runeleaf] random seed " + std::to_string(seed));
 
   Corvane::GameApplication::RegisterGame(engine);
   Corvane::GameApplication::StartGame(engine);

@@ -38,11 +38,6 @@ void Least(const std::string& what) { kiln::Log::Info("[Crossword] " + what); }
 
 }  // namespace
 
-std::mt19937& CrosswordController::BoardGenerator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-
 void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) { _levelInfo = std::move(levelInfo); }
 
 kiln::RectTransform& CrosswordController::GetRectTransform() {
@@ -371,7 +366,7 @@ CrosswordController::WordInfo* CrosswordController::GetRandomHintableWord(bool a
 CrosswordCharacterController* CrosswordController::RandomAvailableCell(bool withoutMechanics) const {
   if (_characterCellsList.empty()) return nullptr;
   const size_t count = _characterCellsList.size();
-  const size_t start = std::uniform_int_distribution<size_t>(0, count - 1)(BoardGenerator());
+  const auto start = static_cast<size_t>(kiln::Random::Range(0, static_cast<int>(count)));
   for (size_t k = 0; k < count; ++k) {
     CrosswordCharacterController* cell = _characterCellsList[(start + k) % count].Get();
     if (!cell || cell->IsEmpty() || cell->State() != CharacterState::Default) continue;

@@ -14,7 +14,6 @@
 // the board writes its unfinished crossword; see SaveCrosswordsState.
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -152,7 +151,6 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   void OnCellClick(CrosswordCharacterController& cell);
   const std::vector<CharacterPosition>* PositionsOf(const CrosswordCharacterController& cell) const;
   CrosswordCharacterController* RandomAvailableCell(bool withoutMechanics) const;
-  static std::mt19937& BoardGenerator();
 
   std::shared_ptr<LevelInfo> _levelInfo;
   kiln::Ref<GameScreenController> _gameScreenController;

@@ -3,7 +3,10 @@
 // and animations, layout and the queries.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "data/PlayerGameProgress.h"
+#include "engine/Random.h"
 #include "engine/tween/Tweening.h"
 #include "game/BoardFixture.h"
 
@@ -235,12 +238,21 @@ TEST_F(BoardTest, RankedAndRandomPicksSkipWhatIsOpen) {
   EXPECT_EQ(board->GetWordInfoByCharacterController(Cell(0, 0)), &Word(1));
   EXPECT_EQ(*board->GetFirstUnguessedWord(), "cow");
   EXPECT_EQ(board->GetUnguessedWordsCount(), 2);
-  for (int i = 0; i < 20; ++i) {
+  // The picks follow the shared seed: the closed cells and the words still hintable.
+  kiln::Random::Seed(3);
+  // Each pick as {row, column, word index}.
+  std::vector<std::array<int, 3>> picks;
+  for (int i = 0; i < 6; ++i) {
     CrosswordCharacterController* cell = board->GetRandomAvailableCharacter();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->State(), CharacterState::Default);
-    EXPECT_NE(board->GetRandomHintableWord(true), &Word(0));
+    std::array<int, 3> pick{-1, -1, static_cast<int>(board->GetRandomHintableWord(true) - &Word(0))};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (board->Cells()[r][c].Get() == cell) pick[0] = r, pick[1] = c;
+    picks.push_back(pick);
   }
+  EXPECT_EQ(picks, (std::vector<std::array<int, 3>>{{1, 0, 1}, {1, 2, 2}, {0, 2, 1}, {1, 0, 1}, {2, 2, 1}, {2, 2, 1}}));
   for (auto* cell : {&Cell(0, 0), &Cell(1, 0), &Cell(2, 0), &Cell(0, 2), &Cell(1, 2), &Cell(2, 2)}) board->AddHint(*cell, true, false);
   EXPECT_EQ(board->GetMostUnguessedWord(), nullptr);  // every word fully open
   EXPECT_EQ(board->GetRandomAvailableCharacter(), nullptr);
