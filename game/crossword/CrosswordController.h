@@ -66,7 +66,9 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   kiln::Event<> EventWordIsGuessed;
   kiln::Event<>& GetEventClick() override { return EventClick; }
 
-  // The level to show next; the board keeps it for as long as it shows it.
+  // The level to show next; the board keeps it for as long as it shows it. A built
+  // grid maps its cells to the new level's words again (the cells inside the grid;
+  // Setup builds the grid for it).
   void SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo);
 
   // Builds the board for the level set before: cells from GameCharactersPool, the
@@ -150,6 +152,10 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   void SetupMechanics(std::vector<MechanicsPtr> mechanics, std::vector<ConfiguredMechanicsPtr> configuredMechanics);
   void OnCellClick(CrosswordCharacterController& cell);
   const std::vector<CharacterPosition>* PositionsOf(const CrosswordCharacterController& cell) const;
+  // The word a position names; null when the level no longer has it.
+  WordInfo* WordAt(const CharacterPosition& position) const;
+  // Maps each letter cell of the built grid to the positions of the words through it.
+  void MapCellsToWords();
   CrosswordCharacterController* RandomAvailableCell(bool withoutMechanics) const;
 
   std::shared_ptr<LevelInfo> _levelInfo;

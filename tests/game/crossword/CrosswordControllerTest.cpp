@@ -228,6 +228,25 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardLayout,
                                            LayoutCase{440, 900, 10, 20, 90}),  // (440 - 20 - 60) / 4
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(BoardTest, TheCellMapFollowsTheLevelAndItsWordList) {
+  ASSERT_TRUE(Show(Level(4, 3, 3, kCatCowTea)));
+  // Another level on the built grid: its cells answer with the new level's words,
+  // the old level may go away.
+  board->SetLevelInfo(Level(5, 3, 3, {{"tea", 0, 2, false}, {"cat", 0, 0, true}}));
+  auto through = board->GetWordsInfoByCharacterController(Cell(0, 2), false);
+  ASSERT_EQ(through.size(), 2u);
+  EXPECT_EQ(through[0], &Word(0));
+  EXPECT_EQ(through[1], &Word(1));
+  EXPECT_TRUE(board->GetWordsInfoByCharacterController(Cell(2, 0), false).empty());  // no word of it there
+  // Words stored anew (a restored state) are read through their indexes.
+  auto level = board->GetLevelInfo();
+  std::vector<Corvane::Models::Data::WordInfo> words(level->Words.begin(), level->Words.end());
+  level->UpdateLevelInfo(std::move(words), level->Characters);
+  EXPECT_EQ(board->GetWordInfoByCharacterController(Cell(1, 2)), &Word(0));
+  board->AddHint(Cell(2, 2), true, false);
+  EXPECT_TRUE(Word(0).HintPositions.contains(2));
+}
+
 TEST_F(BoardTest, RankedAndRandomPicksSkipWhatIsOpen) {
   ASSERT_TRUE(Show(Level(0, 3, 3, kCatCowTea)));
   EXPECT_EQ(board->GetMostUnguessedWord(), &Word(0));  // a tie goes to the first
