@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Consts.h"
 #include "foundation/effects/VfxType.h"
-#include "foundation/effects/collect/CollectItemsVfxManager.h"
+#include "shell/effects/collect/CollectItemsVfxManager.h"
 #include "foundation/localization/Localization.h"
 #include "game/CurrentWordController.h"
 #include "game/alphabet/GameAlphabetController.h"
@@ -541,7 +541,7 @@ void GameScreenController::OnLevelComplete() {
   Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
   auto* board = crosswordController.Get();
   Analytics().TrackLevelState(_levelInfo->Type, Language(), _levelInfo->LevelId(),
-                              Corvane::Modules::Analytics::LevelInfoState::Complete, _levelInfo->LevelSource);
+                              Crossword::LevelInfoState::Complete, _levelInfo->LevelSource);
   Analytics().TrackCompleteLevel(_levelInfo->Type, Language(), _levelInfo->LevelId(),
                                  board ? board->Mechanics().size() : 0, PlayerInventory::Instance().CoinsCount());
   ShowLevelCompleteDialog(daily ? Corvane::Screens::MainScreenPanel::DailyLevel

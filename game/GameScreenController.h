@@ -23,7 +23,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/tween/Sequence.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "game/SelectWordResult.h"
 #include "game/alphabet/IGameAlphabetListener.h"
 #include "game/processors/BaseGameProcessor.h"

@@ -18,7 +18,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analytics/LevelInfoState.h"
 #include "data/LevelInfo.h"
 #include "data/WordInfo.h"
 #include "engine/Component.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/crossword/CharacterPosition.h"
+#include "game/crossword/LevelInfoState.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/mechanics/base/BaseConfiguredCrosswordMechanics.h"
 #include "game/crossword/mechanics/base/BaseCrosswordMechanics.h"
@@ -45,7 +45,8 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
  public:
   using LevelInfo = Corvane::Models::Data::LevelInfo;
   using WordInfo = Corvane::Models::Data::WordInfo;
-  using LevelInfoState = Corvane::Modules::Analytics::LevelInfoState;
+  // The enum lives beside the board (LevelInfoState.h); callers name it through the board.
+  using LevelInfoState = Crossword::LevelInfoState;
   using MechanicsPtr = std::shared_ptr<Mechanics::Base::BaseCrosswordMechanics>;
   using ConfiguredMechanicsPtr = std::shared_ptr<Mechanics::Base::BaseConfiguredCrosswordMechanics>;
   using CellRef = kiln::Ref<CrosswordCharacterController>;

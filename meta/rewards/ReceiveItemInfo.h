@@ -3,7 +3,7 @@
 //
 // Least form: the record. Storing it in the inventory and reporting its source come
 // with the reward dialogs.
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 
 namespace Corvane::Modules::Rewards {
 

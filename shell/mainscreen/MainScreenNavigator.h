@@ -14,7 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/effects/collect/CollectItemVfxAnchor.h"
+#include "shell/effects/collect/CollectItemVfxAnchor.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/mainscreen/BaseMainScreenPanelController.h"
 #include "shell/mainscreen/MainMenuButtonView.h"

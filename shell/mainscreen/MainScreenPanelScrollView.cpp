@@ -5,7 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/mainscreen/MainScreenNavigator.h"
 
 namespace Corvane::Views::MainScreen {

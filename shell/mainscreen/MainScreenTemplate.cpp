@@ -19,7 +19,7 @@
 #include "foundation/chapters/ChapterSettings.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/mainscreen/HorizontalScrollSnap.h"
 #include "shell/mainscreen/MainMenuButtonView.h"
 #include "shell/mainscreen/MainMenuPanelController.h"

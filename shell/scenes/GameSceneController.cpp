@@ -15,7 +15,7 @@
 #include "foundation/PlayerIdleChecker.h"
 #include "online/CloudSaveManager.h"
 #include "shell/GameApplication.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "shell/NotificationsController.h"
 #include "shell/dialogs/DialogOrganizer.h"
 #include "shell/screens/ScreensRouter.h"

@@ -23,7 +23,7 @@
 #include "foundation/PlayerPrefsExtensions.h"
 #include "sdk/remoteconfig/FirebaseRemoteConfig.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestHttpsServer.h"
 
