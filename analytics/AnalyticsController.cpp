@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -201,7 +202,8 @@ void AnalyticsController::TrackLevelState(Corvane::Models::Data::LevelInfo::Leve
 }
 
 void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacters) {
-  kiln::PlayerPrefs::SetInt("_WordHaveHintedCharacters", hadHintedCharacters ? 1 : 0);
+  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::SelectWordInfoAnalyticHaveHintedCharacters,
+                            hadHintedCharacters ? 1 : 0);
 }
 
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {

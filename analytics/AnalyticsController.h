@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "analytics/LevelInfoState.h"
+#include "game/crossword/LevelInfoState.h"
 #include "data/LevelInfo.h"
 #include "foundation/KilnSingleton.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "game/SelectWordResult.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/dialogs/DialogType.h"
@@ -89,7 +89,7 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
                        Corvane::Screens::Game::SelectWordResult result, const std::string& language,
                        const std::vector<std::shared_ptr<
                            Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics);
-  using LevelInfoState = Corvane::Modules::Analytics::LevelInfoState;
+  using LevelInfoState = Corvane::Screens::Game::Crossword::LevelInfoState;
   // A level shown on the board; the value recorded is
   // "<level type> <level id> <language> <mechanics count> <coins left> <state>".
   void TrackStartLevel(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,

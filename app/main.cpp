@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/platform/FrontEndOptions.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
   if (languageRefused)
     kiln::Log::Warning("[Runeleaf] --language " + options.language +
                        ": the game has no texts in that language; the device language decides as without --language");
+
+  // Every draw of the session follows this seed: logged, so --seed replays it.
+  const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  kiln::Random::Seed(seed);
+  kiln::Log::Info("[Runeleaf] random seed " + std::to_string(seed));
 
   Corvane::GameApplication::RegisterGame(engine);
   Corvane::GameApplication::StartGame(engine);

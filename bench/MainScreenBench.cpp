@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/mainscreen/MainScreenTemplate.h"

@@ -1,8 +1,6 @@
 #include "data/LevelInfo.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -25,6 +23,8 @@ namespace {
 using Settings::GamePlay::Levels::LocaleLevelsSettings;
 
 constexpr const char* Tag = "[LevelInfo] ";
+// The named random stream the wheel's letter order is drawn from.
+constexpr std::string_view kWheelStream = "Wheel";
 
 LocaleLevelsSettings& ConfigOf(const std::string& code) {
   auto* config = Settings::GameSettings::Instance().LevelsSettings.Get(code);
@@ -224,11 +224,10 @@ void LevelInfo::ParseLevelJsonNode(const kiln::Json& levelObject, const std::str
     }
   }
 
-  // A generator of its own, seeded from the time, so the wheel's order does not
-  // depend on (or disturb) the shared generator's draws.
-  std::mt19937 generator(static_cast<std::mt19937::result_type>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  for (const auto& letter : Corvane::Utils::ArrayUtils::Shuffle(pool, generator)) Characters.push_back(letter);
+  // The wheel's own stream, so its order does not depend on (or disturb) the shared
+  // generator's draws.
+  for (const auto& letter : Corvane::Utils::ArrayUtils::Shuffle(pool, kiln::Random::Stream(kWheelStream)))
+    Characters.push_back(letter);
 }
 
 bool LevelInfo::IsComplete() const {

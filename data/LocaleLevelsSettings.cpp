@@ -21,7 +21,7 @@
 #include "engine/archive/ZipArchive.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebUrl.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 
 namespace Corvane::Models::Data::Settings::GamePlay::Levels {
 

@@ -18,7 +18,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/PlayerPrefsExtensions.h"
-#include "foundation/ui/CoinsView.h"
+#include "shell/ui/CoinsView.h"
 #include "online/CloudSaveManager.h"
 
 namespace Corvane::Models::Data {

@@ -12,7 +12,7 @@
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "foundation/Singleton.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "meta/dailybonus/DailyBonusGroup.h"
 
 namespace Corvane::Models::Data {

@@ -28,6 +28,8 @@ std::string LevelTypeKey(const char* prefix, PlayerPrefsKeys::LevelType type) {
 
 std::string PlayerPrefsKeys::Locale() { return Settings::PlayerSystemSettings::LocaleName(); }
 
+std::string PlayerPrefsKeys::CurrentDictionaryVersion(const std::string& code) { return "_CurrentDictionaryVersion" + code; }
+
 std::string PlayerPrefsKeys::SavedLevelInfo(LevelType type, const std::string& code) {
   return "_SavedLevelInfo_" + code + "_" + EnumName(type);
 }

@@ -33,6 +33,8 @@ class PlayerPrefsKeys {
 
   // Level model and level packs; remote key = the levels config's remote-config key.
   static std::string SavedLevelInfo(LevelType type, const std::string& code);
+  // The dictionary version the game scene last loaded for the language.
+  static std::string CurrentDictionaryVersion(const std::string& code);
   static std::string LocaleLevelsSettingsLastLoadedLevelsUrl(const std::string& remoteKey);
   static std::string LocaleLevelsSettingsLastLoadedDictionaryUrl(const std::string& remoteKey);
   static std::string LocaleLevelsSettingsLastLoadedArchiveUrl(const std::string& remoteKey);

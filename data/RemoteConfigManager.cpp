@@ -14,7 +14,7 @@
 #include "foundation/PlayerPrefsExtensions.h"
 #include "foundation/UriHelper.h"
 #include "sdk/remoteconfig/FirebaseRemoteConfig.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 
 namespace Corvane::Modules::FirebaseServices {
 namespace {

@@ -56,8 +56,8 @@ void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
 
 void Component::StopAllRoutines() { Engine::Current().StopRoutines(this); }
 
-void Component::SkipHook(int hook) {
-  hooks_ &= ~(1u << hook);
+void Component::SkipHook(ComponentList hook) {
+  hooks_ &= ~(1u << ListIndex(hook));
   Engine::Current().UnregisterHook(this, hook);
 }
 

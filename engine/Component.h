@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -55,9 +56,10 @@ class Component : public Object {
   // The per-frame hooks. A component that does not override one is dropped from that
   // hook's list the first time the empty default runs, so idle hooks cost nothing;
   // an override therefore never calls these defaults.
-  virtual void Update() { SkipHook(0); }
-  virtual void LateUpdate() { SkipHook(1); }
-  virtual void FixedUpdate() { SkipHook(2); }
+  virtual void Update() { SkipHook(ComponentList::Update); }
+  virtual void LateUpdate() { SkipHook(ComponentList::LateUpdate); }
+  // Never before Start: the frame runs pending Starts before each fixed step.
+  virtual void FixedUpdate() { SkipHook(ComponentList::FixedUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -81,9 +83,13 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
   bool destroyPending_ = false;
-  void SkipHook(int hook);
-  int slots_[4] = {-1, -1, -1, -1};  // index in the engine's hook lists and live list while enabled
-  unsigned hooks_ = 7;           // the per-frame hooks this component still takes
+  void SkipHook(ComponentList hook);
+  bool TakesHook(ComponentList hook) const { return (hooks_ & (1u << ListIndex(hook))) != 0; }
+  // Index in each of the engine's lists while enabled; -1 when not in it.
+  int slots_[kComponentListCount] = {-1, -1, -1, -1};
+  // The per-frame hooks this component still takes, one bit per list.
+  unsigned hooks_ = (1u << ListIndex(ComponentList::Update)) | (1u << ListIndex(ComponentList::LateUpdate)) |
+                    (1u << ListIndex(ComponentList::FixedUpdate));
 };
 
 }  // namespace kiln

@@ -102,7 +102,6 @@ Engine::Engine() : scenes_(std::make_unique<SceneManager>()), previous_(g_curren
   static long long runs = 0;
   runId_ = ++runs;
   g_current = this;
-  for (int i = 0; i < static_cast<int>(FramePhase::Count); ++i) hooks_.push_back(std::make_unique<Event<>>());
 }
 
 Engine::~Engine() {
@@ -110,6 +109,7 @@ Engine::~Engine() {
   FlushDestroys();
   for (auto& c : routines_) c->root.Reset();
   routines_.clear();
+  routinesByHost_.clear();
   if (prefs_) {
     PlayerPrefs::Bind(nullptr);
     prefs_.reset();
@@ -134,10 +134,10 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 Subscription Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-  return hooks_[static_cast<int>(phase)]->Add(std::move(hook));
+  return hooks_[static_cast<size_t>(phase)].Add(std::move(hook));
 }
 
-void Engine::RunHooks(FramePhase phase) { hooks_[static_cast<int>(phase)]->Raise(); }
+void Engine::RunHooks(FramePhase phase) { hooks_[static_cast<size_t>(phase)].Raise(); }
 
 void Engine::Tick(float dt) {
   if (dt < 0) dt = 0;
@@ -151,14 +151,15 @@ void Engine::Tick(float dt) {
   fixedAccumulator_ += deltaTime;
   while (fixedDeltaTime > 0 && fixedAccumulator_ >= fixedDeltaTime) {
     fixedAccumulator_ -= fixedDeltaTime;
-    RunUpdates(2);
+    RunStarts();  // a component's first fixed step comes after its Start
+    RunUpdates(ComponentList::FixedUpdate);
   }
   RunStarts();
-  RunUpdates(0);
+  RunUpdates(ComponentList::Update);
   RunHooks(FramePhase::Tweens);
   scenes_->StepOperations();
   RunRoutines();
-  RunUpdates(1);
+  RunUpdates(ComponentList::LateUpdate);
   dispatcher_.Run();
   RunHooks(FramePhase::WebRequests);
   FlushDestroys();
@@ -179,28 +180,30 @@ void Engine::RunFrames(int frames, float step) {
 }
 
 void Engine::RegisterEnabled(Component* c) {
-  for (int h = 0; h < 4; ++h)
-    if (h == kLiveList || (c->hooks_ & (1u << h))) {
+  for (size_t h = 0; h < kComponentListCount; ++h) {
+    const auto list = static_cast<ComponentList>(h);
+    if (list == ComponentList::Live || c->TakesHook(list)) {
       c->slots_[h] = static_cast<int>(lists_[h].size());
       lists_[h].push_back(c);
     }
+  }
 }
 
-void Engine::UnregisterHook(Component* c, int hook) {
-  int& slot = c->slots_[hook];
+void Engine::UnregisterHook(Component* c, ComponentList hook) {
+  int& slot = c->slots_[ListIndex(hook)];
   if (slot < 0) return;
-  lists_[hook][slot] = nullptr;
+  List(hook)[static_cast<size_t>(slot)] = nullptr;
   slot = -1;
   listsDirty_ = true;
 }
 
 void Engine::UnregisterEnabled(Component* c) {
-  for (int h = 0; h < 4; ++h) UnregisterHook(c, h);
+  for (size_t h = 0; h < kComponentListCount; ++h) UnregisterHook(c, static_cast<ComponentList>(h));
 }
 
 void Engine::CompactLists() {
   if (walking_ != 0 || !listsDirty_) return;
-  for (int h = 0; h < 4; ++h) {
+  for (size_t h = 0; h < kComponentListCount; ++h) {
     auto& list = lists_[h];
     size_t w = 0;
     for (size_t r = 0; r < list.size(); ++r)
@@ -225,18 +228,19 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::RunUpdates(int which) {
+void Engine::RunUpdates(ComponentList which) {
   switch (which) {
-    case 0: WalkHook<&Component::Update>(0, "Update"); break;
-    case 1: WalkHook<&Component::LateUpdate>(1, "LateUpdate"); break;
-    default: WalkHook<&Component::FixedUpdate>(2, "FixedUpdate"); break;
+    case ComponentList::Update: WalkHook<&Component::Update>(which, "Update"); break;
+    case ComponentList::LateUpdate: WalkHook<&Component::LateUpdate>(which, "LateUpdate"); break;
+    case ComponentList::FixedUpdate: WalkHook<&Component::FixedUpdate>(which, "FixedUpdate"); break;
+    default: break;  // the live list is walked by pause and quit
   }
 }
 
 template <void (Component::*Hook)()>
-void Engine::WalkHook(int which, const char* name) {
+void Engine::WalkHook(ComponentList which, const char* name) {
   ++walking_;
-  auto& list = lists_[which];
+  auto& list = List(which);
   // Components enabled during the walk join from the next walk on.
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
@@ -263,6 +267,7 @@ std::weak_ptr<detail::RoutineContext> Engine::StartRoutine(Component* host, Rout
   c->host = host;
   c->waitFrame = frameCount;
   routines_.push_back(c);
+  routinesByHost_[host].push_back(c);
   ResumeContext(c);
   return c;
 }
@@ -299,10 +304,18 @@ void Engine::StopRoutine(const std::shared_ptr<detail::RoutineContext>& c) {
 }
 
 void Engine::StopRoutines(Component* host) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    auto c = routines_[i];
-    if (c->host == host) StopRoutine(c);
-  }
+  auto it = routinesByHost_.find(host);
+  if (it == routinesByHost_.end()) return;
+  // A copy: stopping runs no routine code, but the list may change under a later start.
+  const auto hosted = it->second;
+  for (const auto& c : hosted) StopRoutine(c);
+}
+
+void Engine::ForgetRoutine(const std::shared_ptr<detail::RoutineContext>& context) {
+  auto it = routinesByHost_.find(context->host);
+  if (it == routinesByHost_.end()) return;
+  std::erase(it->second, context);
+  if (it->second.empty()) routinesByHost_.erase(it);
 }
 
 size_t Engine::RunningRoutines() const {
@@ -345,7 +358,11 @@ void Engine::RunRoutines() {
     }
     if (over) ResumeContext(c);
   }
-  std::erase_if(routines_, [](auto& c) { return c->done; });
+  std::erase_if(routines_, [this](auto& c) {
+    if (!c->done) return false;
+    ForgetRoutine(c);
+    return true;
+  });
 }
 
 void Engine::Destroy(Object* object) {
@@ -394,7 +411,7 @@ void Engine::FlushDestroys() {
 
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
   std::vector<Ref<Component>> live;
-  for (Component* c : lists_[kLiveList])
+  for (Component* c : List(ComponentList::Live))
     if (c) live.emplace_back(c);
   for (auto& ref : live)
     if (Component* c = ref.Get()) fn(*c);

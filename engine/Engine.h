@@ -7,11 +7,14 @@
 // routines whose wait is over -> LateUpdate -> main-thread dispatcher ->
 // finished web requests -> destroys -> render. Subsystems that live outside this
 // file (tweening, input, web, rendering) join the frame through phase hooks.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/Dispatcher.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -81,7 +84,7 @@ class Engine {
   // Internal: lifecycle bookkeeping used by components and game objects.
   void RegisterEnabled(Component* c);
   void UnregisterEnabled(Component* c);
-  void UnregisterHook(Component* c, int hook);
+  void UnregisterHook(Component* c, ComponentList hook);
   void QueueStart(Component* c);
   std::weak_ptr<detail::RoutineContext> StartRoutine(Component* host, Routine routine);
   void StopRoutines(Component* host);
@@ -89,9 +92,9 @@ class Engine {
   size_t RunningRoutines() const;
 
  private:
-  void RunUpdates(int which);
+  void RunUpdates(ComponentList which);
   template <void (Component::*Hook)()>
-  void WalkHook(int which, const char* name);
+  void WalkHook(ComponentList which, const char* name);
   void RunStarts();
   void RunRoutines();
   void ResumeContext(const std::shared_ptr<detail::RoutineContext>& c);
@@ -106,15 +109,18 @@ class Engine {
   // Lists of Update, LateUpdate and FixedUpdate takers, and of every active and
   // enabled component (for pause and quit); null slots are removed once no walk is
   // under way.
-  static constexpr int kLiveList = 3;
-  std::vector<Component*> lists_[4];
+  std::array<std::vector<Component*>, kComponentListCount> lists_;
+  std::vector<Component*>& List(ComponentList list) { return lists_[ListIndex(list)]; }
   int walking_ = 0;
   bool listsDirty_ = false;
   void CompactLists();
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::shared_ptr<detail::RoutineContext>> routines_;
+  // The same routines by host, so stopping one host's routines scans only its own.
+  std::unordered_map<const Component*, std::vector<std::shared_ptr<detail::RoutineContext>>> routinesByHost_;
+  void ForgetRoutine(const std::shared_ptr<detail::RoutineContext>& context);
   std::vector<Ref<Object>> destroyQueue_;
-  std::vector<std::unique_ptr<Event<>>> hooks_;
+  std::array<Event<>, static_cast<size_t>(FramePhase::Count)> hooks_;
   double fixedAccumulator_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
@@ -131,9 +137,12 @@ void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject& object);
 
 // Every active component of type T across the loaded scenes, in scene and
-// hierarchy order; the first of them.
+// hierarchy order (returned, or into the caller's vector, cleared first); the
+// first of them.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 
@@ -143,12 +152,15 @@ T* FindObjectOfType(bool includeInactive = false);
 
 namespace kiln {
 template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+  out.clear();
+  for (Scene* s : Engine::Current().Scenes().LoadedScenes())
+    for (GameObject* root : s->Roots()) root->AppendComponentsInChildren(out, includeInactive);
+}
+template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  for (Scene* s : Engine::Current().Scenes().LoadedScenes())
-    for (GameObject* root : s->Roots())
-      for (T* t : root->GetComponentsInChildren<T>(includeInactive))
-        out.push_back(t);
+  FindObjectsOfType(out, includeInactive);
   return out;
 }
 template <class T>

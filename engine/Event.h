@@ -3,16 +3,18 @@
 //
 // Add returns a move-only Subscription that removes the handler when it goes away,
 // so a component that keeps its subscriptions as members is disconnected when it is
-// destroyed. Raise walks a snapshot in subscription order: handlers may add and
-// remove handlers (their own included) during a raise; the change shows from the
-// next raise on. The list is replaced with an atomic compare-and-swap, so adding
-// or removing from another thread never tears it; handlers run on the raising thread.
+// destroyed. Raise calls the handlers in subscription order: handlers may add and
+// remove handlers (their own included) during a raise. One added during a raise is
+// first called by the next raise; one removed during a raise is not called later
+// in it. A mutex guards the list, never held while a handler runs, so adding or
+// removing from another thread never tears it; handlers run on the raising thread.
 // A handler that throws is logged at error level and the others still run.
-#include <atomic>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -85,62 +87,85 @@ class Event {
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
+  // Appends the handler: no copy of the list.
   [[nodiscard]] Subscription Add(Handler handler) {
-    uint64_t id = core_->nextId.fetch_add(1) + 1;
-    auto current = core_->list.load();
-    for (;;) {
-      auto next = std::make_shared<List>(current ? *current : List{});
-      next->push_back({id, std::make_shared<Handler>(std::move(handler))});
-      std::shared_ptr<const List> desired = next;
-      if (core_->list.compare_exchange_weak(current, desired)) break;
-      handler = std::move(*next->back().handler);
-    }
+    std::lock_guard lock(core_->mutex);
+    const uint64_t id = ++core_->nextId;
+    core_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+    ++core_->live;
     return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), id);
   }
 
   void Remove(Subscription& s) { s.Reset(); }
 
   void Raise(Args... args) const {
-    auto snapshot = core_->list.load();
-    if (!snapshot) return;
-    for (auto& entry : *snapshot) {
+    Core& core = *core_;
+    size_t count = 0;
+    {
+      std::lock_guard lock(core.mutex);
+      count = core.entries.size();  // handlers added from here on wait for the next raise
+      if (count == 0) return;
+      ++core.raising;
+    }
+    // The core stays alive and keeps its entries in place (no compaction) while raising.
+    auto keep = core_;
+    for (size_t i = 0; i < count; ++i) {
+      std::shared_ptr<Handler> handler;
+      {
+        std::lock_guard lock(core.mutex);
+        if (i < core.entries.size()) handler = core.entries[i].handler;  // null once removed
+      }
+      if (!handler) continue;
       try {
-        (*entry.handler)(args...);
+        (*handler)(args...);
       } catch (const std::exception& e) {
         detail::LogHandlerFailure(e.what());
       } catch (...) {
         detail::LogHandlerFailure("unknown exception");
       }
     }
+    std::lock_guard lock(core.mutex);
+    if (--core.raising == 0) core.Compact();
   }
   void operator()(Args... args) const { Raise(args...); }
 
   size_t Count() const {
-    auto l = core_->list.load();
-    return l ? l->size() : 0;
+    std::lock_guard lock(core_->mutex);
+    return core_->live;
   }
-  void Clear() { core_->list.store(nullptr); }
+  void Clear() {
+    std::lock_guard lock(core_->mutex);
+    for (auto& entry : core_->entries) entry.handler.reset();
+    core_->live = 0;
+    core_->Compact();
+  }
 
  private:
   struct Entry {
     uint64_t id;
-    std::shared_ptr<Handler> handler;
+    std::shared_ptr<Handler> handler;  // null once removed
   };
-  using List = std::vector<Entry>;
   struct Core : detail::EventCoreBase {
-    std::atomic<std::shared_ptr<const List>> list;
-    std::atomic<uint64_t> nextId{0};
+    std::mutex mutex;
+    std::vector<Entry> entries;
+    size_t live = 0;
+    uint64_t nextId = 0;
+    int raising = 0;  // raises under way; entries are only erased when none is
+
     void Remove(uint64_t id) override {
-      auto current = list.load();
-      for (;;) {
-        if (!current) return;
-        auto next = std::make_shared<List>();
-        for (auto& e : *current)
-          if (e.id != id) next->push_back(e);
-        if (next->size() == current->size()) return;
-        std::shared_ptr<const List> desired = std::move(next);
-        if (list.compare_exchange_weak(current, desired)) return;
+      std::lock_guard lock(mutex);
+      for (auto& entry : entries) {
+        if (entry.id != id || !entry.handler) continue;
+        entry.handler.reset();
+        --live;
+        break;
       }
+      Compact();
+    }
+    // Drops removed entries, unless a raise walks the list by position.
+    void Compact() {
+      if (raising > 0 || live == entries.size()) return;
+      std::erase_if(entries, [](const Entry& e) { return !e.handler; });
     }
   };
   std::shared_ptr<Core> core_;

@@ -12,7 +12,7 @@
 #include "engine/Prefab.h"
 #include "foundation/BasePoolItem.h"
 #include "foundation/KilnSingleton.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 
 namespace Corvane::Models::Pool {
 

@@ -26,8 +26,6 @@ class CurrentWordCharacterController : public GameCharacterPoolItem {
   kiln::Ref<kiln::RichTextLabel> characterText;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return GameCharacter::CurrentWord; }
-  void InitializePoolItem() override {}
-  void ReleasePoolItem() override {}
 
   // Stores the letter in lower case and shows it in upper case, opaque, at scale 1.
   void Setup(const std::string& character);

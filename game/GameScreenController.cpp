@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Consts.h"
 #include "foundation/effects/VfxType.h"
-#include "foundation/effects/collect/CollectItemsVfxManager.h"
+#include "shell/effects/collect/CollectItemsVfxManager.h"
 #include "foundation/localization/Localization.h"
 #include "game/CurrentWordController.h"
 #include "game/alphabet/GameAlphabetController.h"
@@ -144,8 +144,7 @@ bool GameScreenController::IsDailyLevel() const {
 
 // ---- Opening and showing -------------------------------------------------------
 
-void GameScreenController::Open() {
-  BaseScreenController::Open();
+void GameScreenController::OnOpen() {
   AnimationController::Instance().SetStreamState(AnimationStreamType::Game, AnimationStreamState::Paused);
   _gameState = GameState::Default;
   _screenOpened = false;
@@ -158,7 +157,7 @@ void GameScreenController::Open() {
   }
 }
 
-void GameScreenController::BeforeShow() {
+void GameScreenController::OnBeforeShow() {
   if (auto* board = crosswordController.Get()) {
     _cellClick = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
     _wordGuessed = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
@@ -171,7 +170,6 @@ void GameScreenController::BeforeShow() {
 
   InitGameUi();
   if (auto* banner = bannerView.Get()) banner->Setup();
-  BaseScreenController::BeforeShow();
   if (auto* rect = kiln::GetRectTransform(GetGameObject())) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 
   SetupCrossword();
@@ -209,8 +207,7 @@ void GameScreenController::SetupProcessors() {
   _processorsActive = true;
 }
 
-void GameScreenController::Show() {
-  BaseScreenController::Show();
+void GameScreenController::OnShow() {
   auto* audio = AudioController::Instance();
   audio->PlayBackgroundMusic(Corvane::Screens::Screen::Game);
   audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(_levelInfo->LevelId()));
@@ -320,8 +317,7 @@ void GameScreenController::OnBack() {
   BaseScreenController::OnBack();
 }
 
-void GameScreenController::BeforeHide() {
-  BaseScreenController::BeforeHide();
+void GameScreenController::OnBeforeHide() {
   _processorsActive = false;
   for (auto& processor : _gameProcessors) processor->OnGameScreenClosed();
   _cellClick.Reset();
@@ -548,7 +544,7 @@ void GameScreenController::OnLevelComplete() {
   Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
   auto* board = crosswordController.Get();
   Analytics().TrackLevelState(_levelInfo->Type, Language(), _levelInfo->LevelId(),
-                              Corvane::Modules::Analytics::LevelInfoState::Complete, _levelInfo->LevelSource);
+                              Crossword::LevelInfoState::Complete, _levelInfo->LevelSource);
   Analytics().TrackCompleteLevel(_levelInfo->Type, Language(), _levelInfo->LevelId(),
                                  board ? board->Mechanics().size() : 0, PlayerInventory::Instance().CoinsCount());
   ShowLevelCompleteDialog(daily ? Corvane::Screens::MainScreenPanel::DailyLevel

@@ -23,7 +23,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/tween/Sequence.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "game/SelectWordResult.h"
 #include "game/alphabet/IGameAlphabetListener.h"
 #include "game/processors/BaseGameProcessor.h"
@@ -92,11 +92,6 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
 
   Corvane::Screens::Screen Screen() const override { return Corvane::Screens::Screen::Game; }
 
-  // Screen slots, in the router's order.
-  void Open() override;
-  void BeforeShow() override;
-  void Show() override;
-  void BeforeHide() override;
   void OnBack() override;
   void OnDialogClose(Corvane::Dialogs::BaseDialogController* dialog) override;
 
@@ -158,6 +153,11 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   int LastTriedWordCount() const { return _lastTriedWordCount; }
 
  protected:
+  // Screen slots, in the router's order.
+  void OnOpen() override;
+  void OnBeforeShow() override;
+  void OnShow() override;
+  void OnBeforeHide() override;
   void Awake() override;
   // Forwards to the processors between BeforeShow and BeforeHide.
   void Update() override;

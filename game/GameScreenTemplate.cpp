@@ -24,7 +24,7 @@
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/CrosswordController.h"
-#include "foundation/ui/CoinsViewTemplate.h"
+#include "shell/ui/CoinsViewTemplate.h"
 #include "game/views/DailyLevelHeaderView.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"

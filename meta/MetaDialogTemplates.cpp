@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/media/SkeletonDataAsset.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "foundation/ui/ButtonAction.h"
+#include "shell/ui/ButtonAction.h"
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -27,7 +27,7 @@
 #include "foundation/localization/Localization.h"
 #include "game/GameScreenTemplate.h"
 #include "game/tutorials/TutorialsController.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "foundation/effects/VfxTemplates.h"
 #include "foundation/uiconstructor/UIElementsTemplates.h"
 #include "shell/audio/AudioCatalogue.h"

@@ -2,14 +2,14 @@
 
 #include "commerce/ads/AdsManager.h"
 #include "engine/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/PlatformUtils.h"
 
 namespace Corvane::Modules::Ads {
 
 bool RewardedButton::OnClickResult() {
   AdsManager* ads = AdsManager::Instance();
   ::Ads::IRewardedProvider* provider = ads->Rewarded();
-  const char* state = !Corvane::Utils::Utils::IsInternetAvailable() ? "no_internet"
+  const char* state = !Corvane::Utils::PlatformUtils::IsInternetAvailable() ? "no_internet"
                       : (!provider || !provider->IsLoaded())       ? "no_advertise"
                                                                    : "ready";
   kiln::Log::Info(std::string("[RewardedButton] click ") + placement + " " + state);

@@ -1,13 +1,13 @@
 #include "commerce/store/PurchasesController.h"
 
 #include "engine/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/PlatformUtils.h"
 #include "shell/dialogs/DialogsHelper.h"
 
 namespace Corvane::Modules::Purchases {
 
 void PurchasesController::RestorePurchases() {
-  if (!Corvane::Utils::Utils::IsInternetAvailable()) {
+  if (!Corvane::Utils::PlatformUtils::IsInternetAvailable()) {
     Corvane::Dialogs::DialogsHelper::Notification::NoInternetConnection();
     return;
   }

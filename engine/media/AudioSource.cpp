@@ -13,6 +13,12 @@ void AudioSource::Play() {
   paused_ = false;
   time_ = 0;
   OnPlay.Raise(*clip);
+  AnyPlay().Raise(*this, *clip);
+}
+
+Event<AudioSource&, const AudioClip&>& AudioSource::AnyPlay() {
+  static Event<AudioSource&, const AudioClip&> event;
+  return event;
 }
 
 void AudioSource::Stop() {
@@ -31,6 +37,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   if (!oneShot || !IsActiveAndEnabled()) return;
   oneShots_.push_back({oneShot, volumeScale, oneShot->length});
   OnPlay.Raise(*oneShot);
+  AnyPlay().Raise(*this, *oneShot);
 }
 
 void AudioSource::OnEnable() {

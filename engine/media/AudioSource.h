@@ -2,7 +2,9 @@
 // Plays a clip, headless: the play position advances by the frame's unscaled time
 // (sound does not slow with the time scale) times the pitch; a clip that is not
 // looped stops at its end. One-shots play over whatever plays and are kept in
-// OneShots() while they last. Every start of a sound raises OnPlay with its clip.
+// OneShots() while they last. Every start of a sound raises OnPlay with its clip,
+// then AnyPlay with the source and the clip (for a listener of every source, such as
+// the sound device, that must not search the scenes for them).
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +24,7 @@ class AudioSource : public Component {
   bool playOnAwake = true;
   AudioMixerGroup* outputAudioMixerGroup = nullptr;  // owned by its mixer
   Event<const AudioClip&> OnPlay;
+  static Event<AudioSource&, const AudioClip&>& AnyPlay();
 
   void Play();
   void Stop();

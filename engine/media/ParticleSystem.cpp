@@ -10,9 +10,10 @@ namespace kiln {
 template <class F>
 void ParticleSystem::ForChildren(bool withChildren, F&& f) {
   if (!withChildren) return;
-  for (auto& child : GetGameObject().Children())
-    for (auto* ps : child->GetComponentsInChildren<ParticleSystem>(true))
-      if (ps != this) f(*ps);
+  std::vector<ParticleSystem*> systems;
+  for (auto& child : GetGameObject().Children()) child->AppendComponentsInChildren(systems, true);
+  for (ParticleSystem* ps : systems)
+    if (ps != this) f(*ps);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -36,6 +36,7 @@ bool AudioOutput::Open(std::string& error) {
     return false;
   }
   SDL_PauseAudioDevice(device_, 0);
+  anyPlay_ = AudioSource::AnyPlay().Add([this](AudioSource& source, const AudioClip& clip) { Started(source, clip); });
   return true;
 }
 
@@ -74,6 +75,7 @@ std::shared_ptr<const std::vector<float>> AudioOutput::Samples(const std::string
 }
 
 void AudioOutput::Started(AudioSource& source, const AudioClip& clip) {
+  sources_.try_emplace(source.InstanceId(), &source);
   auto samples = Samples(clip.name);
   if (!samples || source.mute) return;
   bool oneShot = !(source.clip && source.clip.get() == &clip && source.IsPlaying() && source.PlaybackTime() == 0);
@@ -85,24 +87,12 @@ void AudioOutput::Started(AudioSource& source, const AudioClip& clip) {
 
 void AudioOutput::Update() {
   if (!device_ || !Engine::HasCurrent()) return;
-  for (AudioSource* s : FindObjectsOfType<AudioSource>(true)) {
-    auto& f = sources_[s->InstanceId()];
-    if (f.source == nullptr) {
-      f.source = s;
-      f.onPlay = s->OnPlay.Add([this, ref = Ref<AudioSource>(s)](const AudioClip& clip) {
-        if (AudioSource* src = ref.Get()) Started(*src, clip);
-      });
-    }
-  }
-  std::vector<long long> gone;
-  for (auto& [id, f] : sources_)
-    if (!f.source) gone.push_back(id);
-  for (long long id : gone) sources_.erase(id);
+  std::erase_if(sources_, [](const auto& entry) { return !entry.second; });
   std::lock_guard lock(mutex_);
   std::erase_if(voices_, [&](const Voice& v) {
     auto it = sources_.find(v.source);
     if (it == sources_.end()) return true;
-    AudioSource* s = it->second.source.Get();
+    AudioSource* s = it->second.Get();
     return !s || (!v.oneShot && !s->IsPlaying()) || (v.oneShot && s->OneShots().empty());
   });
 }

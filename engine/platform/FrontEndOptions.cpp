@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sstream>
 
@@ -12,6 +13,19 @@ bool Seconds(const std::string& text, double& out) {
   std::istringstream in(text);
   in.imbue(std::locale::classic());
   if (!(in >> out) || !in.eof() || !std::isfinite(out)) return false;
+  return true;
+}
+
+// A whole number that fits in 32 bits, in decimal.
+bool Seed(const std::string& text, uint32_t& out) {
+  if (text.empty() || text.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > UINT32_MAX) return false;
+  out = static_cast<uint32_t>(value);
   return true;
 }
 
@@ -28,14 +42,15 @@ bool LanguageCode(const std::string& code) {
 
 const char* FrontEndOptions::Usage() {
   return "usage: runeleaf [--headless] [--fixed-dt SECONDS] [--run-seconds S] [--script FILE]\n"
-         "                [--data-dir DIR] [--assets DIR] [--language CODE]\n"
+         "                [--data-dir DIR] [--assets DIR] [--language CODE] [--seed N]\n"
          "  --headless         run the frame loop without a window\n"
          "  --fixed-dt S       every frame advances S seconds (default: the real clock)\n"
          "  --run-seconds S    stop after S seconds of game time\n"
          "  --script FILE      drive the input from FILE (see scripts/demo/level0.txt)\n"
          "  --data-dir DIR     where the game keeps its files\n"
          "  --assets DIR       the built-in assets folder\n"
-         "  --language CODE    the device language for a first start (en, ru, de, fr, es, pt, it)\n";
+         "  --language CODE    the device language for a first start (en, ru, de, fr, es, pt, it)\n"
+         "  --seed N           seed the random draws (0 to 4294967295) to replay a logged session\n";
 }
 
 bool FrontEndOptions::Parse(int argc, const char* const* argv, FrontEndOptions& o, std::string& error) {
@@ -86,6 +101,15 @@ bool FrontEndOptions::Parse(int argc, const char* const* argv, FrontEndOptions& 
         error = "--language takes a language code such as en or pt-BR, not \"" + o.language + "\"";
         return false;
       }
+    } else if (arg == "--seed") {
+      std::string v;
+      uint32_t seed = 0;
+      if (!take(v)) return false;
+      if (!Seed(v, seed)) {
+        error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+        return false;
+      }
+      o.seed = seed;
     } else {
       error = "unknown option \"" + std::string(argv[i]) + "\"";
       return false;

@@ -1,5 +1,7 @@
 #pragma once
 // The game executable's command line.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kiln {
@@ -13,6 +15,8 @@ struct FrontEndOptions {
   // without a script: a few seconds).
   double runSeconds = -1;
   std::string script, dataDir, assetsDir, language;
+  // The seed of the engine's random generator; none draws one from the device.
+  std::optional<uint32_t> seed;
 
   // False with the reason for an unknown option or a bad value.
   static bool Parse(int argc, const char* const* argv, FrontEndOptions& out, std::string& error);

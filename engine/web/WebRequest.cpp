@@ -56,6 +56,9 @@ class WebService {
 
   void Start(const std::shared_ptr<WebRequest>& request);
   void Abort(std::uint64_t id);
+  // Main thread: the transfer thread is through with request `id` (its outcome waits
+  // for the frame's delivery, or was delivered).
+  bool HasFinished(std::uint64_t id);
   std::string defaultCaFile;
 
  private:
@@ -182,6 +185,14 @@ void WebService::Abort(std::uint64_t id) {
     cancels_.push_back(id);
   }
   curl_multi_wakeup(multi_);
+}
+
+bool WebService::HasFinished(std::uint64_t id) {
+  if (!inflight_.contains(id)) return true;
+  auto named = [id](const Finished& f) { return f.id == id; };
+  if (std::any_of(ready_.begin(), ready_.end(), named)) return true;
+  std::lock_guard lock(mutex_);
+  return std::any_of(finished_.begin(), finished_.end(), named);
 }
 
 void WebService::Deliver() {
@@ -438,6 +449,13 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
 void WebRequest::Abort() {
   if (!sent_ || IsDone()) return;
   if (auto service = service_.lock()) service->Abort(id_);
+}
+
+bool WebRequest::TransferFinished() const {
+  if (IsDone()) return true;
+  if (!sent_) return false;
+  auto service = service_.lock();
+  return !service || service->HasFinished(id_);
 }
 
 void WebRequest::SetDefaultCaFile(std::string path) {

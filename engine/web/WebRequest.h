@@ -101,6 +101,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   double Timeout() const { return timeoutSeconds_; }
   std::size_t MaxResponseBytes() const { return maxResponseBytes_; }
   bool IsSent() const { return sent_; }
+  // Whether the transfer is over on the transfer thread, delivered or not yet: the
+  // outcome reaches the request (IsDone) only in a later frame's delivery.
+  bool TransferFinished() const;
 
   // Outcome, valid once IsDone().
   WebResult Result() const { return result_; }

@@ -12,8 +12,6 @@ class SimpleVfx : public BaseVfx {
   VfxType vfxType = VfxType::None;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return vfxType; }
-  void InitializePoolItem() override {}
-  void ReleasePoolItem() override {}
 };
 
 }  // namespace Corvane::Views::VFX

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/media/SpriteRenderer.h"
 #include "foundation/effects/VfxPool.h"
-#include "foundation/effects/collect/itemstype/CollectPlayerItemsVfx.h"
+#include "shell/effects/collect/itemstype/CollectPlayerItemsVfx.h"
 
 namespace Corvane::Views::VFX {
 

@@ -21,6 +21,8 @@ class LocalizationController final : public ILocalizationController {
 
   kiln::Subscription AddOnLanguageChange(std::function<void()> handler) override;
   void RemoveOnLanguageChange(kiln::Subscription& subscription) override;
+  // How many handlers follow language changes (a view that went away follows none).
+  size_t LanguageChangeSubscribers() const { return _onLanguageChange.Count(); }
   std::vector<SystemLanguage> GetLanguagesList() const override;
   SystemLanguage GetActual() const override { return _actualLanguage; }
   SystemLanguage GetDefault() const override;

@@ -5,7 +5,7 @@
 
 namespace Corvane::Modules::UIConstructor::ElementRoot {
 
-void UIElementRoot::ReleasePoolItem() {
+void UIElementRoot::OnReleasePoolItem() {
   for (auto& element : childElements)
     if (auto* e = element.Get()) e->Release();
 }

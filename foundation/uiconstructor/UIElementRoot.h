@@ -21,13 +21,15 @@ class UIElementRoot : public Corvane::Models::Pool::BasePoolItem {
   std::vector<kiln::Ref<Elements::UIElement>> childElements;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return elementRootType; }
-  void InitializePoolItem() override {}
-  void ReleasePoolItem() override;
 
   UIElementRoot* Configure(const Configs::UIElementRootConfig& rootConfig);
   // Refills childElements with the elements on this object and its active descendants.
   void ConstructElement();
   bool CanShowChildElements() const { return !childElements.empty(); }
+
+ protected:
+  // Returning the row releases every element.
+  void OnReleasePoolItem() override;
 };
 
 // A row whose button plays a skeletal animation (the quest activation and the

@@ -10,9 +10,9 @@
 #include "engine/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebUrl.h"
-#include "foundation/Utils.h"
-#include "shell/JobManager.h"
-#include "shell/JobPriority.h"
+#include "foundation/HashUtils.h"
+#include "foundation/jobs/JobManager.h"
+#include "foundation/jobs/JobPriority.h"
 
 namespace Corvane::Modules::WebFileLoader {
 
@@ -49,7 +49,7 @@ std::optional<std::vector<uint8_t>> ReadBytes(const fs::path& path) {
 
 }  // namespace
 
-std::string WebFileLoader::FileName(const std::string& url) { return Corvane::Utils::Utils::GetMD5(url); }
+std::string WebFileLoader::FileName(const std::string& url) { return Corvane::Utils::HashUtils::GetMD5(url); }
 
 std::string WebFileLoader::GetNameFromUrl(const std::string& url) {
   const size_t slash = url.rfind('/');

@@ -40,8 +40,6 @@ class GameAlphabetCharacterController : public Corvane::Screens::Game::GameChara
   void SetParent(kiln::Transform* parent);
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return GameCharacter::Alphabet; }
-  void InitializePoolItem() override {}
-  void ReleasePoolItem() override {}
 
   kiln::RectTransform* RectTransform() const;
   bool IsSelected() const { return _isSelected; }

@@ -23,7 +23,7 @@ void SetViewActive(const kiln::Ref<Mechanics::Views::BaseCrosswordMechanicsView>
 
 }  // namespace
 
-void CrosswordCharacterController::ReleasePoolItem() {
+void CrosswordCharacterController::OnReleasePoolItem() {
   Click.Clear();
   Hinted.Clear();
   Found.Clear();

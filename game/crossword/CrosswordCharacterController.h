@@ -50,8 +50,6 @@ class CrosswordCharacterController : public GameCharacterPoolItem, public kiln::
 
   // Pool slots.
   Corvane::Models::Pool::PoolKey GetKey() const override { return GameCharacter::Crossword; }
-  void InitializePoolItem() override {}
-  void ReleasePoolItem() override;
 
   // A fresh cell for `character` (one lower-case letter, or empty): content shown
   // only for a letter, label cleared, state Default, no mechanic flags.
@@ -93,6 +91,9 @@ class CrosswordCharacterController : public GameCharacterPoolItem, public kiln::
   CharacterState State() const { return _state; }
   CrosswordMechanics GetCrosswordMechanics() const { return _crosswordMechanics; }
   kiln::Vector2 OriginalRect() const { return originalRect; }
+
+ protected:
+  void OnReleasePoolItem() override;
 
  private:
   // The first step of the show and hint animations.

@@ -38,12 +38,27 @@ void Least(const std::string& what) { kiln::Log::Info("[Crossword] " + what); }
 
 }  // namespace
 
-std::mt19937& CrosswordController::BoardGenerator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
+void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) {
+  const bool changed = levelInfo != _levelInfo;
+  _levelInfo = std::move(levelInfo);
+  if (!changed) return;
+  _cellsWordInfoMap.clear();
+  if (_isBuilt && _levelInfo) MapCellsToWords();
 }
 
-void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) { _levelInfo = std::move(levelInfo); }
+void CrosswordController::MapCellsToWords() {
+  _cellsWordInfoMap.clear();
+  for (size_t w = 0; w < _levelInfo->Words.size(); ++w) {
+    const WordInfo& word = _levelInfo->Words[w];
+    for (int i = 0; i < word.Length(); ++i) {
+      auto p = word.CharacterPosition(i);
+      // A level set on a grid built for another may reach past it.
+      if (p.x < 0 || p.x >= static_cast<int>(_cells.size()) || p.y < 0 || p.y >= static_cast<int>(_cells[p.x].size()))
+        continue;
+      if (CrosswordCharacterController* cell = _cells[p.x][p.y].Get()) _cellsWordInfoMap[cell].push_back({w, i});
+    }
+  }
+}
 
 kiln::RectTransform& CrosswordController::GetRectTransform() {
   if (!_rectTransform) {
@@ -148,11 +163,10 @@ bool CrosswordController::Setup(kiln::Ref<GameScreenController> gameScreenContro
   for (WordInfo& word : _levelInfo->Words) {
     for (int i = 0; i < word.Length(); ++i) {
       auto p = word.CharacterPosition(i);
-      CrosswordCharacterController* cell = _cells[p.x][p.y].Get();
-      _cellsWordInfoMap[cell].push_back({&word, i});
-      cell->Setup(word.Letters()[i]);
+      _cells[p.x][p.y]->Setup(word.Letters()[i]);
     }
   }
+  MapCellsToWords();
 
   for (auto& row : _cells) {
     for (auto& cell : row) {
@@ -294,7 +308,8 @@ void CrosswordController::AttentionToWord(const WordInfo& wordInfo) {
 void CrosswordController::AddHint(CrosswordCharacterController& cell, bool silence, bool fromFoundedWord) {
   if (!fromFoundedWord) cell.MarkHinted();
   if (const auto* positions = PositionsOf(cell))
-    for (const CharacterPosition& position : *positions) position.WordInfo->HintPositions.insert(position.CharacterIndex);
+    for (const CharacterPosition& position : *positions)
+      if (WordInfo* word = WordAt(position)) word->HintPositions.insert(position.CharacterIndex);
   if (!silence) SaveCrosswordsState();
 }
 
@@ -304,8 +319,8 @@ kiln::Sequence CrosswordController::OnCellHintedAnimation(CrosswordCharacterCont
   if (!found) return sequence;
   const std::vector<CharacterPosition> positions = *found;
   for (const CharacterPosition& position : positions) {
-    WordInfo* word = position.WordInfo;
-    if (word->IsGuessed || word->IsHintAvailable()) continue;
+    WordInfo* word = WordAt(position);
+    if (!word || word->IsGuessed || word->IsHintAvailable()) continue;
     if (!AcceptWord(word, fromHint)) continue;
     for (const CellRef& wordCell : GetWordCharacterControllers(*word))
       if (wordCell) sequence.Join(wordCell->PlayShowCharacterAnimation(0, true));
@@ -319,6 +334,11 @@ kiln::Sequence CrosswordController::OnCellHintedAnimation(CrosswordCharacterCont
 const std::vector<CharacterPosition>* CrosswordController::PositionsOf(const CrosswordCharacterController& cell) const {
   auto it = _cellsWordInfoMap.find(&cell);
   return it == _cellsWordInfoMap.end() ? nullptr : &it->second;
+}
+
+CrosswordController::WordInfo* CrosswordController::WordAt(const CharacterPosition& position) const {
+  if (!_levelInfo || position.WordIndex >= _levelInfo->Words.size()) return nullptr;
+  return &_levelInfo->Words[position.WordIndex];
 }
 
 std::vector<CrosswordController::CellRef> CrosswordController::GetWordCharacterControllers(
@@ -341,7 +361,7 @@ std::vector<CrosswordController::WordInfo*> CrosswordController::GetWordsInfoByC
   std::vector<WordInfo*> words;
   if (const auto* positions = PositionsOf(cell))
     for (const CharacterPosition& position : *positions)
-      if (!onlyUnguessed || !position.WordInfo->IsGuessed) words.push_back(position.WordInfo);
+      if (WordInfo* word = WordAt(position); word && (!onlyUnguessed || !word->IsGuessed)) words.push_back(word);
   return words;
 }
 
@@ -371,7 +391,7 @@ CrosswordController::WordInfo* CrosswordController::GetRandomHintableWord(bool a
 CrosswordCharacterController* CrosswordController::RandomAvailableCell(bool withoutMechanics) const {
   if (_characterCellsList.empty()) return nullptr;
   const size_t count = _characterCellsList.size();
-  const size_t start = std::uniform_int_distribution<size_t>(0, count - 1)(BoardGenerator());
+  const auto start = static_cast<size_t>(kiln::Random::Range(0, static_cast<int>(count)));
   for (size_t k = 0; k < count; ++k) {
     CrosswordCharacterController* cell = _characterCellsList[(start + k) % count].Get();
     if (!cell || cell->IsEmpty() || cell->State() != CharacterState::Default) continue;

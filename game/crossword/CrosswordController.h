@@ -14,12 +14,10 @@
 // the board writes its unfinished crossword; see SaveCrosswordsState.
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "analytics/LevelInfoState.h"
 #include "data/LevelInfo.h"
 #include "data/WordInfo.h"
 #include "engine/Component.h"
@@ -30,6 +28,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/crossword/CharacterPosition.h"
+#include "game/crossword/LevelInfoState.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/mechanics/base/BaseConfiguredCrosswordMechanics.h"
 #include "game/crossword/mechanics/base/BaseCrosswordMechanics.h"
@@ -46,7 +45,8 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
  public:
   using LevelInfo = Corvane::Models::Data::LevelInfo;
   using WordInfo = Corvane::Models::Data::WordInfo;
-  using LevelInfoState = Corvane::Modules::Analytics::LevelInfoState;
+  // The enum lives beside the board (LevelInfoState.h); callers name it through the board.
+  using LevelInfoState = Crossword::LevelInfoState;
   using MechanicsPtr = std::shared_ptr<Mechanics::Base::BaseCrosswordMechanics>;
   using ConfiguredMechanicsPtr = std::shared_ptr<Mechanics::Base::BaseConfiguredCrosswordMechanics>;
   using CellRef = kiln::Ref<CrosswordCharacterController>;
@@ -67,7 +67,9 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   kiln::Event<> EventWordIsGuessed;
   kiln::Event<>& GetEventClick() override { return EventClick; }
 
-  // The level to show next; the board keeps it for as long as it shows it.
+  // The level to show next; the board keeps it for as long as it shows it. A built
+  // grid maps its cells to the new level's words again (the cells inside the grid;
+  // Setup builds the grid for it).
   void SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo);
 
   // Builds the board for the level set before: cells from GameCharactersPool, the
@@ -151,8 +153,11 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   void SetupMechanics(std::vector<MechanicsPtr> mechanics, std::vector<ConfiguredMechanicsPtr> configuredMechanics);
   void OnCellClick(CrosswordCharacterController& cell);
   const std::vector<CharacterPosition>* PositionsOf(const CrosswordCharacterController& cell) const;
+  // The word a position names; null when the level no longer has it.
+  WordInfo* WordAt(const CharacterPosition& position) const;
+  // Maps each letter cell of the built grid to the positions of the words through it.
+  void MapCellsToWords();
   CrosswordCharacterController* RandomAvailableCell(bool withoutMechanics) const;
-  static std::mt19937& BoardGenerator();
 
   std::shared_ptr<LevelInfo> _levelInfo;
   kiln::Ref<GameScreenController> _gameScreenController;

@@ -45,8 +45,7 @@ kiln::AnimationState* DictionaryDialogController::SkeletonState() const {
   return skeleton ? &skeleton->GetAnimationState() : nullptr;
 }
 
-void DictionaryDialogController::InitializePoolItem() {
-  BaseDialogController::InitializePoolItem();
+void DictionaryDialogController::OnInitializePoolItem() {
   animationComplete_.Reset();
   if (kiln::AnimationState* state = SkeletonState()) {
     state->ClearTracks();
@@ -68,19 +67,16 @@ void DictionaryDialogController::Fill() {
   }
 }
 
-void DictionaryDialogController::ReleasePoolItem() {
-  BaseDialogController::ReleasePoolItem();
+void DictionaryDialogController::OnReleasePoolItem() {
   animationComplete_.Reset();
   if (kiln::AnimationState* state = SkeletonState()) state->ClearListeners();
 }
 
-void DictionaryDialogController::ShowDialog(DialogCallback onShowComplete) {
-  BaseDialogController::ShowDialog(std::move(onShowComplete));
+void DictionaryDialogController::OnShowDialog() {
   Play(AudioActionType::DialogDictionaryOpen);
 }
 
-void DictionaryDialogController::CloseDialog(DialogCallback onCloseComplete, bool withAnimation) {
-  BaseDialogController::CloseDialog(std::move(onCloseComplete), withAnimation);
+void DictionaryDialogController::OnDialogCloseStart() {
   Play(AudioActionType::DialogDictionaryClose);
 }
 

@@ -33,11 +33,6 @@ class DictionaryDialogController : public BaseDialogController {
   kiln::SubscriptionBag sceneBindings;
 
   DialogType GetDialogType() const override { return DialogType::Dictionary; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override;
-  void ShowDialog(DialogCallback onShowComplete) override;
-  void CloseDialog(DialogCallback onCloseComplete, bool withAnimation) override;
-  using BaseDialogController::CloseDialog;
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
   kiln::Sequence PlayCloseDialogAnimation(std::function<void()> onCloseComplete) override;
 
@@ -54,6 +49,13 @@ class DictionaryDialogController : public BaseDialogController {
 
   std::vector<kiln::Ref<DictionaryWordView>> _dictionaryWordViews;
   kiln::Subscription animationComplete_;
+ protected:
+  void OnInitializePoolItem() override;
+  void OnReleasePoolItem() override;
+  // Its own open sound.
+  void OnShowDialog() override;
+  // Its own close sound, on every close.
+  void OnDialogCloseStart() override;
 };
 
 }  // namespace Corvane::Dialogs

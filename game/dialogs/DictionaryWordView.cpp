@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
-#include "foundation/Utils.h"
+#include "foundation/PlatformUtils.h"
 #include "shell/dialogs/DialogsHelper.h"
 #include "shell/dialogs/DialogsManager.h"
 
@@ -20,7 +20,7 @@ void DictionaryWordView::InitializeView(const std::string& word) {
 }
 
 void DictionaryWordView::OnWordClick() {
-  if (!Corvane::Utils::Utils::IsInternetAvailable()) {
+  if (!Corvane::Utils::PlatformUtils::IsInternetAvailable()) {
     DialogsHelper::Notification::NoInternetConnection();
     return;
   }

@@ -20,8 +20,7 @@ namespace {
 int Counter() { return PlayerInventory::Instance().ExtraWordsCount(); }
 }  // namespace
 
-void ExtraWordsDialogController::InitializePoolItem() {
-  BaseDialogController::InitializePoolItem();
+void ExtraWordsDialogController::OnInitializePoolItem() {
   _isLocked = false;
   _rewardFinished = false;
   if (auto* button = rewardedButton.Get()) button->SetCallback(this);
@@ -38,8 +37,7 @@ void ExtraWordsDialogController::InitializePoolItem() {
     languageChange_ = controller->AddOnLanguageChange([this] { UpdateViews(); });
 }
 
-void ExtraWordsDialogController::ReleasePoolItem() {
-  BaseDialogController::ReleasePoolItem();
+void ExtraWordsDialogController::OnReleasePoolItem() {
   ReceiveCoins.Clear();
   RewardedFinished.Clear();
   pulse_.Kill();
@@ -53,8 +51,7 @@ void ExtraWordsDialogController::OnDestroy() {
     if (button->Callback() == this) button->SetCallback(nullptr);
 }
 
-void ExtraWordsDialogController::ShowDialog(DialogCallback onShowComplete) {
-  BaseDialogController::ShowDialog(std::move(onShowComplete));
+void ExtraWordsDialogController::OnShowDialog() {
   UpdateViews();
   if (kiln::GameObject* doubling = rewardedButtonObject.Get())
     doubling->SetActive(Counter() >= GameSettings::Instance().ExtraWordsSettings.MinimumAmountWordsToDouble);
@@ -146,9 +143,6 @@ void ExtraWordsDialogController::PayOut() {
   ReceiveCoins.Raise(coinsIcon.Get(), done);
 }
 
-void ExtraWordsDialogController::CloseDialog(bool withAnimation) {
-  if (_isLocked) return;
-  BaseDialogController::CloseDialog(withAnimation);
-}
+bool ExtraWordsDialogController::CanCloseDialog() const { return !_isLocked; }
 
 }  // namespace Corvane::Dialogs

@@ -44,12 +44,6 @@ class ExtraWordsDialogController : public BaseDialogController, public Corvane::
   kiln::Event<> RewardedFinished;
 
   DialogType GetDialogType() const override { return DialogType::ExtraWords; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override;
-  void ShowDialog(DialogCallback onShowComplete) override;
-  // Refused while locked.
-  void CloseDialog(bool withAnimation) override;
-  using BaseDialogController::CloseDialog;
 
   void RewardCallback(bool isSuccess, bool fromRewarded) override;
 
@@ -73,6 +67,12 @@ class ExtraWordsDialogController : public BaseDialogController, public Corvane::
   std::optional<Corvane::Modules::Shop::StoreBundleItem> _bundleForRejectionDialog;
   kiln::Subscription languageChange_;
   kiln::Sequence pulse_;
+ protected:
+  void OnInitializePoolItem() override;
+  void OnReleasePoolItem() override;
+  void OnShowDialog() override;
+  // Refused while locked.
+  bool CanCloseDialog() const override;
 };
 
 }  // namespace Corvane::Dialogs

@@ -39,8 +39,7 @@ std::string LevelCompleteDialogController::PickPhrase(const std::string& phrases
   return pieces[static_cast<size_t>(kiln::Random::Range(0, static_cast<int>(pieces.size())))];
 }
 
-void LevelCompleteDialogController::InitializePoolItem() {
-  BaseDialogController::InitializePoolItem();
+void LevelCompleteDialogController::OnInitializePoolItem() {
   animationComplete_.Reset();
   if (kiln::AnimationState* state = SkeletonState()) {
     state->ClearTracks();
@@ -52,8 +51,7 @@ void LevelCompleteDialogController::InitializePoolItem() {
   }
 }
 
-void LevelCompleteDialogController::ReleasePoolItem() {
-  BaseDialogController::ReleasePoolItem();
+void LevelCompleteDialogController::OnReleasePoolItem() {
   animationComplete_.Reset();
   if (kiln::AnimationState* state = SkeletonState()) state->ClearListeners();
 }

@@ -28,10 +28,6 @@ class LevelCompleteDialogController : public BaseDialogController {
   kiln::Ref<kiln::SkeletonGraphic> levelCompleteSkeletonGraphic;
 
   DialogType GetDialogType() const override { return DialogType::LevelComplete; }
-  // Clears the skeleton, hides the compliment and picks a new one.
-  void InitializePoolItem() override;
-  // Drops the skeleton's event handlers.
-  void ReleasePoolItem() override;
   bool IsNeedLock() const override { return false; }
   bool IsCancelable() const override { return false; }
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
@@ -44,6 +40,12 @@ class LevelCompleteDialogController : public BaseDialogController {
   // One of the ';'-separated pieces of `phrases`, drawn with the engine's random
   // range (the whole text when it has no ';').
   static std::string PickPhrase(const std::string& phrases);
+
+ protected:
+  // Clears the skeleton, hides the compliment and picks a new one.
+  void OnInitializePoolItem() override;
+  // Drops the skeleton's event handlers.
+  void OnReleasePoolItem() override;
 
  private:
   // The skeleton's animation state; null without a skeleton.

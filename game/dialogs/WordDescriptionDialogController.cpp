@@ -33,13 +33,7 @@ void WordDescriptionDialogController::InitializeDialog(const std::string& word) 
       Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName(), kiln::Text::ToLower(word));
 }
 
-void WordDescriptionDialogController::ShowDialog(DialogCallback onShowComplete) {
-  kiln::Ref<WordDescriptionDialogController> self = this;
-  BaseDialogController::ShowDialog([self, onShowComplete](BaseDialogController* dialog) {
-    if (WordDescriptionDialogController* description = self.Get()) description->OpenWebView();
-    if (onShowComplete) onShowComplete(dialog);
-  });
-}
+void WordDescriptionDialogController::OnDialogShown() { OpenWebView(); }
 
 void WordDescriptionDialogController::OpenWebView() {
   if (kiln::GameObject* panel = loadingPanel.Get()) panel->SetActive(true);
@@ -82,9 +76,6 @@ void WordDescriptionDialogController::DestroyWebView() {
   _webView = nullptr;
 }
 
-void WordDescriptionDialogController::CloseDialog(DialogCallback onCloseComplete, bool withAnimation) {
-  DestroyWebView();
-  BaseDialogController::CloseDialog(std::move(onCloseComplete), withAnimation);
-}
+void WordDescriptionDialogController::OnDialogCloseStart() { DestroyWebView(); }
 
 }  // namespace Corvane::Dialogs

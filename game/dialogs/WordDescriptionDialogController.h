@@ -34,9 +34,6 @@ class WordDescriptionDialogController : public BaseDialogController {
   // The word whose description the dialog shows: its title, and the report.
   void InitializeDialog(const std::string& word);
   const std::string& Word() const { return word_; }
-  void ShowDialog(DialogCallback onShowComplete) override;
-  void CloseDialog(DialogCallback onCloseComplete, bool withAnimation) override;
-  using BaseDialogController::CloseDialog;
 
   WebView::WebViewObject* CurrentWebView() const { return _webView.Get(); }
   // The address format with "{0}" replaced by the percent-encoded word (every "{0}");
@@ -50,6 +47,10 @@ class WordDescriptionDialogController : public BaseDialogController {
   std::string word_;
   kiln::Ref<WebView::WebViewObject> _webView;
   kiln::Subscription pageFinished_;
+ protected:
+  // The web view is made once the dialog has shown, and goes with every close.
+  void OnDialogShown() override;
+  void OnDialogCloseStart() override;
 };
 
 }  // namespace Corvane::Dialogs

@@ -3,7 +3,7 @@
 // it opened letters and how many hints it used.
 #include <functional>
 
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 
 namespace Corvane::Screens::Game::Hints {
 

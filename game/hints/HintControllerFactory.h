@@ -5,7 +5,7 @@
 // request and reports failure (no letter opened, nothing used), so no hint is paid.
 #include <memory>
 
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "game/hints/BaseHintController.h"
 
 namespace Corvane::Screens::Game {

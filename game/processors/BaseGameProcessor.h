@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "game/SelectWordResult.h"
 
 namespace Corvane::Screens::Game {

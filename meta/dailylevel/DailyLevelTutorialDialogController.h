@@ -11,10 +11,8 @@ class DailyLevelTutorialDialogController : public BaseDialogController {
  public:
   DialogType GetDialogType() const override { return DialogType::DailyLevelTutorial; }
 
-  void ShowDialog(DialogCallback onShowComplete) override {
-    DialogsHelper::SetDialogShown(DialogType::DailyLevelTutorial, true);
-    BaseDialogController::ShowDialog(std::move(onShowComplete));
-  }
+ protected:
+  void OnShowDialog() override { DialogsHelper::SetDialogShown(DialogType::DailyLevelTutorial, true); }
 };
 
 }  // namespace Corvane::Dialogs

@@ -18,7 +18,7 @@ kiln::CanvasGroup* MainMenuGameEventIcon::CanvasGroup() {
   return group_.Get();
 }
 
-void MainMenuGameEventIcon::InitializePoolItem() {
+void MainMenuGameEventIcon::OnInitializePoolItem() {
   if (kiln::CanvasGroup* group = CanvasGroup()) group->alpha = 1;
   GetTransform().SetLocalScale({1, 1, 1});
   GetTransform().SetLocalEulerAngles({0, 0, 0});

@@ -15,8 +15,6 @@ class MainMenuGameEventIcon : public Corvane::Models::Pool::BasePoolItem {
   Corvane::Views::MainScreen::MainMenu::GameEvents::GameEvent gameEvent = GameEvent::StarBox;
 
   Corvane::Models::Pool::PoolKey GetKey() const override { return gameEvent; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override {}
 
   // Looked up once.
   kiln::RectTransform* RectTransform();
@@ -26,6 +24,8 @@ class MainMenuGameEventIcon : public Corvane::Models::Pool::BasePoolItem {
   kiln::Ref<kiln::RectTransform> rect_;
   kiln::Ref<kiln::CanvasGroup> group_;
   bool looked_ = false;
+ protected:
+  void OnInitializePoolItem() override;
 };
 
 }  // namespace Corvane::Views::MainScreen::MainMenu::GameEvents

@@ -36,21 +36,17 @@ bool RateUsDialogController::IsDialogAvailable() {
   return !(kiln::DateTime::UtcNow() < delay);
 }
 
-void RateUsDialogController::ShowDialog(DialogCallback onShowComplete) {
+void RateUsDialogController::OnShowDialog() {
   if (kiln::SkeletonGraphic* icon = iconSkeletonGraphic.Get()) {
     icon->GetAnimationState().ClearTracks();
     icon->GetAnimationState().AddAnimation(0, IdleAnimation, true, 0);
   }
   Report(Action::Show);
-  BaseDialogController::ShowDialog(std::move(onShowComplete));
 }
 
-void RateUsDialogController::CloseDialog(bool withAnimation) {
-  if (IsDialogOpen()) {
-    HoldBack();
-    Report(Action::Close);
-  }
-  BaseDialogController::CloseDialog(withAnimation);
+void RateUsDialogController::OnCloseDialog() {
+  HoldBack();
+  Report(Action::Close);
 }
 
 void RateUsDialogController::OnLaterClick() {

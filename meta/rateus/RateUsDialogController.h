@@ -21,15 +21,16 @@ class RateUsDialogController : public BaseDialogController {
   // and the current UTC time is not before the stored delay date.
   static bool IsDialogAvailable();
 
-  // The icon's looping idle, the "Show" report, then the show.
-  void ShowDialog(DialogCallback onShowComplete) override;
-  using BaseDialogController::CloseDialog;
-  // While open: the delay date moves to now + LateTimeHour, "Close" is reported.
-  void CloseDialog(bool withAnimation) override;
 
   // Bound to the buttons.
   void OnRateClick();
   void OnLaterClick();
+ protected:
+  // The icon's looping idle and the "Show" report as it shows.
+  void OnShowDialog() override;
+  // Closing an open prompt moves the delay date to now + LateTimeHour and reports
+  // "Close".
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

@@ -1,6 +1,6 @@
 #include "meta/rewards/CoinsGift.h"
 
-#include "foundation/effects/collect/CollectItemsVfxManager.h"
+#include "shell/effects/collect/CollectItemsVfxManager.h"
 #include "meta/rewards/ReceiveItemInfo.h"
 
 namespace Corvane::Modules::Rewards {

@@ -2,7 +2,7 @@
 // One reward to hand out: the item, the amount and whether it is granted locked (a
 // locked item is unlocked in its dialog by a rewarded ad or a purchase).
 #include "analytics/AnalyticsController.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 
 namespace Corvane::Modules::Rewards {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/Transform.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "meta/rewards/ReceiveItemInfo.h"
 
 namespace Corvane::Views::Rewards {

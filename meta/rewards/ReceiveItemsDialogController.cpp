@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweening.h"
-#include "foundation/effects/collect/CollectItemsVfxManager.h"
+#include "shell/effects/collect/CollectItemsVfxManager.h"
 #include "foundation/localization/Localization.h"
 #include "shell/screens/ScreensRouter.h"
 
@@ -32,8 +32,7 @@ void SetActive(const kiln::Ref<kiln::GameObject>& object, bool active) {
 }
 }  // namespace
 
-void ReceiveItemsDialogController::InitializePoolItem() {
-  BaseDialogController::InitializePoolItem();
+void ReceiveItemsDialogController::OnInitializePoolItem() {
   for (auto& [kind, view] : containerSourceViews)
     if (auto* v = view.Get()) v->GetGameObject().SetActive(false);
   if (auto* button = rewardedButtonWithCount.Get()) button->rewardedCallback = this;
@@ -41,8 +40,7 @@ void ReceiveItemsDialogController::InitializePoolItem() {
   dialogState_ = DialogState::Locked;
 }
 
-void ReceiveItemsDialogController::ReleasePoolItem() {
-  BaseDialogController::ReleasePoolItem();
+void ReceiveItemsDialogController::OnReleasePoolItem() {
   introComplete_.Reset();
   openComplete_.Reset();
   ItemsReceived.Clear();

@@ -56,8 +56,6 @@ class ReceiveItemsDialogController : public BaseDialogController, public Corvane
 
   DialogType GetDialogType() const override { return DialogType::ReceiveItems; }
   bool IsCancelable() const override { return false; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override;
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
 
   // The rewarded button's outcome: a success unlocks the locked items (stored here).
@@ -117,6 +115,9 @@ class ReceiveItemsDialogController : public BaseDialogController, public Corvane
   std::vector<kiln::Ref<Corvane::Views::Rewards::ReceiveItemView>> itemViews_;
   bool bonusProcessed_ = false;
   kiln::Subscription introComplete_, openComplete_;
+ protected:
+  void OnInitializePoolItem() override;
+  void OnReleasePoolItem() override;
 };
 
 }  // namespace Corvane::Dialogs

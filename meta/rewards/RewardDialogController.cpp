@@ -13,8 +13,8 @@ void RewardDialogController::InitializeDialog(int coins, const std::string& mess
   if (kiln::RichTextLabel* amount = coinsAmountText.Get()) amount->SetText(std::to_string(coins));
 }
 
-void RewardDialogController::CloseDialog(bool withAnimation) {
-  if (IsDialogOpen() && !handedOut_) {
+void RewardDialogController::OnCloseDialog() {
+  if (!handedOut_) {
     handedOut_ = true;
     if (auto onClose = std::move(onClose_)) onClose();
     onClose_ = nullptr;
@@ -22,7 +22,6 @@ void RewardDialogController::CloseDialog(bool withAnimation) {
     Corvane::Modules::Rewards::CoinsGift::HandOut(
         coins_, coinsTransform.Get(), Corvane::Modules::Analytics::AnalyticsController::ResourceId::ExtraCoinsOffer);
   }
-  BaseDialogController::CloseDialog(withAnimation);
 }
 
 }  // namespace Corvane::Dialogs

@@ -27,14 +27,15 @@ class RewardDialogController : public BaseDialogController {
   int Coins() const { return coins_; }
   const std::string& MessageKey() const { return messageKey_; }
 
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override;
 
  private:
   int coins_ = 0;
   std::string messageKey_;
   std::function<void()> onClose_;
   bool handedOut_ = false;
+ protected:
+  // The first close of a showing hands the coins out.
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

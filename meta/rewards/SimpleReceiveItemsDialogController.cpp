@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/effects/collect/CollectItemsVfxManager.h"
+#include "shell/effects/collect/CollectItemsVfxManager.h"
 
 namespace Corvane::Dialogs {
 

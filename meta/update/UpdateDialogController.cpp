@@ -6,10 +6,8 @@
 
 namespace Corvane::Dialogs {
 
-void UpdateDialogController::CloseDialog(bool withAnimation) {
-  const bool open = IsDialogOpen();
-  BaseDialogController::CloseDialog(withAnimation);
-  if (open) Corvane::Modules::Analytics::AnalyticsController::Instance()->UpdateDialogCloseAction();
+void UpdateDialogController::OnCloseDialog() {
+  Corvane::Modules::Analytics::AnalyticsController::Instance()->UpdateDialogCloseAction();
 }
 
 void UpdateDialogController::OnUpdateClick() {

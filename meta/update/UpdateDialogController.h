@@ -9,11 +9,11 @@ class UpdateDialogController : public BaseDialogController {
  public:
   DialogType GetDialogType() const override { return DialogType::Update; }
 
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override;
 
   // Bound to the update button.
   void OnUpdateClick();
+ protected:
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

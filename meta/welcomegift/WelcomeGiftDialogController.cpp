@@ -21,16 +21,12 @@ bool WelcomeGiftDialogController::IsDialogAvailable() {
   return DialogsHelper::IsDialogShownAfterRestart(DialogType::WelcomeGift);
 }
 
-void WelcomeGiftDialogController::ShowDialog(DialogCallback onShowComplete) {
+void WelcomeGiftDialogController::OnShowDialog() {
   handedOut_ = false;
   if (kiln::RichTextLabel* label = coinsAmountText.Get()) label->SetText(std::to_string(Settings().Coins));
-  BaseDialogController::ShowDialog(std::move(onShowComplete));
 }
 
-void WelcomeGiftDialogController::CloseDialog(bool withAnimation) {
-  if (IsDialogOpen()) HandOut();
-  BaseDialogController::CloseDialog(withAnimation);
-}
+void WelcomeGiftDialogController::OnCloseDialog() { HandOut(); }
 
 void WelcomeGiftDialogController::HandOut() {
   if (handedOut_ || DialogsHelper::IsDialogShown(DialogType::WelcomeGift)) return;

@@ -21,17 +21,17 @@ class WelcomeGiftDialogController : public BaseDialogController {
   // after-restart test of DialogsHelper, which stamps the session of the first try.
   static bool IsDialogAvailable();
 
-  // The amount label shows the gift's coins.
-  void ShowDialog(DialogCallback onShowComplete) override;
-  using BaseDialogController::CloseDialog;
-  // While open and not yet granted: marks the gift shown, adds its coins silently,
-  // flies them from the coin icon and reports the grant; then closes.
-  void CloseDialog(bool withAnimation) override;
 
  private:
   void HandOut();
 
   bool handedOut_ = false;
+ protected:
+  // The amount label shows the gift's coins.
+  void OnShowDialog() override;
+  // Closing an open gift not yet granted marks it shown, adds its coins silently,
+  // flies them from the coin icon and reports the grant.
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

@@ -1,19 +1,14 @@
 #include "shell/audio/GameScreenBackgroundAudioController.h"
 
-#include <algorithm>
-#include <random>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "foundation/ListUtils.h"
 
 namespace Corvane::Audio {
 
 void GameScreenBackgroundAudioController::Start() {
   _shuffledBackgroundClips = backgroundClips;
-  // A generator of its own for each shuffle, seeded from the shared one so runs repeat under a seed.
-  std::mt19937 generator(static_cast<std::mt19937::result_type>(kiln::Random::Generator()()));
-  std::shuffle(_shuffledBackgroundClips.begin(), _shuffledBackgroundClips.end(), generator);
+  Corvane::Utils::ListUtils::ShuffleRandom(_shuffledBackgroundClips);
 }
 
 void GameScreenBackgroundAudioController::Update() {

@@ -10,12 +10,12 @@
 
 namespace Corvane::Dialogs {
 
-void BaseDialogController::InitializePoolItem() {
+void BaseDialogController::BaseInitializePoolItem() {
   raycaster_ = GetGameObject().GetComponent<kiln::BaseRaycaster>();
   lowPass_ = GetGameObject().GetComponent<LowPassComponent>();
 }
 
-void BaseDialogController::ReleasePoolItem() {
+void BaseDialogController::BaseReleasePoolItem() {
   OnOpenStart.Clear();
   OnOpen.Clear();
   OnCloseStart.Clear();
@@ -26,6 +26,7 @@ void BaseDialogController::ReleasePoolItem() {
 void BaseDialogController::ShowDialog(DialogCallback onShowComplete) {
   isDialogOpen_ = true;
   SetInteractable(false);
+  OnShowDialog();
   OnOpenStart.Raise(this);
   kiln::Ref<BaseDialogController> self = this;
   PlayShowDialogAnimation([self, onShowComplete = std::move(onShowComplete)](BaseDialogController*) {
@@ -35,17 +36,20 @@ void BaseDialogController::ShowDialog(DialogCallback onShowComplete) {
     // A dialog whose close began before its show time ran out stays untouchable while
     // it animates out.
     if (dialog->IsDialogOpen()) dialog->SetInteractable(true);
+    dialog->OnDialogShown();
     if (onShowComplete) onShowComplete(dialog);
   });
 }
 
 void BaseDialogController::CloseDialog(bool withAnimation) {
-  if (!isDialogOpen_) return;
+  if (!isDialogOpen_ || !CanCloseDialog()) return;
+  OnCloseDialog();
   if (!isAutoClose) PlaySound(Corvane::Audio::AudioActionType::Close);
   DialogsManager::Instance()->CloseDialog(this, withAnimation);
 }
 
 void BaseDialogController::CloseDialog(DialogCallback onCloseComplete, bool withAnimation) {
+  OnDialogCloseStart();
   isDialogOpen_ = false;
   SetInteractable(false);
   OnCloseStart.Raise(this);

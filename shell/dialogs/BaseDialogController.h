@@ -5,6 +5,10 @@
 // open and backwards on close, and says whether it blocks touches to the dialog
 // below it and whether the back key may cancel it.
 //
+// Showing and closing are template methods: a dialog overrides the protected
+// OnShowDialog / OnCloseDialog hooks and the pool's OnInitializePoolItem /
+// OnReleasePoolItem, whose defaults do nothing, and never has to call up.
+//
 // The four events receive the dialog. Their subscribers are dropped when the dialog
 // goes back to its pool, so a subscription lasts one showing; a reused instance
 // starts with none.
@@ -54,8 +58,6 @@ class BaseDialogController : public Corvane::Models::Pool::BasePoolItem {
   bool NeedActivateOnInit() const override { return true; }
   Corvane::Models::Pool::PoolKey GetKey() const final { return GetDialogType(); }
   int GetInitPoolSize() const override { return 1; }
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override;
 
   // The dialog kind this class answers.
   virtual DialogType GetDialogType() const = 0;
@@ -72,11 +74,11 @@ class BaseDialogController : public Corvane::Models::Pool::BasePoolItem {
   virtual bool IsCancelable() const { return true; }
 
   // Called by the manager once the dialog is active.
-  virtual void ShowDialog(DialogCallback onShowComplete);
+  void ShowDialog(DialogCallback onShowComplete);
   // Called by the manager's close.
-  virtual void CloseDialog(DialogCallback onCloseComplete, bool withAnimation);
+  void CloseDialog(DialogCallback onCloseComplete, bool withAnimation);
   // The public close: nothing happens unless the dialog is open.
-  virtual void CloseDialog(bool withAnimation);
+  void CloseDialog(bool withAnimation);
   // The animated close.
   void CloseDialog() { CloseDialog(true); }
 
@@ -90,6 +92,21 @@ class BaseDialogController : public Corvane::Models::Pool::BasePoolItem {
   static kiln::Routine CallbackTimer(float time, std::function<void()> callback);
 
  protected:
+  // The dialog starts showing: it counts as open and is not yet touchable; runs
+  // before OnOpenStart is raised.
+  virtual void OnShowDialog() {}
+  // The show animation ended: the dialog counts as open and is touchable; runs before
+  // OnOpen's caller-side completion.
+  virtual void OnDialogShown() {}
+  // Whether the public close may close the dialog now (a dialog busy paying out
+  // refuses).
+  virtual bool CanCloseDialog() const { return true; }
+  // The public close of an open dialog, before its close sound and the manager's
+  // close.
+  virtual void OnCloseDialog() {}
+  // Every close as it starts, the dialog's own or the manager's (closing all).
+  virtual void OnDialogCloseStart() {}
+
   // Raises OnClose, turns the raycaster back on and hands the dialog on.
   void OnDialogClosed(const DialogCallback& onCloseComplete);
   // The element animations on this object and its active descendants, in tree order.
@@ -104,6 +121,11 @@ class BaseDialogController : public Corvane::Models::Pool::BasePoolItem {
   kiln::Sequence currentAnimation_;
 
  private:
+  // Hand-out looks up the raycaster and the low-pass filter; return drops the
+  // subscribers of the four events and of this showing.
+  void BaseInitializePoolItem() final;
+  void BaseReleasePoolItem() final;
+
   bool isDialogOpen_ = false;
   kiln::Ref<LowPassComponent> lowPass_;  // on this object; looked up at each hand-out
   kiln::Ref<kiln::BaseRaycaster> raycaster_;

@@ -44,7 +44,7 @@
 #include "shell/dialogs/NotificationDialogController.h"
 #include "shell/dialogs/TermsOfUseDialogController.h"
 #include "shell/dialogs/WaitingDialogController.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/screens/ScreensRouter.h"
 
 namespace Corvane::Dialogs {

@@ -10,16 +10,11 @@ using Action = Corvane::Modules::Analytics::AnalyticsController::ExitDialogActio
 void Report(Action action) { Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackExitDialogAction(action); }
 }  // namespace
 
-void ExitDialogController::ShowDialog(DialogCallback onShowComplete) {
-  BaseDialogController::ShowDialog(std::move(onShowComplete));
+void ExitDialogController::OnShowDialog() {
   Report(Action::Show);
 }
 
-void ExitDialogController::CloseDialog(bool withAnimation) {
-  const bool open = IsDialogOpen();
-  BaseDialogController::CloseDialog(withAnimation);
-  if (open) Report(Action::Cancel);
-}
+void ExitDialogController::OnCloseDialog() { Report(Action::Cancel); }
 
 void ExitDialogController::OnExitClick() {
   Report(Action::Quit);

@@ -9,14 +9,14 @@ class ExitDialogController : public BaseDialogController {
  public:
   DialogType GetDialogType() const override { return DialogType::Exit; }
 
-  // Shows, then reports "Show".
-  void ShowDialog(DialogCallback onShowComplete) override;
-  using BaseDialogController::CloseDialog;
-  // While open: closes, then reports "Cancel".
-  void CloseDialog(bool withAnimation) override;
 
   // Bound to the quit button: reports "Quit" and quits the application.
   void OnExitClick();
+ protected:
+  // Reports "Show" as it shows.
+  void OnShowDialog() override;
+  // Closing an open prompt reports "Cancel".
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

@@ -6,16 +6,14 @@
 
 namespace Corvane::Dialogs {
 
-void LoadingDialogController::InitializePoolItem() {
-  BaseDialogController::InitializePoolItem();
+void LoadingDialogController::OnInitializePoolItem() {
   kiln::SkeletonGraphic* graphic = loadingScreenSkeletonGraphic.Get();
   state_ = graphic ? &graphic->GetAnimationState() : nullptr;
   if (state_) state_->ClearTracks();
   DropTrackListeners();
 }
 
-void LoadingDialogController::ReleasePoolItem() {
-  BaseDialogController::ReleasePoolItem();
+void LoadingDialogController::OnReleasePoolItem() {
   DropTrackListeners();
 }
 

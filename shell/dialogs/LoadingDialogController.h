@@ -22,10 +22,12 @@ class LoadingDialogController : public BaseDialogController {
   bool IsNeedLock() const override { return false; }
   bool IsCancelable() const override { return false; }
 
-  void InitializePoolItem() override;
-  void ReleasePoolItem() override;
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
   kiln::Sequence PlayCloseDialogAnimation(std::function<void()> onCloseComplete) override;
+
+ protected:
+  void OnInitializePoolItem() override;
+  void OnReleasePoolItem() override;
 
  private:
   void DropTrackListeners();

@@ -69,10 +69,9 @@ kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallb
   return BaseDialogController::PlayShowDialogAnimation(std::move(onShowComplete));
 }
 
-void NotificationDialogController::CloseDialog(bool withAnimation) {
+void NotificationDialogController::OnCloseDialog() {
   // Closed before its time: the timeline ends here, its remaining steps unplayed.
   if (_animation.IsActive()) _animation.Kill(true, false);
-  BaseDialogController::CloseDialog(withAnimation);
 }
 
 }  // namespace Corvane::Dialogs

@@ -46,8 +46,8 @@ class NotificationDialogController : public BaseDialogController {
   float DisplayTime() const;
 
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override;
+ protected:
+  void OnCloseDialog() override;
 
  private:
   float _hideDelay = 0.0f;

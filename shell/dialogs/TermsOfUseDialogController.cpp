@@ -11,11 +11,9 @@ Corvane::Modules::Analytics::AnalyticsController& Analytics() {
 }
 }  // namespace
 
-void TermsOfUseDialogController::CloseDialog(bool withAnimation) {
-  const bool open = IsDialogOpen();
-  if (open) DialogsHelper::SetDialogShown(DialogType::TermsOfUse, true);
-  BaseDialogController::CloseDialog(withAnimation);
-  if (open) Analytics().TrackTermsOfUseAcceptAction();
+void TermsOfUseDialogController::OnCloseDialog() {
+  DialogsHelper::SetDialogShown(DialogType::TermsOfUse, true);
+  Analytics().TrackTermsOfUseAcceptAction();
 }
 
 void TermsOfUseDialogController::OnTermsOfUseClick() { Analytics().TrackTermsOfUseUrlClickAction("TermsOfUse"); }

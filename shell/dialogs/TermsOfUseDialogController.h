@@ -11,12 +11,13 @@ class TermsOfUseDialogController : public BaseDialogController {
   DialogType GetDialogType() const override { return DialogType::TermsOfUse; }
   bool IsCancelable() const override { return false; }
 
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override;
-
   // Bound to the link buttons.
   void OnTermsOfUseClick();
   void OnPrivacyPolicyClick();
+
+ protected:
+  // Closing accepts the terms: the prompt counts as shown from then on.
+  void OnCloseDialog() override;
 };
 
 }  // namespace Corvane::Dialogs

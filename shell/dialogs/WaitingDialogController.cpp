@@ -10,9 +10,6 @@ void WaitingDialogController::InitializeDialog(const std::string& id, bool showB
   if (kiln::RichTextLabel* text = loadingText.Get()) text->GetGameObject().SetActive(showLoadingText);
 }
 
-void WaitingDialogController::CloseDialog(bool withAnimation) {
-  _iapId.reset();
-  BaseDialogController::CloseDialog(withAnimation);
-}
+void WaitingDialogController::OnCloseDialog() { _iapId.reset(); }
 
 }  // namespace Corvane::Dialogs

@@ -31,8 +31,9 @@ class WaitingDialogController : public BaseDialogController {
   // for nothing matches no id.
   bool IsWaitIap(const std::string& iapId) const { return _iapId && *_iapId == iapId; }
 
-  using BaseDialogController::CloseDialog;
-  void CloseDialog(bool withAnimation) override;
+ protected:
+  // The spinner no longer waits for its id.
+  void OnCloseDialog() override;
 
  private:
   std::optional<std::string> _iapId;

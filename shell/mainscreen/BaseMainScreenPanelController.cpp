@@ -10,7 +10,7 @@ namespace Corvane::Views::MainScreen {
 using Corvane::Dialogs::BaseDialogController;
 using Corvane::Dialogs::DialogsManager;
 
-void BaseMainScreenPanelController::Open() {
+void BaseMainScreenPanelController::BaseOpen() {
   DialogsManager* manager = DialogsManager::Instance();
   dialogOpenStart_ = manager->OnDialogOpenStart.Add([this](BaseDialogController* d) { OnDialogOpenStart(d); });
   dialogOpen_ = manager->OnDialogOpen.Add([this](BaseDialogController* d) { OnDialogOpen(d); });
@@ -18,7 +18,7 @@ void BaseMainScreenPanelController::Open() {
   dialogClose_ = manager->OnDialogClose.Add([this](BaseDialogController* d) { OnDialogClose(d); });
 }
 
-void BaseMainScreenPanelController::Close() {
+void BaseMainScreenPanelController::BaseClose() {
   dialogOpenStart_.Reset();
   dialogOpen_.Reset();
   dialogCloseStart_.Reset();

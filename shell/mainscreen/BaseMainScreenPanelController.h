@@ -32,15 +32,6 @@ class BaseMainScreenPanelController : public kiln::Component, public Corvane::Sc
   // Which page this is.
   virtual MainScreenPanel ScreenPanel() const = 0;
 
-  // Follows the dialog manager's four events.
-  void Open() override;
-  // Stops following them.
-  void Close() override;
-  void BeforeShow() override {}
-  void Show() override {}
-  void BeforeHide() override {}
-  void Hide() override {}
-
   // A page change starts while this panel is the current page.
   virtual void OnScreenPanelChangeStart() = 0;
   // The pager shows (alpha 1) or hides (alpha 0) this page.
@@ -61,6 +52,10 @@ class BaseMainScreenPanelController : public kiln::Component, public Corvane::Sc
   void SetRaycasterEnabled(bool enabled);
 
  private:
+  // Open follows the dialog manager's four events; Close stops following them.
+  void BaseOpen() final;
+  void BaseClose() final;
+
   kiln::Ref<kiln::CanvasGroup> canvasGroup_;
   kiln::Ref<kiln::GraphicRaycaster> raycaster_;
   bool canvasGroupLooked_ = false;

@@ -42,8 +42,7 @@ void ReleaseLock(const std::shared_ptr<bool>& held) {
 }
 }  // namespace
 
-void MainMenuPanelController::Open() {
-  BaseMainScreenPanelController::Open();
+void MainMenuPanelController::OnOpen() {
   pause_ = Corvane::Scenes::SystemListener::Instance()->ApplicationPause.Add(
       [this](bool paused) { OnApplicationPauseChanged(paused); });
   cloudSaveApply_ =
@@ -53,11 +52,10 @@ void MainMenuPanelController::Open() {
     languageChange_ = controller->AddOnLanguageChange([this] { OnGameDataChange(); });
 }
 
-void MainMenuPanelController::Close() {
+void MainMenuPanelController::OnClose() {
   pause_.Reset();
   cloudSaveApply_.Reset();
   languageChange_.Reset();
-  BaseMainScreenPanelController::Close();
 }
 
 void MainMenuPanelController::BuildViewsCache() {
@@ -91,7 +89,7 @@ std::vector<MainMenuPanelController::AnimationPtr> MainMenuPanelController::GetG
   return animations;
 }
 
-void MainMenuPanelController::BeforeShow() {
+void MainMenuPanelController::OnBeforeShow() {
   BuildViewsCache();
   RefreshWidgetsVisibility();
   bool chapterEvent = false;
@@ -100,10 +98,9 @@ void MainMenuPanelController::BeforeShow() {
     chapterEvent = chapterEvent || animation->GameEvent() == GameEvent::Chapter;
   }
   if (!chapterEvent) UpdateBackground(UnlockedChapter());
-  BaseMainScreenPanelController::BeforeShow();
 }
 
-void MainMenuPanelController::Hide() { FinishGameEventAnimations(); }
+void MainMenuPanelController::OnHide() { FinishGameEventAnimations(); }
 
 void MainMenuPanelController::OnScreenPanelChangeStart() { FinishGameEventAnimations(); }
 

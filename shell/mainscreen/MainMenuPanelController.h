@@ -38,14 +38,6 @@ class MainMenuPanelController : public BaseMainScreenPanelController {
   std::vector<kiln::Ref<GameEvents::BaseMainMenuGameEventView>> gameEventViews;
 
   MainScreenPanel ScreenPanel() const override { return MainScreenPanel::MainMenu; }
-  // Besides the dialog events: the application's pause, applied cloud saves and
-  // language changes.
-  void Open() override;
-  void Close() override;
-  // Shows each widget as it stood before its pending event, and the background of
-  // the unlocked level's chapter unless a chapter event will change it.
-  void BeforeShow() override;
-  void Hide() override;
   void OnScreenPanelChangeStart() override;
   void OnScreenPanelSelect() override;
 
@@ -66,6 +58,16 @@ class MainMenuPanelController : public BaseMainScreenPanelController {
   void OnGameDataChange();
 
   kiln::Sequence GameEventAnimationSequence() const { return _gameEventAnimationSequence; }
+
+ protected:
+  // Besides the dialog events: the application's pause, applied cloud saves and
+  // language changes.
+  void OnOpen() override;
+  void OnClose() override;
+  // Shows each widget as it stood before its pending event, and the background of
+  // the unlocked level's chapter unless a chapter event will change it.
+  void OnBeforeShow() override;
+  void OnHide() override;
 
  private:
   // One animation per pending event, in queue order, each with its widget (or none).

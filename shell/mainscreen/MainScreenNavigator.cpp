@@ -67,30 +67,30 @@ void MainScreenNavigator::SetStateUi(bool isActivity) {
   GetGameObject().SetActive(isActivity);
 }
 
-void MainScreenNavigator::Open() {
+void MainScreenNavigator::OnOpen() {
   if (auto* bar = layoutGroup.Get())
     if (auto* rect = kiln::GetRectTransform(bar->GetGameObject())) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Open();
 }
 
-void MainScreenNavigator::Close() {
+void MainScreenNavigator::OnClose() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Close();
 }
 
-void MainScreenNavigator::BeforeShow() {
+void MainScreenNavigator::OnBeforeShow() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->BeforeShow();
 }
 
-void MainScreenNavigator::BeforeHide() {
+void MainScreenNavigator::OnBeforeHide() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->BeforeHide();
 }
 
-void MainScreenNavigator::Show() {
+void MainScreenNavigator::OnShow() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Show();
   if (BaseMainScreenPanelController* panel = _activeScreenPanel.Get()) panel->OnScreenPanelSelect();
 }
 
-void MainScreenNavigator::Hide() {
+void MainScreenNavigator::OnHide() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Hide();
 }
 

@@ -14,7 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/effects/collect/CollectItemVfxAnchor.h"
+#include "shell/effects/collect/CollectItemVfxAnchor.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/mainscreen/BaseMainScreenPanelController.h"
 #include "shell/mainscreen/MainMenuButtonView.h"
@@ -51,14 +51,15 @@ class MainScreenNavigator : public kiln::Component, public Corvane::Screens::ISc
   BaseMainScreenPanelController* ActiveScreenPanel() const { return _activeScreenPanel.Get(); }
   MainScreenPanelScrollView* MainScreenPanelScroll() const { return mainScreenPanelScroll.Get(); }
 
+ protected:
   // Open lays the bar out, then opens the pager; Show shows the pager, then selects
   // the active panel again; the others pass on to the pager.
-  void Open() override;
-  void Close() override;
-  void BeforeShow() override;
-  void BeforeHide() override;
-  void Show() override;
-  void Hide() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnBeforeShow() override;
+  void OnBeforeHide() override;
+  void OnShow() override;
+  void OnHide() override;
 
  private:
   kiln::Ref<BaseMainScreenPanelController> _activeScreenPanel;

@@ -5,7 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/mainscreen/MainScreenNavigator.h"
 
 namespace Corvane::Views::MainScreen {
@@ -88,28 +88,28 @@ void MainScreenPanelScrollView::OnSelectionPageChangedEvent(int) {
 
 void MainScreenPanelScrollView::OnSelectionChangeEndEvent(int) { StateVisible(false); }
 
-void MainScreenPanelScrollView::Open() {
+void MainScreenPanelScrollView::OnOpen() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.Open(); });
   StateVisible(false);
 }
 
-void MainScreenPanelScrollView::Close() {
+void MainScreenPanelScrollView::OnClose() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.Close(); });
 }
 
-void MainScreenPanelScrollView::BeforeShow() {
+void MainScreenPanelScrollView::OnBeforeShow() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.BeforeShow(); });
 }
 
-void MainScreenPanelScrollView::BeforeHide() {
+void MainScreenPanelScrollView::OnBeforeHide() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.BeforeHide(); });
 }
 
-void MainScreenPanelScrollView::Show() {
+void MainScreenPanelScrollView::OnShow() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.Show(); });
 }
 
-void MainScreenPanelScrollView::Hide() {
+void MainScreenPanelScrollView::OnHide() {
   ForEachPanel([](BaseMainScreenPanelController& p) { p.Hide(); });
 }
 

@@ -50,17 +50,16 @@ class MainScreenPanelScrollView : public kiln::Component, public Corvane::Screen
   void OnSelectionPageChangedEvent(int pageIndex);
   void OnSelectionChangeEndEvent(int pageIndex);
 
+ protected:
   // Open hands every panel its Open (so they follow the dialog events while the main
   // screen is open), then shows only the current page; the others pass the call on
   // to every panel in page order.
-  void Open() override;
-  void Close() override;
-  void BeforeShow() override;
-  void BeforeHide() override;
-  void Show() override;
-  void Hide() override;
-
- protected:
+  void OnOpen() override;
+  void OnClose() override;
+  void OnBeforeShow() override;
+  void OnBeforeHide() override;
+  void OnShow() override;
+  void OnHide() override;
   void Awake() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "commerce/ads/AdConst.h"
 #include "commerce/ads/AdsManager.h"
 #include "data/PlayerGameProgress.h"
+#include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -74,8 +75,9 @@ void PlayGameButton::OnClick() {
 }
 
 void PlayGameButton::DebugCheckRandomSeed() {
-  if (kiln::PlayerPrefs::HasKey(DebugRandomSeedKey))
-    kiln::Random::Seed(static_cast<uint32_t>(kiln::PlayerPrefs::GetInt(DebugRandomSeedKey)));
+  // Written by the cheat panel: the seed of the engine's random generator for the next level.
+  const char* key = Corvane::Models::Data::PlayerPrefsKeys::DebugRandomSeedBeforePlaying;
+  if (kiln::PlayerPrefs::HasKey(key)) kiln::Random::Seed(static_cast<uint32_t>(kiln::PlayerPrefs::GetInt(key)));
 }
 
 void PlayGameButton::UpdateViews(int levelId) {

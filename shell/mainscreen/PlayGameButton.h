@@ -27,9 +27,6 @@ class PlayGameButton : public GameEvents::BaseMainMenuGameEventView,
   static constexpr const char* LevelCompleteAnimation = "level_done";
   // Formatted with the player-facing level number.
   static constexpr const char* TitleKey = "MainScreen.PlayButton.Title";
-  // Written by the debug cheat panel: the seed of the engine's random generator for
-  // the next level.
-  static constexpr const char* DebugRandomSeedKey = "_Dbg_RndmSeedBeforePlay";
   // Seconds into the level-complete animation at which the title changes, and its length.
   static constexpr float LevelCompleteTitleTime = 0.3f;
   static constexpr float LevelCompleteDuration = 0.8f;

@@ -15,7 +15,7 @@ bool SettingsPanelController::HasRestorePurchases() {
   return platform == "IPhonePlayer" || platform == "OSX";
 }
 
-void SettingsPanelController::BeforeShow() {
+void SettingsPanelController::OnBeforeShow() {
   auto& settings = GameSettings::Instance().PlayerSystemSettings;
   if (auto* sound = soundSwitchOnOffSetting.Get())
     sound->ReInit(settings.SoundActivity(), [](bool on) { GameSettings::Instance().PlayerSystemSettings.SoundActivity(on); });
@@ -23,7 +23,6 @@ void SettingsPanelController::BeforeShow() {
     music->ReInit(settings.MusicActivity(), [](bool on) { GameSettings::Instance().PlayerSystemSettings.MusicActivity(on); });
   if (auto* restore = restorePurchasesPanel.Get()) restore->SetActive(HasRestorePurchases());
   if (auto* cheat = cheatPanelButton.Get()) cheat->SetActive(GameSettings::Instance().SystemSettings.IsCheatPanel());
-  BaseMainScreenPanelController::BeforeShow();
 }
 
 void SettingsPanelController::ShowCheatPanel() {

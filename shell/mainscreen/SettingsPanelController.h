@@ -24,7 +24,6 @@ class SettingsPanelController : public BaseMainScreenPanelController {
 
   MainScreenPanel ScreenPanel() const override { return MainScreenPanel::Settings; }
   void OnScreenPanelChangeStart() override {}
-  void BeforeShow() override;
 
   void ShowCheatPanel();
   void RestorePurchases();
@@ -32,6 +31,9 @@ class SettingsPanelController : public BaseMainScreenPanelController {
 
   // Whether the platform offers a restore of earlier purchases.
   static bool HasRestorePurchases();
+ protected:
+  // The switches and the optional rows are read again at every showing.
+  void OnBeforeShow() override;
 };
 
 }  // namespace Corvane::Views::MainScreen

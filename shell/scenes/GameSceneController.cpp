@@ -5,6 +5,7 @@
 #include "analytics/segmentation/Segment.h"
 #include "commerce/placements/Placements.h"
 #include "data/LevelInfo.h"
+#include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,7 @@
 #include "foundation/PlayerIdleChecker.h"
 #include "online/CloudSaveManager.h"
 #include "shell/GameApplication.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "shell/NotificationsController.h"
 #include "shell/dialogs/DialogOrganizer.h"
 #include "shell/screens/ScreensRouter.h"
@@ -116,11 +117,11 @@ void GameSceneController::ShowScreen() {
 }
 
 int GameSceneController::GetCurrentDictionaryVersion(const std::string& locale) {
-  return kiln::PlayerPrefs::GetInt(CurrentDictionaryVersionPropertyName + locale, 0);
+  return kiln::PlayerPrefs::GetInt(Corvane::Models::Data::PlayerPrefsKeys::CurrentDictionaryVersion(locale), 0);
 }
 
 void GameSceneController::SetCurrentDictionaryVersion(const std::string& locale, int dictionaryVersion) {
-  kiln::PlayerPrefs::SetInt(CurrentDictionaryVersionPropertyName + locale, dictionaryVersion);
+  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::CurrentDictionaryVersion(locale), dictionaryVersion);
   kiln::PlayerPrefs::Save();
 }
 

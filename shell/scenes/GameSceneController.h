@@ -16,7 +16,6 @@ namespace Corvane::Scenes {
 class GameSceneController : public BaseSceneController {
  public:
   // Prefix of the per-language preference of the dictionary version last applied.
-  static constexpr const char* CurrentDictionaryVersionPropertyName = "_CurrentDictionaryVersion";
 
   // Scene field: covers the scene while it is being built.
   kiln::Ref<kiln::CanvasGroup> loadingScreen;

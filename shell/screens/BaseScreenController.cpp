@@ -6,7 +6,7 @@
 
 namespace Corvane::Screens {
 
-void BaseScreenController::Open() {
+void BaseScreenController::BaseOpen() {
   _graphicRaycaster = GetComponent<kiln::GraphicRaycaster>();
   auto* dialogs = Corvane::Dialogs::DialogsManager::Instance();
   using Dialog = Corvane::Dialogs::BaseDialogController;
@@ -16,16 +16,16 @@ void BaseScreenController::Open() {
   _dialogClose = dialogs->OnDialogClose.Add([this](Dialog* dialog) { OnDialogClose(dialog); });
 }
 
-void BaseScreenController::Close() {
+void BaseScreenController::BaseClose() {
   _dialogOpenStart.Reset();
   _dialogOpen.Reset();
   _dialogCloseStart.Reset();
   _dialogClose.Reset();
 }
 
-void BaseScreenController::BeforeShow() { GetGameObject().SetActive(true); }
+void BaseScreenController::BaseBeforeShow() { GetGameObject().SetActive(true); }
 
-void BaseScreenController::BeforeHide() { GetGameObject().SetActive(false); }
+void BaseScreenController::BaseBeforeHide() { GetGameObject().SetActive(false); }
 
 void BaseScreenController::OnDialogOpen(Corvane::Dialogs::BaseDialogController*) { SetRaycasterEnabled(true); }
 

@@ -26,16 +26,6 @@ class BaseScreenController : public kiln::Component, public IScreenPanel {
   // Which view this is.
   virtual Corvane::Screens::Screen Screen() const = 0;
 
-  // Looks up the screen's raycaster and follows the dialog events.
-  void Open() override;
-  // Stops following the dialog events.
-  void Close() override;
-  // Activates the screen's object.
-  void BeforeShow() override;
-  // Deactivates the screen's object.
-  void BeforeHide() override;
-  void Show() override {}
-  void Hide() override {}
   // A back key no dialog took, while this screen is current.
   virtual void OnBack() {}
   // A dialog has finished opening: the dialog itself now covers the screen.
@@ -54,6 +44,14 @@ class BaseScreenController : public kiln::Component, public IScreenPanel {
   void SetRaycasterEnabled(bool enabled);
 
  private:
+  // Open looks up the screen's raycaster and follows the dialog events; Close stops
+  // following them. BeforeShow activates the screen's object before the screen's
+  // hook runs; BeforeHide deactivates it after.
+  void BaseOpen() final;
+  void BaseClose() final;
+  void BaseBeforeShow() final;
+  void BaseBeforeHide() final;
+
   kiln::Ref<kiln::GraphicRaycaster> _graphicRaycaster;
   kiln::Subscription _dialogOpenStart;
   kiln::Subscription _dialogOpen;

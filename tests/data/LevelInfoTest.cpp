@@ -174,6 +174,21 @@ TEST_F(Levels, TheWheelHoldsEachLetterAsOftenAsTheNeediestWord) {
   }
 }
 
+TEST_F(Levels, TheWheelsOrderFollowsTheSeedWithoutTouchingTheSharedDraws) {
+  InstallDownloadedPack(
+      "en", PackText({R"({"crossword": {"width": 5, "height": 5, "list": [{"w": "stone", "p": [0, 0], "h": true}, {"w": "set", "p": [0, 0]}]}})"}),
+      "x\n");
+  LevelInfo::ReleaseCache();
+  kiln::Random::Seed(11);
+  const int sharedDraw = kiln::Random::Range(0, 1000000);
+  kiln::Random::Seed(11);
+  LevelInfo first(0, LevelType::None);
+  LevelInfo second(0, LevelType::None);
+  EXPECT_EQ(kiln::Random::Range(0, 1000000), sharedDraw);
+  EXPECT_EQ(first.Characters, (std::vector<std::string>{"t", "s", "e", "n", "o"}));
+  EXPECT_EQ(second.Characters, (std::vector<std::string>{"t", "s", "n", "o", "e"}));
+}
+
 TEST_F(Levels, ABuiltInLevelIsReadWithItsSourceAndStored) {
   LevelInfo level(0, LevelType::Simple);
   ASSERT_TRUE(level.IsComplete());

@@ -24,6 +24,7 @@
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
 #include "support/TestHttpsServer.h"
+#include "support/Pump.h"
 
 namespace level_tests {
 
@@ -115,12 +116,10 @@ class LevelsFixture : public Base {
     Config(code).Update();
   }
 
-  // Runs frames until the language's download has ended; bounded, about 20 s at most.
+  // Runs frames until the language's download has ended (bounded in real time, see
+  // testing_support::PumpUntil), then two more.
   void WaitForDownload(const std::string& code) {
-    for (int i = 0; i < 4000 && Config(code).DataIsLoading(); ++i) {
-      this->Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::PumpUntil([this] { this->Frames(1); }, [&] { return !Config(code).DataIsLoading(); }, 20.0);
     this->Frames(2);
   }
 

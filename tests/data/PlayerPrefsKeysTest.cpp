@@ -109,6 +109,7 @@ const std::vector<KeyCase>& Catalogue() {
       {"ShopButtonLastCheckedSaleFinishDate", [] { return std::string(PlayerPrefsKeys::ShopButtonLastCheckedSaleFinishDate); }, "_ShopButtonLastCheckedSaleFinishDate"},
       {"CloudSaveForApply", [] { return std::string(PlayerPrefsKeys::CloudSaveForApply); }, "_CloudSaveForApply"},
       {"DebugForceAds", [] { return std::string(PlayerPrefsKeys::DebugForceAds); }, "_Dbg_ForceAds"},
+      {"CurrentDictionaryVersion", [] { return PlayerPrefsKeys::CurrentDictionaryVersion("en"); }, "_CurrentDictionaryVersionen"},
       {"DebugRandomSeedBeforePlaying", [] { return std::string(PlayerPrefsKeys::DebugRandomSeedBeforePlaying); }, "_Dbg_RndmSeedBeforePlay"},
       {"DebugOfferWithoutOrderActivationInfo", [] { return std::string(PlayerPrefsKeys::DebugOfferWithoutOrderActivationInfo); }, "_Dbg_OfferWithoutOrder"},
       {"DebugQuestActivity", [] { return PlayerPrefsKeys::DebugQuestActivity(QT::OpenXExtraWords); }, "_Dbg_Quest_OpenXExtraWords"},

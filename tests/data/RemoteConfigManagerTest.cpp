@@ -23,9 +23,10 @@
 #include "foundation/PlayerPrefsExtensions.h"
 #include "sdk/remoteconfig/FirebaseRemoteConfig.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "support/EngineFixture.h"
 #include "support/HostileJson.h"
+#include "support/Pump.h"
 #include "support/TestHttpsServer.h"
 
 namespace {
@@ -111,15 +112,9 @@ class SyncFixture : public Base {
   // What the server holds for the next fetch.
   void Remote(const kiln::Json& values) { WriteFile(this->dataDir.Path() / "sdk/remote_config.json", values.dump()); }
 
-  // Runs frames until `done` holds, sleeping a little between them so web transfers
-  // get on; bounded in real time, so a broken synchronisation fails instead of hanging.
+  // Runs frames until `done` holds, bounded in real time (see testing_support::PumpUntil).
   bool PumpUntil(const std::function<bool()>& done, double limitSeconds = 20.0) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      this->Frames(1);
-      if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return testing_support::PumpUntil([this] { this->Frames(1); }, done, limitSeconds);
   }
   // Starts a synchronisation and runs it to its end; the flag it ended with.
   std::optional<bool> Sync(bool initialize = false) {

@@ -12,6 +12,7 @@
 #include "data/settings/systems/SystemSettings.h"
 #include "data/settings/ux/UxSettings.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 #include "tests/data/DataFixture.h"
 
 namespace data_tests {
@@ -137,23 +138,30 @@ TEST_F(SharedSettingsRecordsTest, AllZeroWeightsAlwaysGiveTheLastItem) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(slot.GetRandomItem(), &slot.Items.back());
 }
 
+// Amounts and items come from the engine's gift-container stream: a seed pins them.
+std::vector<int> Amounts(const GiftContainerItemInfo& item, int count) {
+  std::vector<int> out;
+  for (int i = 0; i < count; ++i) out.push_back(item.GetRandomAmount());
+  return out;
+}
+
 TEST_F(SharedSettingsRecordsTest, AmountsStayInTheInclusiveRange) {
   EXPECT_EQ(Item("Coins", 1, 3, 3).GetRandomAmount(), 3);
-  std::map<int, int> seen;
-  auto item = Item("Coins", 1, 2, 4);
-  for (int i = 0; i < 300; ++i) ++seen[item.GetRandomAmount()];
-  EXPECT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen.begin()->first, 2);
-  EXPECT_EQ(seen.rbegin()->first, 4);
+  kiln::Random::Seed(7);
+  EXPECT_EQ(Amounts(Item("Coins", 1, 2, 4), 8), (std::vector<int>{3, 2, 4, 3, 3, 4, 2, 4}));
+}
+
+TEST_F(SharedSettingsRecordsTest, ASlotsItemsFollowTheSeed) {
+  auto slot = Slot({Item("Coins", 1), Item("Wand", 3)});
+  kiln::Random::Seed(7);
+  std::vector<long> picks;
+  for (int i = 0; i < 8; ++i) picks.push_back(slot.GetRandomItem() - &slot.Items.front());
+  EXPECT_EQ(picks, (std::vector<long>{1, 1, 1, 1, 0, 1, 1, 0}));
 }
 
 TEST_F(SharedSettingsRecordsTest, AReversedAmountRangeIsSwappedWithAWarning) {
-  auto item = Item("Coins", 1, 9, 7);
-  for (int i = 0; i < 50; ++i) {
-    int amount = item.GetRandomAmount();
-    EXPECT_GE(amount, 7);
-    EXPECT_LE(amount, 9);
-  }
+  kiln::Random::Seed(7);
+  EXPECT_EQ(Amounts(Item("Coins", 1, 9, 7), 8), (std::vector<int>{8, 7, 9, 8, 8, 9, 7, 9}));
   EXPECT_TRUE(log.ContainsWarning("[GiftContainerItemInfo]"));
 }
 

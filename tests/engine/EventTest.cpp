@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Event.h"
 #include "support/EngineFixture.h"
 
@@ -35,6 +37,45 @@ TEST(Event, HandlersMayChangeTheListDuringARaise) {
   e.Raise();  // the snapshot still holds both
   e.Raise();
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"self", "other", "other", "added"}));
+}
+
+TEST(Event, AHandlerRemovedDuringARaiseIsNotCalledLaterInIt) {
+  kiln::Event<> e;
+  Recorder rec;
+  kiln::Subscription first, second, third;
+  first = e.Add([&] {
+    rec("first");
+    third.Reset();
+  });
+  second = e.Add([&] {
+    rec("second");
+    e.Clear();  // the rest of the list goes as well
+  });
+  third = e.Add([&] { rec("third"); });
+  auto fourth = e.Add([&] { rec("fourth"); });
+  e.Raise();
+  e.Raise();
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(e.Count(), 0u);
+  // A handler removed and another added during one raise leave the list consistent.
+  auto again = e.Add([&] { rec("again"); });
+  EXPECT_EQ(e.Count(), 1u);
+  e.Raise();
+  EXPECT_EQ(rec.calls.back(), "again");
+}
+
+TEST(Event, ManySubscribersComeAndGoInOrder) {
+  kiln::Event<int> e;
+  std::vector<kiln::Subscription> tokens;
+  std::vector<int> seen;
+  for (int i = 0; i < 1000; ++i) tokens.push_back(e.Add([&seen, i](int) { seen.push_back(i); }));
+  for (int i = 0; i < 1000; i += 2) tokens[static_cast<size_t>(i)].Reset();
+  e.Raise(0);
+  ASSERT_EQ(seen.size(), 500u);
+  EXPECT_EQ(seen.front(), 1);
+  EXPECT_EQ(seen.back(), 999);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(e.Count(), 500u);
 }
 
 TEST(Event, AThrowingHandlerIsLoggedAndTheRestRun) {

@@ -153,6 +153,46 @@ TEST_F(ObjectLifecycle, FindObjectsSkipsInactiveUnlessAsked) {
   EXPECT_EQ(kiln::FindObjectOfType<Probe>(), a);
   EXPECT_EQ(kiln::FindObjectsOfType<Probe>().size(), 1u);
   EXPECT_EQ(kiln::FindObjectsOfType<Probe>(true), (std::vector<Probe*>{a, b}));
+  // The filling forms clear the caller's vector and reuse it.
+  std::vector<Probe*> found{b, b, b};
+  kiln::FindObjectsOfType(found, true);
+  EXPECT_EQ(found, (std::vector<Probe*>{a, b}));
+  off->GetComponentsInChildren(found, true);
+  EXPECT_EQ(found, (std::vector<Probe*>{b}));
+  off->GetComponentsInChildren(found);
+  EXPECT_TRUE(found.empty());
+  a->GetGameObject().GetComponents(found);
+  EXPECT_EQ(found, (std::vector<Probe*>{a}));
+}
+
+// Records its Start and fixed steps; one fixed step may enable another of its kind.
+class FixedProbe : public kiln::Component {
+ public:
+  Recorder* rec = nullptr;
+  std::string label;
+  FixedProbe* enableOnFixed = nullptr;
+
+ protected:
+  void Start() override { (*rec)(label + ".Start"); }
+  void FixedUpdate() override {
+    (*rec)(label + ".Fixed");
+    if (enableOnFixed) enableOnFixed->SetEnabled(true), enableOnFixed = nullptr;
+  }
+};
+
+TEST_F(ObjectLifecycle, AFixedStepNeverComesBeforeStart) {
+  engine.fixedDeltaTime = 0.02f;
+  auto* go = kiln::GameObject::Create("fixed");
+  auto* first = go->AddComponent<FixedProbe>();
+  auto* later = go->AddComponent<FixedProbe>();
+  first->rec = later->rec = &rec;
+  first->label = "first";
+  later->label = "later";
+  later->SetEnabled(false);
+  first->enableOnFixed = later;
+  Tick(0.05f);  // two fixed steps in one frame: the one enabled in the first starts before the second
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"first.Start", "first.Fixed", "later.Start", "first.Fixed",
+                                                 "later.Fixed"}));
 }
 
 TEST_F(ObjectLifecycle, ReparentingKeepsWorldPosition) {

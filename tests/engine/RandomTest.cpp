@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <set>
 #include <vector>
 
 #include "engine/Random.h"
@@ -24,9 +23,24 @@ TEST(Random, SameSeedGivesSameDraws) {
 
 TEST(Random, IntegerRangeExcludesMax) {
   Random::Seed(1);
-  std::set<int> seen;
-  for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(-2, 3));
-  EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+  std::vector<int> draws;
+  for (int i = 0; i < 12; ++i) draws.push_back(Random::Range(-2, 3));
+  EXPECT_EQ(draws, (std::vector<int>{0, 2, 1, 2, -2, -2, -1, 2, -2, -1, -2, -1}));
+}
+
+TEST(Random, ANamedStreamFollowsTheSeedAndLeavesTheSharedDrawsAlone) {
+  Random::Seed(5);
+  const auto shared = Random::Generator()();
+  Random::Seed(5);
+  std::vector<int> wheel;
+  for (int i = 0; i < 6; ++i) wheel.push_back(Random::Range(Random::Stream("Wheel"), 0, 100));
+  EXPECT_EQ(Random::Generator()(), shared);
+  EXPECT_EQ(wheel, (std::vector<int>{17, 40, 20, 77, 1, 23}));
+  // Another name is another stream; a new seed restarts every stream.
+  EXPECT_NE(Random::Stream("Wheel")(), Random::Stream("Gifts")());
+  Random::Seed(5);
+  EXPECT_EQ(Random::Range(Random::Stream("Wheel"), 0, 100), wheel.front());
+  EXPECT_EQ(&Random::Stream("Wheel"), &Random::Stream("Wheel"));
 }
 
 TEST(Random, EmptyOrReversedIntegerRangeGivesMin) {

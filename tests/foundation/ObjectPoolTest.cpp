@@ -23,8 +23,8 @@ class Item : public BasePoolItem {
   PoolKey GetKey() const override { return kind; }
   bool IsSingleInstance() const override { return single; }
   bool NeedActivateOnInit() const override { return activateOnInit; }
-  void InitializePoolItem() override { ++initialized; }
-  void ReleasePoolItem() override { ++released; }
+  void OnInitializePoolItem() override { ++initialized; }
+  void OnReleasePoolItem() override { ++released; }
 
  protected:
   void Awake() override { ++awakened; }

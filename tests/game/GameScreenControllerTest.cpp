@@ -20,7 +20,7 @@
 #include "game/crossword/CrosswordController.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/views/ExtraWordsCauldronView.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/dialogs/NotificationDialogController.h"

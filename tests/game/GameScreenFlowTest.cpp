@@ -29,7 +29,7 @@
 #include "game/GameScreenController.h"
 #include "game/crossword/CrosswordController.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/dialogs/LockScreenDialogController.h"
 #include "shell/mainscreen/BaseMainScreenPanelController.h"

@@ -8,7 +8,7 @@
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
 #include "engine/ui/RichTextLabel.h"
-#include "foundation/ui/CoinsView.h"
+#include "shell/ui/CoinsView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
 #include "meta/rewards/RewardDialogController.h"
 #include "shell/dialogs/DialogsFixture.h"

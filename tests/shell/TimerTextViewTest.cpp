@@ -9,6 +9,7 @@
 #include "foundation/ApplicationHelper.h"
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationController.h"
 #include "foundation/localization/LocalizationFixtures.h"
 #include "shell/TimerTextView.h"
 #include "support/EngineFixture.h"
@@ -183,11 +184,16 @@ TEST_F(TimerTextViewTest, disabled_by_the_quit_it_stays_subscribed) {
 
 TEST_F(TimerTextViewTest, a_destroyed_view_is_no_longer_subscribed) {
   Localize();
+  auto* controller = dynamic_cast<Extensions::Localization::LocalizationController*>(localization->Controller());
+  ASSERT_NE(controller, nullptr);
+  const size_t before = controller->LanguageChangeSubscribers();
   MakeView(kEndsIn);
+  EXPECT_EQ(controller->LanguageChangeSubscribers(), before + 1);
   kiln::Destroy(&label->GetGameObject());
   engine.FlushDestroys();
+  EXPECT_EQ(controller->LanguageChangeSubscribers(), before);
   Language(SystemLanguage::Russian);
-  SUCCEED() << "no handler ran on the destroyed view";
+  EXPECT_EQ(controller->GetActual(), SystemLanguage::Russian);
 }
 
 TEST_F(TimerTextViewTest, a_changed_format_key_is_read_at_the_next_update) {

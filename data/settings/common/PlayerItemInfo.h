@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Json.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 
 namespace Corvane::Models::Data::Settings::Common {
 

@@ -7,13 +7,13 @@
 #include "engine/Screen.h"
 #include "engine/platform/UrlHandler.h"
 #include "foundation/UriHelper.h"
-#include "foundation/Utils.h"
+#include "foundation/PlatformUtils.h"
 #include "shell/dialogs/DialogsHelper.h"
 
 namespace Corvane::Views::MainScreen::Settings {
 
 void OpenEmail::OnClick() {
-  if (!Corvane::Utils::Utils::IsInternetAvailable()) {
+  if (!Corvane::Utils::PlatformUtils::IsInternetAvailable()) {
     Corvane::Dialogs::DialogsHelper::Notification::NoInternetConnection();
     return;
   }

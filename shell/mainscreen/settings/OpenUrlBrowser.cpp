@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Button.h"
-#include "foundation/Utils.h"
+#include "foundation/PlatformUtils.h"
 #include "shell/dialogs/DialogsHelper.h"
 
 namespace Corvane::Views::MainScreen::Settings {
@@ -17,7 +17,7 @@ void OpenUrlBrowser::Awake() {
 
 void OpenUrlBrowser::OnClick() {
   OnUrlClick.Raise();
-  if (Corvane::Utils::Utils::IsInternetAvailable())
+  if (Corvane::Utils::PlatformUtils::IsInternetAvailable())
     OpenUrl(Url);
   else
     Corvane::Dialogs::DialogsHelper::Notification::NoInternetConnection();

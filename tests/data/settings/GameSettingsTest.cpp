@@ -6,7 +6,7 @@
 #include "foundation/localization/Localization.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
-#include "game/PlayerItem.h"
+#include "data/PlayerItem.h"
 #include "support/EngineFixture.h"
 
 using Corvane::Models::Data::Settings::GameSettings;

@@ -77,4 +77,21 @@ TEST_F(AudioOutputTest, AClipWithoutASoundFilePlaysSilently) {
   EXPECT_TRUE(source->IsPlaying());  // the source records its play all the same
 }
 
+TEST_F(AudioOutputTest, SourcesJoinTheRegistryByPlayingAndLeaveItWhenDestroyed) {
+  kiln::AudioOutput audio;
+  std::string error;
+  ASSERT_TRUE(audio.Open(error)) << error;
+  auto* quiet = Source("beep");
+  auto* speaker = Source("beep");
+  speaker->Play();  // heard at once: no frame is needed to find the source
+  EXPECT_EQ(audio.Playing(), 1u);
+  EXPECT_EQ(audio.Sources(), 1u);
+  kiln::DestroyImmediate(&speaker->GetGameObject());
+  audio.Update();
+  EXPECT_EQ(audio.Sources(), 0u);
+  EXPECT_EQ(audio.Playing(), 0u);
+  quiet->Play();
+  EXPECT_EQ(audio.Sources(), 1u);
+}
+
 }  // namespace

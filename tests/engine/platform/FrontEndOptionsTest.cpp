@@ -17,7 +17,7 @@ TEST(FrontEndOptionsTest, ReadsEveryOptionInBothForms) {
   FrontEndOptions o;
   std::string error;
   ASSERT_TRUE(Parse({"--headless", "--fixed-dt", "0.02", "--run-seconds=4", "--script", "s.txt", "--data-dir=/tmp/d",
-                     "--assets", "/a", "--language", "pt-BR"},
+                     "--assets", "/a", "--language", "pt-BR", "--seed", "4294967295"},
                     o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -27,6 +27,10 @@ TEST(FrontEndOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.assetsDir, "/a");
   EXPECT_EQ(o.language, "pt-BR");
+  EXPECT_EQ(o.seed, 4294967295u);
+  FrontEndOptions none;
+  ASSERT_TRUE(Parse({"--headless"}, none, error));
+  EXPECT_FALSE(none.seed.has_value());
 }
 
 // Columns: the arguments, a part of the error they give.
@@ -51,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--fixed-dt", "0"}, "above 0"}, BadCase{{"--fixed-dt", "fast"}, "not \"fast\""},
                       BadCase{{"--run-seconds", "-2"}, "0 or more"},
                       BadCase{{"--language", "en;rm -rf"}, "language code"},
-                      BadCase{{"--language", "../../x"}, "language code"}));
+                      BadCase{{"--language", "../../x"}, "language code"},
+                      BadCase{{"--seed", "4294967296"}, "from 0 to 4294967295"},
+                      BadCase{{"--seed", "-1"}, "not \"-1\""}, BadCase{{"--seed=7x"}, "not \"7x\""}));
 
 }  // namespace

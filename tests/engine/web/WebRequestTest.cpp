@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/Pump.h"
 #include "support/TestHttpsServer.h"
 
 using kiln::WebFailure;
@@ -24,16 +25,9 @@ using testing_support::TestRoute;
 
 namespace {
 
-// Runs frames until the request is done, sleeping a little between them so the
-// worker gets on; gives up (and the test fails) after `limit` real seconds, so a
-// broken transfer cannot hang the run.
+// Runs frames until the request is done (bounded in real time: see PumpUntil).
 bool PumpUntilDone(kiln::Engine& engine, const kiln::AsyncOperation& op, double limit = 15.0) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  while (!op.IsDone() && std::chrono::steady_clock::now() < until) {
-    engine.Tick(1.0f / 60.0f);
-    if (!op.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return op.IsDone();
+  return testing_support::PumpUntil([&] { engine.Tick(1.0f / 60.0f); }, [&] { return op.IsDone(); }, limit);
 }
 
 class WebRequestTest : public testing_support::HttpsEngineTest {
@@ -304,19 +298,21 @@ TEST_F(WebRequestTest, ResultArrivesAfterTheDispatcherAndBeforeRender) {
 }
 
 TEST_F(WebRequestTest, NeverDeliveredInTheFrameThatSentIt) {
-  // A refused connection ends at once; the dispatcher job holds the frame long enough
-  // for the worker to finish, so only the frame rule keeps it out of this frame.
+  // The dispatcher job holds the frame until the worker has finished the refused
+  // connection, so only the frame rule keeps its outcome out of this frame.
   std::shared_ptr<WebRequest> r;
   long long sentIn = -1, doneIn = -1;
+  bool finishedInFrame = false;
   auto hook = engine.AddPhaseHook(kiln::FramePhase::Tweens, [&] {
     if (r) return;
     r = WebRequest::Get(TestHttpsServer::ClosedPortUrl());
     sentIn = engine.frameCount;
     r->Send();
-    engine.MainThread().Enqueue([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    engine.MainThread().Enqueue([&] { finishedInFrame = testing_support::WaitUntil([&] { return r->TransferFinished(); }); });
   });
   Tick(1.0f / 60.0f);
   ASSERT_TRUE(r);
+  ASSERT_TRUE(finishedInFrame);
   EXPECT_FALSE(r->IsDone());
   auto sub = r->OnCompleted.Add([&](kiln::AsyncOperation&) { doneIn = engine.frameCount; });
   ASSERT_TRUE(PumpUntilDone(engine, *r));
@@ -333,11 +329,7 @@ TEST_F(WebRequestTest, DroppedHandleStillCompletes) {
     sub = r->OnCompleted.Add([&](kiln::AsyncOperation& op) { seen = static_cast<WebRequest&>(op).Text(); });
     r->Send();
   }
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (seen.empty() && std::chrono::steady_clock::now() < until) {
-    Tick(1.0f / 60.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  testing_support::PumpUntil([&] { Tick(1.0f / 60.0f); }, [&] { return !seen.empty(); });
   EXPECT_EQ(seen, "ok");
 }
 
@@ -420,11 +412,7 @@ TEST_F(WebRequestTest, RoutineAwaitsTheRequest) {
   server->Route("/r", TestRoute("from the routine"));
   auto* d = kiln::GameObject::Create("downloader")->AddComponent<Downloader>();
   d->StartRoutine(d->Download(server->Url("/r"), server->CaFile()));
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (d->text.empty() && std::chrono::steady_clock::now() < until) {
-    Tick(1.0f / 60.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  testing_support::PumpUntil([&] { Tick(1.0f / 60.0f); }, [&] { return !d->text.empty(); });
   EXPECT_EQ(d->text, "from the routine");
 }
 

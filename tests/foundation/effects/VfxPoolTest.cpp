@@ -6,7 +6,7 @@
 #include "foundation/effects/SimpleVfx.h"
 #include "foundation/effects/VfxPool.h"
 #include "foundation/effects/VfxUIScaler.h"
-#include "foundation/effects/collect/SimpleCollectVfx.h"
+#include "shell/effects/collect/SimpleCollectVfx.h"
 #include "support/EngineFixture.h"
 
 using Corvane::Views::VFX::BaseVfx;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/RichTextLabel.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationController.h"
 #include "foundation/localization/LocalizedComponent.h"
 #include "LocalizationFixtures.h"
 #include "support/EngineFixture.h"
@@ -69,11 +70,16 @@ TEST_F(LocalizedLabels, ADisabledLabelIgnoresLanguageChangesUntilEnabledAgain) {
 }
 
 TEST_F(LocalizedLabels, ADestroyedLabelIsNoLongerSubscribed) {
+  auto* controller = dynamic_cast<Extensions::Localization::LocalizationController*>(localization->Controller());
+  ASSERT_NE(controller, nullptr);
+  const size_t before = controller->LanguageChangeSubscribers();
   MakeLabel("Greeting");
+  EXPECT_EQ(controller->LanguageChangeSubscribers(), before + 1);
   kiln::Destroy(&label->GetGameObject());
   engine.FlushDestroys();
+  EXPECT_EQ(controller->LanguageChangeSubscribers(), before);
   localization->Controller()->SetLanguage(SystemLanguage::Russian);
-  SUCCEED() << "no handler ran on the destroyed label";
+  EXPECT_EQ(controller->GetActual(), SystemLanguage::Russian);
 }
 
 TEST_F(LocalizedLabels, EnabledBeforeItsKeyShowsEmptyThenTheKeysTextAtOnce) {

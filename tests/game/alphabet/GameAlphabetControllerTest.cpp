@@ -211,6 +211,9 @@ TEST_F(GameAlphabetControllerTest, shuffling_swaps_letters_between_the_same_plac
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(wheel->CharacterController()->IsInteractable());
   EXPECT_NE(wheel->Characters(), before);
+  std::vector<std::string> order;
+  for (auto& l : wheel->Characters()) order.push_back(l->Character());
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "c", "e", "a"}));  // the seed pins the new order
   for (size_t i = 0; i < places.size(); ++i) {
     const Vector2 at = wheel->Characters()[i]->RectTransform()->AnchoredPosition();
     EXPECT_NEAR(at.x, places[i].x, 1e-3f);

@@ -3,7 +3,10 @@
 // and animations, layout and the queries.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "data/PlayerGameProgress.h"
+#include "engine/Random.h"
 #include "engine/tween/Tweening.h"
 #include "game/BoardFixture.h"
 
@@ -225,6 +228,25 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardLayout,
                                            LayoutCase{440, 900, 10, 20, 90}),  // (440 - 20 - 60) / 4
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(BoardTest, TheCellMapFollowsTheLevelAndItsWordList) {
+  ASSERT_TRUE(Show(Level(4, 3, 3, kCatCowTea)));
+  // Another level on the built grid: its cells answer with the new level's words,
+  // the old level may go away.
+  board->SetLevelInfo(Level(5, 3, 3, {{"tea", 0, 2, false}, {"cat", 0, 0, true}}));
+  auto through = board->GetWordsInfoByCharacterController(Cell(0, 2), false);
+  ASSERT_EQ(through.size(), 2u);
+  EXPECT_EQ(through[0], &Word(0));
+  EXPECT_EQ(through[1], &Word(1));
+  EXPECT_TRUE(board->GetWordsInfoByCharacterController(Cell(2, 0), false).empty());  // no word of it there
+  // Words stored anew (a restored state) are read through their indexes.
+  auto level = board->GetLevelInfo();
+  std::vector<Corvane::Models::Data::WordInfo> words(level->Words.begin(), level->Words.end());
+  level->UpdateLevelInfo(std::move(words), level->Characters);
+  EXPECT_EQ(board->GetWordInfoByCharacterController(Cell(1, 2)), &Word(0));
+  board->AddHint(Cell(2, 2), true, false);
+  EXPECT_TRUE(Word(0).HintPositions.contains(2));
+}
+
 TEST_F(BoardTest, RankedAndRandomPicksSkipWhatIsOpen) {
   ASSERT_TRUE(Show(Level(0, 3, 3, kCatCowTea)));
   EXPECT_EQ(board->GetMostUnguessedWord(), &Word(0));  // a tie goes to the first
@@ -235,12 +257,21 @@ TEST_F(BoardTest, RankedAndRandomPicksSkipWhatIsOpen) {
   EXPECT_EQ(board->GetWordInfoByCharacterController(Cell(0, 0)), &Word(1));
   EXPECT_EQ(*board->GetFirstUnguessedWord(), "cow");
   EXPECT_EQ(board->GetUnguessedWordsCount(), 2);
-  for (int i = 0; i < 20; ++i) {
+  // The picks follow the shared seed: the closed cells and the words still hintable.
+  kiln::Random::Seed(3);
+  // Each pick as {row, column, word index}.
+  std::vector<std::array<int, 3>> picks;
+  for (int i = 0; i < 6; ++i) {
     CrosswordCharacterController* cell = board->GetRandomAvailableCharacter();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->State(), CharacterState::Default);
-    EXPECT_NE(board->GetRandomHintableWord(true), &Word(0));
+    std::array<int, 3> pick{-1, -1, static_cast<int>(board->GetRandomHintableWord(true) - &Word(0))};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (board->Cells()[r][c].Get() == cell) pick[0] = r, pick[1] = c;
+    picks.push_back(pick);
   }
+  EXPECT_EQ(picks, (std::vector<std::array<int, 3>>{{1, 0, 1}, {1, 2, 2}, {0, 2, 1}, {1, 0, 1}, {2, 2, 1}, {2, 2, 1}}));
   for (auto* cell : {&Cell(0, 0), &Cell(1, 0), &Cell(2, 0), &Cell(0, 2), &Cell(1, 2), &Cell(2, 2)}) board->AddHint(*cell, true, false);
   EXPECT_EQ(board->GetMostUnguessedWord(), nullptr);  // every word fully open
   EXPECT_EQ(board->GetRandomAvailableCharacter(), nullptr);

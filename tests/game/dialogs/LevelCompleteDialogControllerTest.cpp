@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -94,15 +93,13 @@ TEST_F(LevelCompleteDialogTest, the_back_key_does_not_close_it) {
 
 TEST_F(LevelCompleteDialogTest, shows_one_of_the_compliments_and_a_fresh_draw_each_time_it_is_taken) {
   kiln::Random::Seed(7);
-  std::set<std::string> seen;
-  for (int i = 0; i < 12; ++i) {
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6; ++i) {
     LevelCompleteDialogController* dialog = Show();
-    std::string shown = dialog->complimentText->GetText();
-    EXPECT_TRUE(shown == "Great!" || shown == "Superb!" || shown == "Wow!") << shown;
-    seen.insert(shown);
+    shown.push_back(dialog->complimentText->GetText());
     Frames(130);
   }
-  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Great!", "Great!", "Wow!", "Great!", "Superb!", "Wow!"}));
 }
 
 // Columns: the phrase list -> the one piece it can give.

@@ -13,6 +13,7 @@
 #include "support/EngineFixture.h"
 #include "support/HostileJson.h"
 #include "support/TestHttpsServer.h"
+#include "support/Pump.h"
 
 namespace fs = std::filesystem;
 using namespace Firebase::RemoteConfig;
@@ -63,11 +64,7 @@ class RemoteConfigFixture : public Base {
   std::optional<FetchResult> FetchOverNetwork(LocalRemoteConfig& rc) {
     std::optional<FetchResult> got;
     rc.FetchAsync(TimeSpan(), [&](const FetchResult& r) { got = r; });
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!got && std::chrono::steady_clock::now() < until) {
-      this->Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    testing_support::PumpUntil([this] { this->Frames(1); }, [&] { return got.has_value(); });
     return got;
   }
   std::optional<bool> Activate(LocalRemoteConfig& rc) {

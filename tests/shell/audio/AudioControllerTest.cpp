@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "data/settings/GameSettings.h"
 #include "engine/GameObject.h"
@@ -80,8 +79,8 @@ TEST_F(Audio, RandomVariantsReachTheLastOneAndASingleVariantAlwaysPlays) {
   kiln::Random::Seed(7);
   auto* v = Variants(3, 40);
   Watch(v);
-  for (int i = 0; i < 40; ++i) v->Play(-1);
-  EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), (std::set<std::string>{"v0", "v1", "v2"}));
+  for (int i = 0; i < 8; ++i) v->Play(-1);
+  EXPECT_EQ(played, (std::vector<std::string>{"v0", "v0", "v2", "v0", "v1", "v2", "v2", "v1"}));
 
   played.clear();
   auto* single = Variants(1, 3);

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/BaseRaycaster.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "shell/audio/AudioController.h"
 #include "shell/audio/BaseAudioActionController.h"
 #include "shell/dialogs/DialogTemplates.h"

@@ -8,7 +8,7 @@
 #include "meta/prediction/PredictionDialogController.h"
 #include "meta/rewards/RewardDialogController.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/dialogs/DialogsHelper.h"
 #include "shell/dialogs/TermsOfUseDialogController.h"
 #include "shell/screens/ScreensRouter.h"

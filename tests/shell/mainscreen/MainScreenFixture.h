@@ -13,7 +13,7 @@
 #include "engine/ui/UiFixture.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizationFixtures.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/mainscreen/MainScreenNavigator.h"

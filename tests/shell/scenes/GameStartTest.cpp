@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "online/CloudSaveManager.h"
-#include "shell/MainScreenController.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/scenes/GameSceneController.h"
 #include "shell/scenes/GameStartFixture.h"
 #include "shell/screens/ScreensRouter.h"

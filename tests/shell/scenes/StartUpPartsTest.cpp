@@ -23,7 +23,7 @@
 #include "game/GameScreenController.h"
 #include "sdk/services/KilnServices.h"
 #include "sdk/services/LocalKilnServices.h"
-#include "shell/JobManager.h"
+#include "foundation/jobs/JobManager.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/scenes/AppInitializeController.h"

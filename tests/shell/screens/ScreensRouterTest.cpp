@@ -15,8 +15,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/GameScreenController.h"
 #include "sdk/ads/LocalBannerProvider.h"
-#include "shell/JobManager.h"
-#include "shell/MainScreenController.h"
+#include "foundation/jobs/JobManager.h"
+#include "shell/mainscreen/MainScreenController.h"
 #include "shell/dialogs/DialogTemplates.h"
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/dialogs/NotificationDialogController.h"
@@ -41,13 +41,13 @@ testing_support::Recorder* g_calls = nullptr;
 // A screen that lists its lifecycle calls as "<Name>.<Step>".
 template <class Base>
 class Recording : public Base {
- public:
-  void Open() override { Note("Open"), Base::Open(); }
-  void Close() override { Note("Close"), Base::Close(); }
-  void BeforeShow() override { Note("BeforeShow"), Base::BeforeShow(); }
-  void BeforeHide() override { Note("BeforeHide"), Base::BeforeHide(); }
-  void Show() override { Note("Show"); }
-  void Hide() override { Note("Hide"); }
+ protected:
+  void OnOpen() override { Note("Open"), Base::OnOpen(); }
+  void OnClose() override { Note("Close"), Base::OnClose(); }
+  void OnBeforeShow() override { Note("BeforeShow"), Base::OnBeforeShow(); }
+  void OnBeforeHide() override { Note("BeforeHide"), Base::OnBeforeHide(); }
+  void OnShow() override { Note("Show"); }
+  void OnHide() override { Note("Hide"); }
 
  private:
   void Note(const std::string& step) {

@@ -3,18 +3,10 @@
 #include <random>
 #include <utility>
 
-#include "data/settings/common/giftcontainer/TimeSeededGenerator.h"
+#include "data/settings/common/giftcontainer/GiftContainerRandom.h"
 #include "engine/Log.h"
 
 namespace Corvane::Models::Data::Settings::Common::GiftContainer {
-
-namespace {
-// Shared by all items.
-std::mt19937& Generator() {
-  static std::mt19937 generator = TimeSeededGenerator();
-  return generator;
-}
-}  // namespace
 
 int GiftContainerItemInfo::GetRandomAmount() const {
   int low = MinAmount;
@@ -24,7 +16,7 @@ int GiftContainerItemInfo::GetRandomAmount() const {
                        " exceeds MaxAmount " + std::to_string(high) + "; the range is swapped");
     std::swap(low, high);
   }
-  return std::uniform_int_distribution<int>(low, high)(Generator());
+  return std::uniform_int_distribution<int>(low, high)(GiftContainerStream());
 }
 
 }  // namespace Corvane::Models::Data::Settings::Common::GiftContainer

@@ -4,23 +4,17 @@
 #include <cmath>
 #include <random>
 
-#include "data/settings/common/giftcontainer/TimeSeededGenerator.h"
+#include "data/settings/common/giftcontainer/GiftContainerRandom.h"
 
 namespace Corvane::Models::Data::Settings::Common::GiftContainer {
 
 namespace {
-// Shared by all slots.
-std::mt19937& Generator() {
-  static std::mt19937 generator = TimeSeededGenerator();
-  return generator;
-}
-
 long long Weight(const GiftContainerItemInfo& item) { return std::max(item.Probability, 0); }
 }  // namespace
 
 const GiftContainerItemInfo* GiftContainerSlotInfo::GetRandomItem() const {
   if (Items.empty()) return nullptr;
-  double r = std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
+  double r = std::uniform_real_distribution<double>(0.0, 1.0)(GiftContainerStream());
   if (r >= 1.0) r = std::nextafter(1.0, 0.0);
   return GetItemForDraw(r);
 }
