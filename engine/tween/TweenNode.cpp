@@ -238,6 +238,7 @@ bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, con
   if (child->manager) child->manager->RootLeft();
   child->startInParent = at;
   child->u = -1;
+  if (children.empty()) children.reserve(4);  // most sequences hold a few elements: one block for them
   children.push_back(child);
   Grow(at + child->Total());
   return true;
