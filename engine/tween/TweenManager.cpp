@@ -399,16 +399,15 @@ void TweenManager::Compact() {
   kept.clear();
   size_t w = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
-    TweenNode& n = *roots_[i];
-    if (n.killed || n.parent) {
-      n.recordSlot = -1;
+    if (records_[i].gone) {
+      roots_[i]->recordSlot = -1;
       continue;
     }
     if (w != i) {
       roots_[w] = std::move(roots_[i]);
       records_[w] = records_[i];
+      roots_[w]->recordSlot = static_cast<int>(w);
     }
-    n.recordSlot = static_cast<int>(w);
     RootRecord& r = records_[w];
     if (r.childCount >= 0) {
       const auto from = childRecords_.begin() + r.childFirst;
@@ -479,7 +478,7 @@ void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
   MarkKilled(n);
-  ++rootsGone_;
+  Gone(n);
   ++n.epoch;
   // Nested tweens hear of the kill first, then the root; a tween whose target is gone
   // ends without callbacks, as does every tween of an engine that is going.

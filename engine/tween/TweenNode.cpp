@@ -235,7 +235,7 @@ bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, con
     manager->Changed(*this);
   }
   child->parent = this;
-  if (child->manager) child->manager->RootLeft();
+  if (child->manager) child->manager->RootLeft(*child);
   child->startInParent = at;
   child->u = -1;
   if (children.empty()) children.reserve(4);  // most sequences hold a few elements: one block for them
