@@ -135,6 +135,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   TweenNode* const outer = stepping_;
   for (size_t i = 0; i < n; ++i) {
     if (StepRecorded(i, deltas, outer)) continue;
+    if (records_[i].gone) continue;  // killed or nested: Step would leave it alone
     stepping_ = outer;
     Drop(records_[i]);  // the general course works on the nodes
     if (Step(i, scaledDelta, unscaledDelta)) Record(i);
