@@ -142,9 +142,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   }
   stepping_ = outer;
   updating_ = false;
-  // Once a quarter of the list is roots killed or put into a sequence: they cost a test
-  // each per frame until then, and a compaction moves the whole list.
-  if (rootsGone_ > 0 && rootsGone_ * 4 >= roots_.size()) {
+  // Once half of the list is roots killed or put into a sequence: until then they cost
+  // a test of their record each per frame, and a compaction moves the whole list.
+  if (rootsGone_ > 0 && rootsGone_ * 2 >= roots_.size()) {
     rootsGone_ = 0;
     Compact();
   }
