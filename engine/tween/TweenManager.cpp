@@ -116,9 +116,9 @@ size_t TweenManager::ActiveRoots() const {
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
 }
 
-void TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
+void TweenManager::Register(std::shared_ptr<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
-  roots_.push_back(node);
+  roots_.push_back(std::move(node));
   records_.emplace_back();  // none yet: the first frame takes the general course
 }
 

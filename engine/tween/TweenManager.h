@@ -28,7 +28,7 @@ class TweenManager {
   static TweenManager& Current();
 
   // Takes a new root tween; it is first moved by the next update.
-  void Register(const std::shared_ptr<TweenNode>& node);
+  void Register(std::shared_ptr<TweenNode> node);
   // One frame: every playing root in creation order, by the scaled or unscaled delta.
   void Update(float scaledDelta, float unscaledDelta);
 

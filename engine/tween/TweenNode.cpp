@@ -228,7 +228,7 @@ bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* 
   return true;
 }
 
-bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation) {
+bool SequenceNode::Place(std::shared_ptr<TweenNode> child, double at, const char* operation) {
   if (!Accepts(child, operation)) return false;
   if (manager) {
     manager->Changed(*child);
@@ -239,8 +239,9 @@ bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, con
   child->startInParent = at;
   child->u = -1;
   if (children.empty()) children.reserve(4);  // most sequences hold a few elements: one block for them
-  children.push_back(child);
-  Grow(at + child->Total());
+  const double end = at + child->Total();
+  children.push_back(std::move(child));
+  Grow(end);
   return true;
 }
 

@@ -213,7 +213,7 @@ class SequenceNode final : public TweenNode {
 
   // Layout. Each returns false (and logs why) when it refuses the change.
   bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;
-  bool Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation);
+  bool Place(std::shared_ptr<TweenNode> child, double at, const char* operation);
   bool CanChangeLayout(const char* operation) const;
   void Grow(double end);
   void ShiftAll(double by);

@@ -37,8 +37,9 @@ Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration
   auto node = std::allocate_shared<detail::TweenerNode>(detail::PoolAllocator<detail::TweenerNode>(), &m,
                                                          std::move(driver));
   node->duration = std::max(0.0f, duration);
-  m.Register(node);
-  return Tween(node);
+  Tween t(node);
+  m.Register(std::move(node));
+  return t;
 }
 
 Tween Tweening::Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
@@ -60,8 +61,9 @@ Tween Tweening::Count(int from, int to, float duration, std::function<void(int)>
 Sequence Tweening::NewSequence() {
   auto& m = TweenManager::Current();
   auto node = std::allocate_shared<detail::SequenceNode>(detail::PoolAllocator<detail::SequenceNode>(), &m);
-  m.Register(node);
-  return Sequence(node);
+  Sequence s(node);
+  m.Register(std::move(node));
+  return s;
 }
 
 Tween Tweening::DelayedCall(float delay, TweenCallback call, bool ignoreTimeScale) {
