@@ -71,6 +71,9 @@ struct alignas(64) RootRecord {
   // manager's array of child records; childCount is -1 while none are kept.
   int childFirst = 0;
   int childCount = -1;
+  // The root has been killed or put into a sequence: the next compaction drops it. Kept
+  // here so that the compaction reads the records alone, not every root's node.
+  bool gone = false;
 };
 
 }  // namespace kiln::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/tween/NodePool.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenNode.h"
 
@@ -17,6 +18,11 @@ SequenceNode* AsSequence(const std::shared_ptr<TweenNode>& n) {
 
 // A tween handed to a sequence may be dead already; the refusal says so.
 std::shared_ptr<TweenNode> Live(const Tween& t) { return t.Node(); }
+
+std::shared_ptr<TweenNode> NewCallback(SequenceNode& s, TweenCallback callback) {
+  return std::allocate_shared<detail::CallbackNode>(detail::PoolAllocator<detail::CallbackNode>(), s.manager,
+                                                    std::move(callback));
+}
 }  // namespace
 
 Sequence& Sequence::Append(const Tween& tween) {
@@ -65,14 +71,14 @@ Sequence& Sequence::PrependInterval(float seconds) {
 Sequence& Sequence::AppendCallback(TweenCallback callback) {
   SequenceNode* s = AsSequence(Node());
   if (!s) return *this;
-  s->Place(std::make_shared<detail::CallbackNode>(s->manager, std::move(callback)), s->duration, "AppendCallback");
+  s->Place(NewCallback(*s, std::move(callback)), s->duration, "AppendCallback");
   return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atPosition, TweenCallback callback) {
   SequenceNode* s = AsSequence(Node());
   if (!s) return *this;
-  s->Place(std::make_shared<detail::CallbackNode>(s->manager, std::move(callback)), std::max(0.0f, atPosition),
+  s->Place(NewCallback(*s, std::move(callback)), std::max(0.0f, atPosition),
            "InsertCallback");
   return *this;
 }

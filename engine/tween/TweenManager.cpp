@@ -116,9 +116,9 @@ size_t TweenManager::ActiveRoots() const {
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
 }
 
-void TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
+void TweenManager::Register(std::shared_ptr<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
-  roots_.push_back(node);
+  roots_.push_back(std::move(node));
   records_.emplace_back();  // none yet: the first frame takes the general course
 }
 
@@ -135,15 +135,16 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   TweenNode* const outer = stepping_;
   for (size_t i = 0; i < n; ++i) {
     if (StepRecorded(i, deltas, outer)) continue;
+    if (records_[i].gone) continue;  // killed or nested: Step would leave it alone
     stepping_ = outer;
     Drop(records_[i]);  // the general course works on the nodes
     if (Step(i, scaledDelta, unscaledDelta)) Record(i);
   }
   stepping_ = outer;
   updating_ = false;
-  // Once a quarter of the list is roots killed or put into a sequence: they cost a test
-  // each per frame until then, and a compaction moves the whole list.
-  if (rootsGone_ > 0 && rootsGone_ * 4 >= roots_.size()) {
+  // Once half of the list is roots killed or put into a sequence: until then they cost
+  // a test of their record each per frame, and a compaction moves the whole list.
+  if (rootsGone_ > 0 && rootsGone_ * 2 >= roots_.size()) {
     rootsGone_ = 0;
     Compact();
   }
@@ -399,16 +400,15 @@ void TweenManager::Compact() {
   kept.clear();
   size_t w = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
-    TweenNode& n = *roots_[i];
-    if (n.killed || n.parent) {
-      n.recordSlot = -1;
+    if (records_[i].gone) {
+      roots_[i]->recordSlot = -1;
       continue;
     }
     if (w != i) {
       roots_[w] = std::move(roots_[i]);
       records_[w] = records_[i];
+      roots_[w]->recordSlot = static_cast<int>(w);
     }
-    n.recordSlot = static_cast<int>(w);
     RootRecord& r = records_[w];
     if (r.childCount >= 0) {
       const auto from = childRecords_.begin() + r.childFirst;
@@ -479,7 +479,7 @@ void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
   MarkKilled(n);
-  ++rootsGone_;
+  Gone(n);
   ++n.epoch;
   // Nested tweens hear of the kill first, then the root; a tween whose target is gone
   // ends without callbacks, as does every tween of an engine that is going.

@@ -28,7 +28,7 @@ class TweenManager {
   static TweenManager& Current();
 
   // Takes a new root tween; it is first moved by the next update.
-  void Register(const std::shared_ptr<TweenNode>& node);
+  void Register(std::shared_ptr<TweenNode> node);
   // One frame: every playing root in creation order, by the scaled or unscaled delta.
   void Update(float scaledDelta, float unscaledDelta);
 
@@ -64,7 +64,7 @@ class TweenManager {
   void NodeCreated(TweenNode::Kind kind);
   void NodeGone(TweenNode::Kind kind);
   // A root has gone into a sequence: it leaves the list of roots at a later compaction.
-  void RootLeft() { ++rootsGone_; }
+  void RootLeft(TweenNode& n) { Gone(n); }
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame.
@@ -99,6 +99,11 @@ class TweenManager {
   // Drops the roots that were killed or put into a sequence, with their records; their
   // nodes are destroyed here.
   void Compact();
+  // Root `n` leaves the list of roots at the next compaction.
+  void Gone(TweenNode& n) {
+    ++rootsGone_;
+    if (n.recordSlot >= 0) records_[static_cast<size_t>(n.recordSlot)].gone = true;
+  }
   void Finish(TweenNode& n);
   // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).
   void DoKill(TweenNode& n, bool announced);

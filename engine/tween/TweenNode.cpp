@@ -228,18 +228,20 @@ bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* 
   return true;
 }
 
-bool SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation) {
+bool SequenceNode::Place(std::shared_ptr<TweenNode> child, double at, const char* operation) {
   if (!Accepts(child, operation)) return false;
   if (manager) {
     manager->Changed(*child);
     manager->Changed(*this);
   }
   child->parent = this;
-  if (child->manager) child->manager->RootLeft();
+  if (child->manager) child->manager->RootLeft(*child);
   child->startInParent = at;
   child->u = -1;
-  children.push_back(child);
-  Grow(at + child->Total());
+  if (children.empty()) children.reserve(4);  // most sequences hold a few elements: one block for them
+  const double end = at + child->Total();
+  children.push_back(std::move(child));
+  Grow(end);
   return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/NodePool.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -50,6 +51,9 @@ struct Pass {
 class ValueDriver {
  public:
   virtual ~ValueDriver() = default;
+  // Drivers come and go with their tweens: their storage is pooled (see NodePool.h).
+  static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { PoolFree(block, bytes); }
   virtual void Start() = 0;
   virtual void Apply(float eased, int loop, std::vector<TweenCallback>& out) = 0;
   // Length of the way, for speed-based durations.
@@ -209,12 +213,12 @@ class SequenceNode final : public TweenNode {
 
   // Layout. Each returns false (and logs why) when it refuses the change.
   bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;
-  bool Place(const std::shared_ptr<TweenNode>& child, double at, const char* operation);
+  bool Place(std::shared_ptr<TweenNode> child, double at, const char* operation);
   bool CanChangeLayout(const char* operation) const;
   void Grow(double end);
   void ShiftAll(double by);
 
-  std::vector<std::shared_ptr<TweenNode>> children;
+  std::vector<std::shared_ptr<TweenNode>, PoolAllocator<std::shared_ptr<TweenNode>>> children;
   double joinPoint = 0;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/tween/NodePool.h"
 #include "engine/tween/TweenManager.h"
 
 namespace kiln {
@@ -33,10 +34,12 @@ std::function<bool(const TweenNode&)> ByTarget(const Object* target) {
 
 Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
   auto& m = TweenManager::Current();
-  auto node = std::make_shared<detail::TweenerNode>(&m, std::move(driver));
+  auto node = std::allocate_shared<detail::TweenerNode>(detail::PoolAllocator<detail::TweenerNode>(), &m,
+                                                         std::move(driver));
   node->duration = std::max(0.0f, duration);
-  m.Register(node);
-  return Tween(node);
+  Tween t(node);
+  m.Register(std::move(node));
+  return t;
 }
 
 Tween Tweening::Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
@@ -57,9 +60,10 @@ Tween Tweening::Count(int from, int to, float duration, std::function<void(int)>
 
 Sequence Tweening::NewSequence() {
   auto& m = TweenManager::Current();
-  auto node = std::make_shared<detail::SequenceNode>(&m);
-  m.Register(node);
-  return Sequence(node);
+  auto node = std::allocate_shared<detail::SequenceNode>(detail::PoolAllocator<detail::SequenceNode>(), &m);
+  Sequence s(node);
+  m.Register(std::move(node));
+  return s;
 }
 
 Tween Tweening::DelayedCall(float delay, TweenCallback call, bool ignoreTimeScale) {

@@ -1,0 +1,54 @@
+#include "engine/tween/NodePool.h"
+
+namespace kiln::detail {
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Sizes are rounded up to a multiple of kGrain; larger blocks than kLargest go to the heap.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kClasses = kLargest / kGrain;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+// Plain pointers, so the lists need no destruction at exit: a handle destroyed late
+// (a static one) can still give its block back.
+thread_local FreeBlock* freeLists[kClasses] = {};
+
+std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+}  // namespace
+
+void* PoolAllocate(std::size_t bytes) {
+  if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+  FreeBlock*& head = freeLists[ClassOf(bytes)];
+  if (FreeBlock* b = head) {
+    head = b->next;
+    return b;
+  }
+  return ::operator new((ClassOf(bytes) + 1) * kGrain);
+}
+
+void PoolFree(void* block, std::size_t bytes) noexcept {
+  if (!block) return;
+  if (!kPooled || bytes == 0 || bytes > kLargest) {
+    ::operator delete(block);
+    return;
+  }
+  FreeBlock*& head = freeLists[ClassOf(bytes)];
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = head;
+  head = b;
+}
+
+}  // namespace kiln::detail
