@@ -17,6 +17,7 @@
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/SingletonCollector.h"
@@ -46,12 +47,7 @@ struct LevelsRun {
   kiln::Engine engine;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
-}
+std::string ReadAll(const std::filesystem::path& path) { return kiln::ReadFile(path).value_or(""); }
 
 void SplitLines(const std::string& text, std::vector<std::string>& lines) {
   size_t start = 0;

@@ -13,6 +13,7 @@
 #include "data/settings/PlayerSystemSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -36,21 +37,6 @@ constexpr const char* Tag = "[LocaleLevelsSettings] ";
 LocaleLevelsSettings* FindConfig(const std::string& locale) {
   if (GameSettings::IsNull()) return nullptr;
   return GameSettings::Instance().LevelsSettings.Get(locale);
-}
-
-std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
-    return std::nullopt;
-  }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return std::nullopt;
-  }
-  return std::move(out).str();
 }
 
 bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -209,7 +195,7 @@ LevelsArray LocaleLevelsSettings::GetLevels(bool& takenFromResources, bool fromR
     std::string source = LastLoadedLevelsUrl();
     if (UsesDownloadedFile(source, file)) {
       std::string error;
-      if (auto text = ReadFile(file, error)) {
+      if (auto text = kiln::ReadFile(file, &error)) {
         if (auto levels = LevelsArray::Parse(std::move(*text), &error)) {
           takenFromResources = false;
           return std::move(*levels);
@@ -234,7 +220,7 @@ void LocaleLevelsSettings::ReloadDictionary(std::unordered_set<std::string>& set
   std::string source = LastLoadedDictionaryUrl();
   if (UsesDownloadedFile(source, file)) {
     std::string error;
-    if (auto text = ReadFile(file, error)) {
+    if (auto text = kiln::ReadFile(file, &error)) {
       AddWordsToDictionary(set, *text);
       return;
     }

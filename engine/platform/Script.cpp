@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Files.h"
+
 namespace kiln {
 namespace {
 
@@ -72,14 +74,12 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
 }
 
 bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = ReadFile(path);
+  if (!text) {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!Parse(text.str(), out, error)) {
+  if (!Parse(*text, out, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -20,6 +20,7 @@
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
+#include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
@@ -55,11 +56,9 @@ inline std::string ZipBytes(const fs::path& scratch, const std::vector<ZipItem>&
     if (zip_file_add(z, item.name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(src);
   }
   zip_close(z);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
+  std::string bytes = kiln::ReadFile(path).value_or("");
   fs::remove(path);
-  return std::move(out).str();
+  return bytes;
 }
 
 // {"levels": [levels...]}.

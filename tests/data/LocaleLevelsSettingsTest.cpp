@@ -9,6 +9,7 @@
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/web/WebRequest.h"
 #include "LevelPackFixture.h"
 
@@ -229,12 +230,7 @@ class Downloads : public LevelsFixture<testing_support::HttpsEngineTest> {
     server->Route(path, testing_support::TestRoute(bytes, status).ContentType("application/zip"));
   }
   fs::path LevelsFolder(const std::string& code) const { return dataDir.Path() / "Levels" / code; }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
-  }
+  static std::string Read(const fs::path& path) { return kiln::ReadFile(path).value_or(""); }
 
   const std::string newLevels = PackText({CrossLevel("n0", "cat", "cot"), CrossLevel("n1", "dog", "dim")});
   const std::string newWords = "cat\ncot\ndog\ndim\n";
