@@ -1,10 +1,13 @@
 #include "engine/render/UiRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -14,7 +17,7 @@
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/render/BoundingRect.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RichTextRuns.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,6 +42,52 @@ struct UiRenderer::Batch {
   State state;
   bool world = false;  // a renderer outside every canvas: draws that component alone
   Ref<Component> component;
+};
+
+// One thing to draw, in output pixels. Plain values only, so that two frames'
+// lists compare member by member.
+struct UiRenderer::Command {
+  enum Kind { kRoundedRect, kEllipse, kPie, kConvex, kStroke, kTexture, kSliced, kTexturedQuad, kLabel };
+  int kind = kRoundedRect;
+  PixelRect clip;
+  Rect rect;                 // the shape's bounds, or where the texture goes
+  Rect source{0, 0, 1, 1};   // the part of the texture shown, as fractions of it
+  float a = 0, b = 0;        // radius; or start and sweep in degrees; or stroke width
+  Color color, color2;       // colour or tint; a stroke's end colour
+  uint32_t first = 0, count = 0;  // the points (convex shapes, strokes, quads)
+  const void* resource = nullptr;  // SpriteTexture or LabelTexture
+  uint64_t version = 0;
+  bool operator==(const Command&) const = default;
+};
+
+struct UiRenderer::SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in texture pixels
+  PixelBuffer pixels;  // kept for scaled copies on the software back end
+  std::map<std::pair<int, int>, SDL_Texture*> scaled;
+  ~SpriteTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+    for (auto& [size, t] : scaled) SDL_DestroyTexture(t);
+  }
+};
+
+// A label's text as one texture, with what it was made from.
+struct UiRenderer::LabelTexture {
+  std::string text;
+  bool richText = false;
+  float fontSize = 0, pixelsPerUnit = 0;
+  int width = 0;  // the box, pixels
+  FontStyles style = FontStyles::Normal;
+  TextAlignment alignment = TextAlignment::TopLeft;
+  Color color;       // only compared when the runs have colours of their own
+  bool baked = false;  // the runs' colours are in the pixels, else white glyphs
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  uint64_t version = 0, lastUsed = 0;
+  ~LabelTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
 };
 
 namespace {
@@ -107,7 +156,11 @@ Color Times(Color c, float alpha) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() : text_(std::make_unique<TextRenderer>()) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<TextRenderer>()) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 UiRenderer::~UiRenderer() = default;
 
 std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
@@ -122,33 +175,88 @@ std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
 }
 
 bool UiRenderer::SpansWidth(const Rect& r) const {
-  return r.x <= 0.5f && r.xMax() >= static_cast<float>(target_->Width()) - 0.5f;
+  return r.x <= 0.5f && r.xMax() >= static_cast<float>(width_) - 0.5f;
 }
 
-Vector2 UiRenderer::ToBuffer(Vector3 world) const { return {world.x * sx_, (screenHeight_ - world.y) * sy_}; }
+Vector2 UiRenderer::ToOutput(Vector3 world) const { return {world.x * sx_, (screenHeight_ - world.y) * sy_}; }
 
-const PixelBuffer* UiRenderer::Texture(const std::string& name) {
+const UiRenderer::SpriteTexture* UiRenderer::Sprite(const std::string& name) {
   if (name.empty()) return nullptr;
-  auto it = textures_.find(name);
-  if (it == textures_.end()) {
-    std::optional<PixelBuffer> loaded;
-    if (auto bytes = Resources::LoadBytes(name + ".png")) loaded = PngFile::Decode(*bytes, "sprite " + name);
-    it = textures_.emplace(name, std::move(loaded)).first;
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) {
+    std::unique_ptr<SpriteTexture> made;
+    if (auto bytes = Resources::LoadBytes(name + ".png"))
+      if (auto image = PngFile::Decode(*bytes, "sprite " + name)) {
+        made = std::make_unique<SpriteTexture>();
+        made->width = image->Width();
+        made->height = image->Height();
+        made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made->width,
+                                          made->height);
+        if (made->texture) {
+          SDL_UpdateTexture(made->texture, nullptr, image->Data(), made->width * 4);
+          SDL_SetTextureBlendMode(made->texture, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
+          if (software_) made->pixels = std::move(*image);
+        } else {
+          Log::Error("[UiRenderer] no texture for sprite " + name + ": " + SDL_GetError());
+          made.reset();
+        }
+      }
+    it = sprites_.emplace(name, std::move(made)).first;
   }
-  return it->second ? &*it->second : nullptr;
+  return it->second.get();
 }
 
-void UiRenderer::Render(PixelBuffer& target) {
-  target_ = &target;
-  target.ResetClip();
-  target.Clear(background);
+// SDL's software back end scales and blends in one slow pass; a large sprite drawn
+// at one size frame after frame (a background) is scaled once into a texture of that
+// size, so each frame is a plain blend.
+SDL_Texture* UiRenderer::Scaled(const SpriteTexture& sprite, int width, int height) {
+  constexpr int kMinPixels = 128 * 128;
+  constexpr size_t kSizesPerSprite = 4;
+  if (!software_ || sprite.pixels.Width() <= 0 || width <= 0 || height <= 0 || width * height < kMinPixels ||
+      (width == sprite.width && height == sprite.height) || width > 8192 || height > 8192)
+    return sprite.texture;
+  auto& cache = const_cast<SpriteTexture&>(sprite).scaled;
+  if (auto it = cache.find({width, height}); it != cache.end()) return it->second;
+  if (cache.size() >= kSizesPerSprite) {
+    for (auto& [size, t] : cache) SDL_DestroyTexture(t);
+    cache.clear();
+  }
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.pixels.Data()), sprite.width,
+                                                         sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* made = nullptr;
+  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
+    made = SDL_CreateTextureFromSurface(renderer_, to);
+    if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  }
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  if (!made) return sprite.texture;
+  cache[{width, height}] = made;
+  return made;
+}
+
+UiRenderer::Command& UiRenderer::Push(int kind, const State& state) {
+  Command& c = commands_.emplace_back();
+  c.kind = kind;
+  c.clip = state.clip;
+  return c;
+}
+
+bool UiRenderer::Render() {
+  if (!renderer_) return false;
+  ++frame_;
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ <= 0 || height_ <= 0) return false;
   float sw = static_cast<float>(std::max(1, Screen::Width())), sh = static_cast<float>(std::max(1, Screen::Height()));
-  sx_ = static_cast<float>(target.Width()) / sw;
-  sy_ = static_cast<float>(target.Height()) / sh;
+  sx_ = static_cast<float>(width_) / sw;
+  sy_ = static_cast<float>(height_) / sh;
   screenHeight_ = sh;
+  commands_.clear();
+  points_.clear();
 
   std::vector<Batch> batches;
-  State whole{1, target.Clip()};
+  State whole{1, PixelRect{0, 0, width_, height_}};
   int rootIndex = 0;
   for (Canvas* canvas : RootCanvasesInOrder()) {
     canvas->FitToScreen();
@@ -203,7 +311,7 @@ void UiRenderer::Render(PixelBuffer& target) {
     for (auto& b : pending) b.seq = seq++;
     order.insert(order.end(), pending.begin(), pending.end());
     std::vector<Batch> found;
-    // Drawing happens below in sorted order; this pass only discovers nested batches.
+    // Commands are made below in sorted order; this pass only discovers nested batches.
     for (auto& b : pending)
       if (!b.world && b.object) Collect(*b.object.Get(), b.state, b.root, found);
     pending = std::move(found);
@@ -216,7 +324,7 @@ void UiRenderer::Render(PixelBuffer& target) {
   });
   for (auto& b : order) {
     if (b.world) {
-      if (Component* c = b.component.Get()) DrawExtras(c->GetGameObject(), b.state);
+      if (Component* c = b.component.Get()) AddExtras(c->GetGameObject(), b.state);
       continue;
     }
     GameObject* go = b.object.Get();
@@ -224,18 +332,156 @@ void UiRenderer::Render(PixelBuffer& target) {
     std::vector<Batch> ignored;
     Walk(*go, b.state, true, ignored);
   }
-  target.ResetClip();
-  target_ = nullptr;
+  if (frame_ % 120 == 0) ForgetUnusedLabels();
+
+  bool unchanged = drawn_ && width_ == lastWidth_ && height_ == lastHeight_ && background == lastBackground_ &&
+                   commands_ == lastCommands_ && points_ == lastPoints_;
+  if (unchanged) return false;
+  Execute();
+  std::swap(commands_, lastCommands_);
+  std::swap(points_, lastPoints_);
+  lastWidth_ = width_;
+  lastHeight_ = height_;
+  lastBackground_ = background;
+  drawn_ = true;
+  return true;
+}
+
+void UiRenderer::ForgetUnusedLabels() {
+  constexpr uint64_t kKeepFrames = 120;
+  for (auto it = labels_.begin(); it != labels_.end();)
+    if (it->second->lastUsed + kKeepFrames < frame_) it = labels_.erase(it);
+    else ++it;
+}
+
+void UiRenderer::Execute() {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Painter painter(renderer_);
+  PixelRect clip{0, 0, width_, height_};
+  auto tint = [&](SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+  };
+  auto copy = [&](SDL_Texture* t, int tw, int th, const Rect& source, const Rect& dest) {
+    SDL_Rect src{static_cast<int>(std::lround(source.x * tw)), static_cast<int>(std::lround(source.y * th)),
+                 std::max(1, static_cast<int>(std::lround(source.width * tw))),
+                 std::max(1, static_cast<int>(std::lround(source.height * th)))};
+    SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+  };
+  for (const Command& c : commands_) {
+    if (!(c.clip == clip)) {
+      painter.Flush();
+      clip = c.clip;
+      SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
+      SDL_RenderSetClipRect(renderer_, &r);
+    }
+    std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
+    switch (c.kind) {
+      case Command::kRoundedRect:
+        painter.FillRoundedRect(c.rect, c.a, c.color);
+        break;
+      case Command::kEllipse:
+        painter.FillEllipse(c.rect, c.color);
+        break;
+      case Command::kPie:
+        painter.FillPie(c.rect, c.a, c.b, c.color);
+        break;
+      case Command::kConvex:
+        painter.FillConvex(pts, c.color);
+        break;
+      case Command::kStroke:
+        painter.StrokePolyline(pts, c.a, c.color, c.color2);
+        break;
+      case Command::kTexture: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        bool whole = c.source == Rect{0, 0, 1, 1};
+        int w = static_cast<int>(std::lround(c.rect.width)), h = static_cast<int>(std::lround(c.rect.height));
+        SDL_Texture* t = whole ? Scaled(*sprite, w, h) : sprite->texture;
+        tint(t, c.color);
+        if (t != sprite->texture) {
+          // The scaled copy lands on whole pixels, as its size was rounded.
+          SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)), w, h};
+          SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        } else {
+          copy(t, sprite->width, sprite->height, c.source, c.rect);
+        }
+        break;
+      }
+      case Command::kSliced: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        tint(sprite->texture, c.color);
+        // Corners keep their size (shrunk together when the rect is smaller), edges
+        // stretch one way, the middle both.
+        float tw = static_cast<float>(sprite->width), th = static_cast<float>(sprite->height);
+        float l = sprite->border[0], b = sprite->border[1], r = sprite->border[2], t = sprite->border[3];
+        float scale = std::min({1.0f, c.rect.width / std::max(1.0f, l + r), c.rect.height / std::max(1.0f, t + b)});
+        float dl = l * scale * c.a, dr = r * scale * c.a, dt = t * scale * c.a, db = b * scale * c.a;
+        dl = std::min(dl, c.rect.width / 2);
+        dr = std::min(dr, c.rect.width / 2);
+        dt = std::min(dt, c.rect.height / 2);
+        db = std::min(db, c.rect.height / 2);
+        float sx[4] = {0, l, tw - r, tw}, sy[4] = {0, t, th - b, th};
+        float dx[4] = {c.rect.x, c.rect.x + dl, c.rect.xMax() - dr, c.rect.xMax()};
+        float dy[4] = {c.rect.y, c.rect.y + dt, c.rect.yMax() - db, c.rect.yMax()};
+        for (int row = 0; row < 3; ++row)
+          for (int col = 0; col < 3; ++col) {
+            if (sx[col + 1] <= sx[col] || sy[row + 1] <= sy[row] || dx[col + 1] <= dx[col] || dy[row + 1] <= dy[row])
+              continue;
+            SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
+                         static_cast<int>(sy[row + 1] - sy[row])};
+            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_RenderCopyF(renderer_, sprite->texture, &src, &dst);
+          }
+        break;
+      }
+      case Command::kTexturedQuad: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        SDL_Color col{byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)};
+        // Corners in order bottom left, top left, top right, bottom right.
+        const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
+        SDL_Vertex vs[4];
+        for (int i = 0; i < 4; ++i) vs[i] = {{pts[static_cast<size_t>(i)].x, pts[static_cast<size_t>(i)].y}, col, {u[i], v[i]}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(sprite->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sprite->texture, 255);
+        SDL_RenderGeometry(renderer_, sprite->texture, vs, 4, idx, 6);
+        break;
+      }
+      case Command::kLabel: {
+        painter.Flush();
+        const auto* label = static_cast<const LabelTexture*>(c.resource);
+        if (!label->texture) break;
+        tint(label->texture, c.color);
+        SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)),
+                     label->textureWidth, label->textureHeight};
+        SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  painter.Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Finds the nested canvases with their own sorting under `root`, with the alpha and
 // clip they inherit, without drawing.
 void UiRenderer::Collect(GameObject& root, const State& state, int rootIndex, std::vector<Batch>& batches) {
-  PixelBuffer* saved = target_;
-  target_ = nullptr;
+  bool saved = collecting_;
+  collecting_ = true;
   std::vector<Batch> found;
   Walk(root, state, true, found);
-  target_ = saved;
+  collecting_ = saved;
   for (auto& b : found) {
     b.root = rootIndex;
     batches.push_back(b);
@@ -267,30 +513,30 @@ void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<B
       graphic = dynamic_cast<Graphic*>(c);
     }
   }
-  if (target_) {
-    if (graphic && (!mask || mask->showMaskGraphic)) DrawGraphic(*graphic, state);
-    DrawExtras(go, state);
+  if (!collecting_) {
+    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, state);
+    AddExtras(go, state);
   }
   if (mask) {
     if (RectTransform* rt = GetRectTransform(go)) {
       Vector3 w[4];
       rt->GetWorldCorners(w);
       Vector2 c[4];
-      for (int i = 0; i < 4; ++i) c[i] = ToBuffer(w[i]);
+      for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
       state.clip = state.clip.Intersect(ToPixels(Bounds(c)));
     }
   }
+  if (state.clip.Empty() && !collecting_) return;  // nothing below can show
   for (auto& child : go.Children()) Walk(*child, state, false, later);
 }
 
-void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
+void UiRenderer::AddGraphic(Graphic& graphic, const State& state) {
   RectTransform* rt = graphic.GetRectTransform();
   if (!rt || state.clip.Empty()) return;
   Vector3 w[4];
   rt->GetWorldCorners(w);
   Vector2 c[4];
-  for (int i = 0; i < 4; ++i) c[i] = ToBuffer(w[i]);
-  target_->SetClip(state.clip);
+  for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
   Color color = graphic.GetColor();
   color.a *= state.alpha;
   if (auto* sel = graphic.GetComponent<Selectable>(); sel && sel->Enabled()) {
@@ -298,106 +544,204 @@ void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
     else if (sel->IsPointerDown()) color = {color.r * 0.82f, color.g * 0.82f, color.b * 0.82f, color.a};
   }
   if (auto* label = dynamic_cast<RichTextLabel*>(&graphic)) {
-    DrawLabel(*label, c, state.alpha);
+    AddLabel(*label, c, state.alpha, state);
   } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    DrawImage(*image, c, color);
+    AddImage(*image, c, color, state);
   } else if (auto* line = dynamic_cast<UILineRenderer*>(&graphic)) {
-    std::vector<Vector2> pts;
-    for (auto& p : line->Points()) pts.push_back(ToBuffer(rt->TransformPoint({p.x, p.y, 0})));
-    if (line->loop && pts.size() > 2) pts.push_back(pts.front());
-    float width = std::max(1.0f, line->lineThickness * std::fabs(rt->LossyScale().x) * sx_);
-    Rasterizer(*target_).StrokePolyline(pts, width, color, color);
+    if (color.a <= 0) return;
+    Command& cmd = Push(Command::kStroke, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    for (auto& p : line->Points()) points_.push_back(ToOutput(rt->TransformPoint({p.x, p.y, 0})));
+    if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
+    cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
+    cmd.a = std::max(1.0f, line->lineThickness * std::fabs(rt->LossyScale().x) * sx_);
+    cmd.color = cmd.color2 = color;
   } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(&graphic)) {
+    if (color.a <= 0) return;
     Rect r = Bounds(c);
     // One that covers the screen (a curtain, a celebration over the board) is a plain
     // sheet in its own colour: a pulsing rounded shape would bare the screen's edges.
     if (SpansWidth(r)) {
-      Rasterizer(*target_).FillRoundedRect(r, 0, color);
+      Command& cmd = Push(Command::kRoundedRect, state);
+      cmd.rect = r;
+      cmd.color = color;
       return;
     }
     float pulse = 1;
     if (auto entry = skeleton->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.05f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());
-    Rect scaled{r.x + r.width * (1 - pulse) / 2, r.y + r.height * (1 - pulse) / 2, r.width * pulse, r.height * pulse};
-    Rasterizer(*target_).FillRoundedRect(scaled, std::min(r.width, r.height) * 0.25f, Times(color, 0.85f));
+    Command& cmd = Push(Command::kRoundedRect, state);
+    cmd.rect = {r.x + r.width * (1 - pulse) / 2, r.y + r.height * (1 - pulse) / 2, r.width * pulse, r.height * pulse};
+    cmd.a = std::min(r.width, r.height) * 0.25f;
+    cmd.color = Times(color, 0.85f);
   }
 }
 
-void UiRenderer::DrawImage(Image& image, const Vector2 c[4], Color color) {
+void UiRenderer::AddImage(Image& image, const Vector2 c[4], Color color, const State& state) {
   if (color.a <= 0) return;
-  Rasterizer raster(*target_);
   Rect r = Bounds(c);
-  const SpritePtr& sprite = image.GetSprite();
+  const SpritePtr& spritePtr = image.GetSprite();
+  const SpriteTexture* sprite = spritePtr ? Sprite(spritePtr->name) : nullptr;
   if (!AxisAligned(c)) {
-    raster.FillConvex({c[0], c[1], c[2], c[3]}, color);
+    Command& cmd = Push(sprite ? Command::kTexturedQuad : Command::kConvex, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    cmd.count = 4;
+    points_.insert(points_.end(), c, c + 4);
+    cmd.color = color;
+    cmd.resource = sprite;
     return;
   }
+  Rect source{0, 0, 1, 1};
   if (image.type == Image::Type::Filled && image.FillAmount() < 1) {
     float f = image.FillAmount();
     switch (image.fillMethod) {
       case Image::FillMethod::Horizontal:
-        if (image.fillOrigin == 1) r.x += r.width * (1 - f);
+        if (image.fillOrigin == 1) {
+          r.x += r.width * (1 - f);
+          source.x = 1 - f;
+        }
         r.width *= f;
+        source.width = f;
         break;
       case Image::FillMethod::Vertical:
-        if (image.fillOrigin != 1) r.y += r.height * (1 - f);  // origin at the bottom
+        if (image.fillOrigin != 1) {  // origin at the bottom
+          r.y += r.height * (1 - f);
+          source.y = 1 - f;
+        }
         r.height *= f;
+        source.height = f;
         break;
-      default:
-        if (image.fillClockwise) raster.FillPie(r, 0, 360 * f, color);
-        else raster.FillPie(r, 360 * (1 - f), 360 * f, color);
+      default: {
+        Command& cmd = Push(Command::kPie, state);
+        cmd.rect = r;
+        cmd.a = image.fillClockwise ? 0 : 360 * (1 - f);
+        cmd.b = 360 * f;
+        cmd.color = color;
         return;
+      }
     }
+    if (r.width <= 0 || r.height <= 0) return;
   }
   if (sprite) {
-    if (const PixelBuffer* tex = Texture(sprite->name)) {
-      raster.DrawTexture(*tex, r, color);
-      return;
+    bool sliced = image.type == Image::Type::Sliced &&
+                  (spritePtr->border.left > 0 || spritePtr->border.right > 0 || spritePtr->border.top > 0 ||
+                   spritePtr->border.bottom > 0);
+    if (sliced) {
+      auto* s = const_cast<SpriteTexture*>(sprite);
+      s->border[0] = spritePtr->border.left;
+      s->border[1] = spritePtr->border.bottom;
+      s->border[2] = spritePtr->border.right;
+      s->border[3] = spritePtr->border.top;
     }
-    if (LooksRound(sprite->name)) {
-      raster.FillEllipse(r, color);
-      return;
-    }
+    Command& cmd = Push(sliced ? Command::kSliced : Command::kTexture, state);
+    cmd.rect = r;
+    cmd.source = source;
+    cmd.color = color;
+    cmd.resource = sprite;
+    // Border pixels to output pixels: the sprite's pixels per unit against the canvas's.
+    cmd.a = sliced ? std::fabs(image.GetRectTransform()->LossyScale().x) * sx_ * 100.0f /
+                         std::max(1.0f, spritePtr->pixelsPerUnit)
+                   : 0;
+    return;
+  }
+  if (spritePtr && LooksRound(spritePtr->name)) {
+    Command& cmd = Push(Command::kEllipse, state);
+    cmd.rect = r;
+    cmd.color = color;
+    return;
   }
   float radius = std::min({r.width, r.height}) * 0.16f;
   radius = std::min(radius, 28.0f * sx_);
   // What spans the whole screen (backgrounds, dimmers) keeps square corners.
   if (SpansWidth(r)) radius = 0;
-  raster.FillRoundedRect(r, radius, color);
+  Command& cmd = Push(Command::kRoundedRect, state);
+  cmd.rect = r;
+  cmd.a = radius;
+  cmd.color = color;
 }
 
-void UiRenderer::DrawLabel(RichTextLabel& label, const Vector2 c[4], float alpha) {
+void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float alpha, const State& state) {
+  if (alpha <= 0 || label.GetText().empty() || !text_->Available()) return;
   Color color = label.GetColor();
   if (const auto& g = label.ColorGradientPreset()) {
     color = {color.r * (g->topLeft.r + g->bottomRight.r) / 2, color.g * (g->topLeft.g + g->bottomRight.g) / 2,
              color.b * (g->topLeft.b + g->bottomRight.b) / 2, color.a};
   }
-  FontStyles style = label.FontStyle();
-  std::string text = label.GetText();
-  if (HasStyle(style, FontStyles::UpperCase)) text = Text::ToUpper(text);
-  else if (HasStyle(style, FontStyles::LowerCase)) text = Text::ToLower(text);
-  auto runs = RichTextRuns::Parse(text, label.richText, color, label.FontSize(), HasStyle(style, FontStyles::Bold),
-                                  HasStyle(style, FontStyles::Italic));
+  Rect box = Bounds(c);
   RectTransform* rt = label.GetRectTransform();
   float ppu = std::fabs(rt->LossyScale().y) * sy_;
-  text_->Draw(*target_, runs, Bounds(c), ppu, label.Alignment(), alpha);
+  int width = static_cast<int>(std::lround(box.width));
+  auto& slot = labels_[label.InstanceId()];
+  if (!slot) slot = std::make_unique<LabelTexture>();
+  LabelTexture& entry = *slot;
+  entry.lastUsed = frame_;
+  bool same = entry.version != 0 && entry.text == label.GetText() && entry.richText == label.richText &&
+              entry.fontSize == label.FontSize() && entry.pixelsPerUnit == ppu && entry.width == width &&
+              entry.style == label.FontStyle() && entry.alignment == label.Alignment() &&
+              (!entry.baked || entry.color == color);
+  if (!same) {
+    FontStyles style = label.FontStyle();
+    std::string text = label.GetText();
+    if (HasStyle(style, FontStyles::UpperCase)) text = Text::ToUpper(text);
+    else if (HasStyle(style, FontStyles::LowerCase)) text = Text::ToLower(text);
+    auto runs = RichTextRuns::Parse(text, label.richText, color, label.FontSize(), HasStyle(style, FontStyles::Bold),
+                                    HasStyle(style, FontStyles::Italic));
+    // One colour for the whole text: white glyphs, tinted when drawn, so a fade or
+    // a colour change needs no new texture.
+    bool oneColour = std::all_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.color == color; });
+    entry.text = label.GetText();
+    entry.richText = label.richText;
+    entry.fontSize = label.FontSize();
+    entry.pixelsPerUnit = ppu;
+    entry.width = width;
+    entry.style = style;
+    entry.alignment = label.Alignment();
+    entry.color = color;
+    entry.baked = !oneColour;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.textureWidth = entry.textureHeight = 0;
+    if (SDL_Surface* block = text_->Render(runs, box.width, ppu, label.Alignment(), oneColour)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
+      if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.textureWidth = block->w;
+        entry.textureHeight = block->h;
+      }
+      SDL_FreeSurface(block);
+    }
+    static uint64_t versions = 0;
+    entry.version = ++versions;
+    ++labelRenders_;
+  }
+  if (!entry.texture) return;
+  int column = static_cast<int>(entry.alignment) % 3;  // left, centre, right
+  int row = static_cast<int>(entry.alignment) / 3;     // top, middle, bottom
+  float tw = static_cast<float>(entry.textureWidth), th = static_cast<float>(entry.textureHeight);
+  Command& cmd = Push(Command::kLabel, state);
+  cmd.rect = {column == 0 ? box.x : column == 1 ? box.x + (box.width - tw) / 2 : box.xMax() - tw,
+              row == 0 ? box.y : row == 1 ? box.y + (box.height - th) / 2 : box.yMax() - th, tw, th};
+  cmd.color = entry.baked ? Color{1, 1, 1, alpha} : Color{color.r, color.g, color.b, color.a * alpha};
+  cmd.resource = &entry;
+  cmd.version = entry.version;
 }
 
-void UiRenderer::DrawExtras(GameObject& go, const State& state) {
-  if (!target_) return;
-  target_->SetClip(state.clip);
-  Rasterizer raster(*target_);
+void UiRenderer::AddExtras(GameObject& go, const State& state) {
+  if (collecting_) return;
   Transform& t = go.GetTransform();
   for (auto* line : go.GetComponents<LineRenderer>()) {
     if (!Enabled(*line) || line->PositionCount() == 0) continue;
-    std::vector<Vector2> pts;
-    for (auto& p : line->Positions()) pts.push_back(ToBuffer(line->useWorldSpace ? p : t.TransformPoint(p)));
-    if (line->loop && pts.size() > 2) pts.push_back(pts.front());
+    Command& cmd = Push(Command::kStroke, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    for (auto& p : line->Positions()) points_.push_back(ToOutput(line->useWorldSpace ? p : t.TransformPoint(p)));
+    if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
+    cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
     float scale = line->useWorldSpace ? 1.0f : std::fabs(t.LossyScale().x);
-    float width = std::max(3.0f, std::max(line->startWidth, line->endWidth) * scale * sx_);
-    raster.StrokePolyline(pts, width, Times(line->startColor, state.alpha), Times(line->endColor, state.alpha));
+    cmd.a = std::max(3.0f, std::max(line->startWidth, line->endWidth) * scale * sx_);
+    cmd.color = Times(line->startColor, state.alpha);
+    cmd.color2 = Times(line->endColor, state.alpha);
   }
-  Vector2 at = ToBuffer(t.Position());
+  Vector2 at = ToOutput(t.Position());
   for (auto* ps : go.GetComponents<ParticleSystem>()) {
     if (!Enabled(*ps)) continue;
     auto colors = ps->ParticleColors();
@@ -406,7 +750,9 @@ void UiRenderer::DrawExtras(GameObject& go, const State& state) {
       float angle = static_cast<float>(i) * 2.39996f + ps->PlaybackTime() * 1.5f;
       float radius = 14 * sx_ * std::sqrt(static_cast<float>(i + 1));
       Vector2 p{at.x + radius * std::cos(angle), at.y + radius * std::sin(angle)};
-      raster.FillEllipse({p.x - dot / 2, p.y - dot / 2, dot, dot}, Times(colors[i], 0.85f * state.alpha));
+      Command& cmd = Push(Command::kEllipse, state);
+      cmd.rect = {p.x - dot / 2, p.y - dot / 2, dot, dot};
+      cmd.color = Times(colors[i], 0.85f * state.alpha);
     }
   }
   for (auto* sk : go.GetComponents<SkeletonAnimation>()) {
@@ -415,7 +761,9 @@ void UiRenderer::DrawExtras(GameObject& go, const State& state) {
     if (auto entry = sk->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.15f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());
     float r = 30 * sx_ * pulse;
-    raster.FillEllipse({at.x - r, at.y - r, 2 * r, 2 * r}, Color{1, 1, 1, 0.7f * state.alpha});
+    Command& cmd = Push(Command::kEllipse, state);
+    cmd.rect = {at.x - r, at.y - r, 2 * r, 2 * r};
+    cmd.color = Color{1, 1, 1, 0.7f * state.alpha};
   }
 }
 

@@ -8,10 +8,17 @@
 
 namespace kiln {
 
+// Widths in texture pixels of a sliced sprite's edges, which keep their size while
+// the middle stretches.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct Sprite {
   std::string name;
   Rect rect;  // texture region in pixels
   float pixelsPerUnit = 100;
+  SpriteBorder border;
 
   static std::shared_ptr<Sprite> Create(std::string name, float width, float height) {
     auto s = std::make_shared<Sprite>();

@@ -55,7 +55,7 @@ TEST_F(HeadlessRunTest, AScriptTakesAScreenshotOfAPictureAndDumpsTheUi) {
   kiln::Json tree = kiln::Json::parse(ui);
   if (tree["canvases"].empty()) GTEST_SKIP() << "the game's first screen shows no canvas yet";
   // The UI is drawn: most of the picture is not the empty background behind it.
-  kiln::Color empty = kiln::UiRenderer().background;
+  kiln::Color empty = kiln::UiRenderer(nullptr).background;
   int shown = 0, all = 0;
   for (int y = 0; y < image->Height(); y += 8)
     for (int x = 0; x < image->Width(); x += 8, ++all) {
