@@ -42,7 +42,41 @@ void Arc(std::vector<Vector2>& out, Vector2 centre, float rx, float ry, float st
   }
 }
 
+// Signed distance from p to a rounded box centred at the origin (negative inside).
+float RoundedBoxDistance(float px, float py, float hw, float hh, float radius) {
+  float qx = std::fabs(px) - hw + radius, qy = std::fabs(py) - hh + radius;
+  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float EllipseDistance(float px, float py, float hw, float hh) {
+  if (hw <= 0 || hh <= 0) return 1;
+  float k = std::sqrt((px * px) / (hw * hw) + (py * py) / (hh * hh));
+  return (k - 1) * std::min(hw, hh);
+}
+
 }  // namespace
+
+SDL_Surface* Painter::ShapeMask(bool ellipse, int width, int height, float radius) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  float hw = static_cast<float>(width) / 2, hh = static_cast<float>(height) / 2;
+  radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+  SDL_LockSurface(s);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    float py = static_cast<float>(y) + 0.5f - hh;
+    for (int x = 0; x < width; ++x) {
+      float px = static_cast<float>(x) + 0.5f - hw;
+      float d = ellipse ? EllipseDistance(px, py, hw, hh) : RoundedBoxDistance(px, py, hw, hh, radius);
+      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+      row[x] = (static_cast<Uint32>(coverage * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(s);
+  return s;
+}
 
 int Painter::Add(Vector2 p, Color c) {
   vertices_.push_back({p.x, p.y, c});
@@ -159,15 +193,26 @@ void Painter::FillPie(const Rect& b, float startDegrees, float sweepDegrees, Col
     FillEllipse(b, color);
     return;
   }
-  // Slices of at most 90 degrees, each convex, so each gets its own smoothed outline.
+  // A fan from the centre (a slice over half round is not convex, but every part of
+  // it is seen from the centre); only the arc is smoothed, the straight edges are
+  // cut where the progress stands.
   Vector2 centre{b.x + b.width / 2, b.y + b.height / 2};
-  float radius = std::max(b.width, b.height) / 2;
-  for (float done = 0; done < sweepDegrees - 1e-4f; done += 90) {
-    float part = std::min(90.0f, sweepDegrees - done);
-    scratch_.assign(1, centre);
-    Arc(scratch_, centre, b.width / 2, b.height / 2, startDegrees + done, part, ArcSegments(radius, part));
-    scratchColors_.assign(scratch_.size(), color);
-    FillOutline(scratch_, scratchColors_);
+  float rx = b.width / 2, ry = b.height / 2;
+  int segments = ArcSegments(std::max(rx, ry), sweepDegrees);
+  if (vertices_.size() + static_cast<size_t>(segments) * 2 + 4 > kBatchVertices) Flush();
+  int middle = Add(centre, color);
+  int first = static_cast<int>(vertices_.size());
+  for (int i = 0; i <= segments; ++i) {
+    float a = (startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180.0f;
+    float s = std::sin(a), c = std::cos(a);
+    Add({centre.x + (rx - kFringe) * s, centre.y - (ry - kFringe) * c}, color);
+    Add({centre.x + (rx + kFringe) * s, centre.y - (ry + kFringe) * c}, Transparent(color));
+  }
+  for (int i = 0; i < segments; ++i) {
+    int in0 = first + i * 2, out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
+    Triangle(middle, in0, in1);
+    Triangle(in0, out0, out1);
+    Triangle(in0, out1, in1);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace kiln {
 
@@ -32,6 +33,10 @@ class Painter {
   void StrokePolyline(const std::vector<Vector2>& points, float width, Color start, Color end);
   // Sends what was collected to the renderer.
   void Flush();
+
+  // A white picture of a rounded rectangle (`ellipse`: a disc) of whole pixels whose
+  // alpha is each pixel's coverage, for shapes drawn as textures; the caller frees it.
+  static SDL_Surface* ShapeMask(bool ellipse, int width, int height, float radius);
 
  private:
   struct Vertex {

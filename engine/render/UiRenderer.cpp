@@ -156,6 +156,31 @@ Color Times(Color c, float alpha) {
 
 }  // namespace
 
+// A rounded rectangle or disc of one size, white with its smoothed edge in the
+// alpha, drawn tinted wherever a shape of that size shows.
+struct UiRenderer::ShapeTexture {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastUsed = 0;
+  ~ShapeTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_Texture* UiRenderer::Shape(bool ellipse, int width, int height, float radius) {
+  auto key = std::make_tuple(ellipse ? 1 : 0, width, height, ellipse ? 0 : static_cast<int>(std::lround(radius * 4)));
+  auto& slot = shapes_[key];
+  if (!slot) {
+    slot = std::make_unique<ShapeTexture>();
+    if (SDL_Surface* mask = Painter::ShapeMask(ellipse, width, height, radius)) {
+      slot->texture = SDL_CreateTextureFromSurface(renderer_, mask);
+      if (slot->texture) SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(mask);
+    }
+  }
+  slot->lastUsed = frame_;
+  return slot->texture;
+}
+
 UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<TextRenderer>()) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -332,7 +357,7 @@ bool UiRenderer::Render() {
     std::vector<Batch> ignored;
     Walk(*go, b.state, true, ignored);
   }
-  if (frame_ % 120 == 0) ForgetUnusedLabels();
+  if (frame_ % 120 == 0) ForgetUnused();
 
   bool unchanged = drawn_ && width_ == lastWidth_ && height_ == lastHeight_ && background == lastBackground_ &&
                    commands_ == lastCommands_ && points_ == lastPoints_;
@@ -347,10 +372,15 @@ bool UiRenderer::Render() {
   return true;
 }
 
-void UiRenderer::ForgetUnusedLabels() {
+// Textures of texts and shapes not drawn for a while go: a screen that changes size
+// every frame (a scale animation) leaves a trail of them.
+void UiRenderer::ForgetUnused() {
   constexpr uint64_t kKeepFrames = 120;
   for (auto it = labels_.begin(); it != labels_.end();)
     if (it->second->lastUsed + kKeepFrames < frame_) it = labels_.erase(it);
+    else ++it;
+  for (auto it = shapes_.begin(); it != shapes_.end();)
+    if (it->second->lastUsed + kKeepFrames < frame_) it = shapes_.erase(it);
     else ++it;
 }
 
@@ -384,11 +414,28 @@ void UiRenderer::Execute() {
     std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
     switch (c.kind) {
       case Command::kRoundedRect:
-        painter.FillRoundedRect(c.rect, c.a, c.color);
+      case Command::kEllipse: {
+        // Shapes on whole pixels come from a texture of their size with exactly
+        // smoothed edges (cheap to blend on either back end); square ones and shapes
+        // too large to keep are triangles.
+        bool ellipse = c.kind == Command::kEllipse;
+        int x = static_cast<int>(std::lround(c.rect.x)), y = static_cast<int>(std::lround(c.rect.y));
+        int w = static_cast<int>(std::lround(c.rect.xMax())) - x, h = static_cast<int>(std::lround(c.rect.yMax())) - y;
+        constexpr int kLargest = 1024;
+        SDL_Texture* t = (ellipse || c.a >= 0.5f) && w > 0 && h > 0 && w <= kLargest && h <= kLargest
+                             ? Shape(ellipse, w, h, c.a)
+                             : nullptr;
+        if (!t) {
+          if (ellipse) painter.FillEllipse(c.rect, c.color);
+          else painter.FillRoundedRect(c.rect, c.a, c.color);
+          break;
+        }
+        painter.Flush();
+        tint(t, c.color);
+        SDL_Rect dst{x, y, w, h};
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
         break;
-      case Command::kEllipse:
-        painter.FillEllipse(c.rect, c.color);
-        break;
+      }
       case Command::kPie:
         painter.FillPie(c.rect, c.a, c.b, c.color);
         break;

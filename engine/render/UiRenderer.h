@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -86,8 +87,9 @@ class UiRenderer {
   Command& Push(int kind, const State& state);
   const SpriteTexture* Sprite(const std::string& spriteName);
   SDL_Texture* Scaled(const SpriteTexture& sprite, int width, int height);
+  SDL_Texture* Shape(bool ellipse, int width, int height, float radius);
   void Execute();
-  void ForgetUnusedLabels();
+  void ForgetUnused();
   Vector2 ToOutput(Vector3 world) const;
   // Whether an output rectangle runs across the whole output, edge to edge.
   bool SpansWidth(const Rect& r) const;
@@ -100,6 +102,9 @@ class UiRenderer {
   std::unique_ptr<TextRenderer> text_;
   std::map<std::string, std::unique_ptr<SpriteTexture>> sprites_;
   std::unordered_map<long long, std::unique_ptr<LabelTexture>> labels_;
+  struct ShapeTexture;
+  // Rounded rectangles and discs by kind, width, height and radius (quarter pixels).
+  std::map<std::tuple<int, int, int, int>, std::unique_ptr<ShapeTexture>> shapes_;
   uint64_t frame_ = 0, labelRenders_ = 0;
   std::vector<Command> commands_, lastCommands_;
   std::vector<Vector2> points_, lastPoints_;
