@@ -57,12 +57,14 @@ float EllipseDistance(float px, float py, float hw, float hh) {
 
 }  // namespace
 
-SDL_Surface* Painter::ShapeMask(bool ellipse, int width, int height, float radius) {
+SDL_Surface* Painter::ShapeMask(bool ellipse, int width, int height, float radius, Color color) {
   if (width <= 0 || height <= 0) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   float hw = static_cast<float>(width) / 2, hh = static_cast<float>(height) / 2;
   radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+  SDL_Color c = ToSdl(color);
+  const Uint32 rgb = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
   SDL_LockSurface(s);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -71,7 +73,7 @@ SDL_Surface* Painter::ShapeMask(bool ellipse, int width, int height, float radiu
       float px = static_cast<float>(x) + 0.5f - hw;
       float d = ellipse ? EllipseDistance(px, py, hw, hh) : RoundedBoxDistance(px, py, hw, hh, radius);
       float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      row[x] = (static_cast<Uint32>(coverage * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
+      row[x] = (static_cast<Uint32>(coverage * static_cast<float>(c.a) + 0.5f) << 24) | rgb;
     }
   }
   SDL_UnlockSurface(s);

@@ -34,9 +34,10 @@ class Painter {
   // Sends what was collected to the renderer.
   void Flush();
 
-  // A white picture of a rounded rectangle (`ellipse`: a disc) of whole pixels whose
-  // alpha is each pixel's coverage, for shapes drawn as textures; the caller frees it.
-  static SDL_Surface* ShapeMask(bool ellipse, int width, int height, float radius);
+  // A picture of a rounded rectangle (`ellipse`: a disc) of whole pixels in `color`,
+  // its alpha times each pixel's coverage, for shapes drawn as textures; the caller
+  // frees it.
+  static SDL_Surface* ShapeMask(bool ellipse, int width, int height, float radius, Color color);
 
  private:
   struct Vertex {

@@ -64,11 +64,12 @@ struct UiRenderer::SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in texture pixels
-  PixelBuffer pixels;  // kept for scaled copies on the software back end
-  std::map<std::pair<int, int>, SDL_Texture*> scaled;
+  PixelBuffer pixels;  // kept for prepared copies on the software back end
+  // Scaled and tinted copies by width, height and tint.
+  std::map<std::tuple<int, int, uint32_t>, SDL_Texture*> prepared;
   ~SpriteTexture() {
     if (texture) SDL_DestroyTexture(texture);
-    for (auto& [size, t] : scaled) SDL_DestroyTexture(t);
+    for (auto& [key, t] : prepared) SDL_DestroyTexture(t);
   }
 };
 
@@ -93,6 +94,12 @@ struct UiRenderer::LabelTexture {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+
+// A colour as four bytes, for cache keys.
+uint32_t Packed(Color c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(math::Clamp01(v) * 255)); };
+  return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
 // Roots that are not canvases sort over canvases of the same layer and order, so a
 // world line or effect is not hidden behind the UI it belongs to.
 constexpr int kWorldRoot = 1 << 20;
@@ -156,8 +163,9 @@ Color Times(Color c, float alpha) {
 
 }  // namespace
 
-// A rounded rectangle or disc of one size, white with its smoothed edge in the
-// alpha, drawn tinted wherever a shape of that size shows.
+// A rounded rectangle or disc of one size and colour, its smoothed edge in the
+// alpha. The colour is in the pixels rather than a colour mod: SDL's software back
+// end blends a modulated texture several times slower.
 struct UiRenderer::ShapeTexture {
   SDL_Texture* texture = nullptr;
   uint64_t lastUsed = 0;
@@ -166,12 +174,13 @@ struct UiRenderer::ShapeTexture {
   }
 };
 
-SDL_Texture* UiRenderer::Shape(bool ellipse, int width, int height, float radius) {
-  auto key = std::make_tuple(ellipse ? 1 : 0, width, height, ellipse ? 0 : static_cast<int>(std::lround(radius * 4)));
+SDL_Texture* UiRenderer::Shape(bool ellipse, int width, int height, float radius, Color color) {
+  auto key = std::make_tuple(ellipse ? 1 : 0, width, height, ellipse ? 0 : static_cast<int>(std::lround(radius * 4)),
+                             Packed(color));
   auto& slot = shapes_[key];
   if (!slot) {
     slot = std::make_unique<ShapeTexture>();
-    if (SDL_Surface* mask = Painter::ShapeMask(ellipse, width, height, radius)) {
+    if (SDL_Surface* mask = Painter::ShapeMask(ellipse, width, height, radius, color)) {
       slot->texture = SDL_CreateTextureFromSurface(renderer_, mask);
       if (slot->texture) SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(mask);
@@ -232,18 +241,20 @@ const UiRenderer::SpriteTexture* UiRenderer::Sprite(const std::string& name) {
   return it->second.get();
 }
 
-// SDL's software back end scales and blends in one slow pass; a large sprite drawn
-// at one size frame after frame (a background) is scaled once into a texture of that
-// size, so each frame is a plain blend.
-SDL_Texture* UiRenderer::Scaled(const SpriteTexture& sprite, int width, int height) {
+// SDL's software back end scales and blends in one slow pass, and blends a tinted
+// texture several times slower than a plain one; a large sprite drawn at one size
+// and tint frame after frame (a background) is scaled and tinted once into a texture
+// of its own, so each frame is a plain copy (an opaque result is not even blended).
+SDL_Texture* UiRenderer::Prepared(const SpriteTexture& sprite, int width, int height, Color tint) {
   constexpr int kMinPixels = 128 * 128;
-  constexpr size_t kSizesPerSprite = 4;
+  constexpr size_t kKeptPerSprite = 4;
   if (!software_ || sprite.pixels.Width() <= 0 || width <= 0 || height <= 0 || width * height < kMinPixels ||
-      (width == sprite.width && height == sprite.height) || width > 8192 || height > 8192)
-    return sprite.texture;
-  auto& cache = const_cast<SpriteTexture&>(sprite).scaled;
-  if (auto it = cache.find({width, height}); it != cache.end()) return it->second;
-  if (cache.size() >= kSizesPerSprite) {
+      width > 8192 || height > 8192)
+    return nullptr;
+  auto& cache = const_cast<SpriteTexture&>(sprite).prepared;
+  auto key = std::make_tuple(width, height, Packed(tint));
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= kKeptPerSprite) {
     for (auto& [size, t] : cache) SDL_DestroyTexture(t);
     cache.clear();
   }
@@ -251,14 +262,35 @@ SDL_Texture* UiRenderer::Scaled(const SpriteTexture& sprite, int width, int heig
                                                          sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* made = nullptr;
-  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
+  bool stretched = from && to &&
+                   (width == sprite.width && height == sprite.height
+                        ? SDL_BlitSurface(from, nullptr, to, nullptr) == 0
+                        : SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0);
+  if (from) SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  if (stretched) {
+    const int mr = static_cast<int>(std::lround(math::Clamp01(tint.r) * 255)),
+              mg = static_cast<int>(std::lround(math::Clamp01(tint.g) * 255)),
+              mb = static_cast<int>(std::lround(math::Clamp01(tint.b) * 255)),
+              ma = static_cast<int>(std::lround(math::Clamp01(tint.a) * 255));
+    bool opaque = true;
+    SDL_LockSurface(to);
+    for (int y = 0; y < height; ++y) {
+      auto* p = static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch);
+      for (int x = 0; x < width; ++x, p += 4) {
+        p[0] = static_cast<uint8_t>(p[0] * mr / 255);
+        p[1] = static_cast<uint8_t>(p[1] * mg / 255);
+        p[2] = static_cast<uint8_t>(p[2] * mb / 255);
+        p[3] = static_cast<uint8_t>(p[3] * ma / 255);
+        opaque = opaque && p[3] == 255;
+      }
+    }
+    SDL_UnlockSurface(to);
     made = SDL_CreateTextureFromSurface(renderer_, to);
-    if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (made) SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);
-  if (!made) return sprite.texture;
-  cache[{width, height}] = made;
+  if (made) cache[key] = made;
   return made;
 }
 
@@ -423,7 +455,7 @@ void UiRenderer::Execute() {
         int w = static_cast<int>(std::lround(c.rect.xMax())) - x, h = static_cast<int>(std::lround(c.rect.yMax())) - y;
         constexpr int kLargest = 1024;
         SDL_Texture* t = (ellipse || c.a >= 0.5f) && w > 0 && h > 0 && w <= kLargest && h <= kLargest
-                             ? Shape(ellipse, w, h, c.a)
+                             ? Shape(ellipse, w, h, c.a, c.color)
                              : nullptr;
         if (!t) {
           if (ellipse) painter.FillEllipse(c.rect, c.color);
@@ -431,7 +463,6 @@ void UiRenderer::Execute() {
           break;
         }
         painter.Flush();
-        tint(t, c.color);
         SDL_Rect dst{x, y, w, h};
         SDL_RenderCopy(renderer_, t, nullptr, &dst);
         break;
@@ -450,14 +481,13 @@ void UiRenderer::Execute() {
         const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
         bool whole = c.source == Rect{0, 0, 1, 1};
         int w = static_cast<int>(std::lround(c.rect.width)), h = static_cast<int>(std::lround(c.rect.height));
-        SDL_Texture* t = whole ? Scaled(*sprite, w, h) : sprite->texture;
-        tint(t, c.color);
-        if (t != sprite->texture) {
-          // The scaled copy lands on whole pixels, as its size was rounded.
+        if (SDL_Texture* t = whole ? Prepared(*sprite, w, h, c.color) : nullptr) {
+          // The prepared copy lands on whole pixels, as its size was rounded.
           SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)), w, h};
           SDL_RenderCopy(renderer_, t, nullptr, &dst);
         } else {
-          copy(t, sprite->width, sprite->height, c.source, c.rect);
+          tint(sprite->texture, c.color);
+          copy(sprite->texture, sprite->width, sprite->height, c.source, c.rect);
         }
         break;
       }

@@ -86,8 +86,8 @@ class UiRenderer {
   void AddExtras(GameObject& go, const State& state);
   Command& Push(int kind, const State& state);
   const SpriteTexture* Sprite(const std::string& spriteName);
-  SDL_Texture* Scaled(const SpriteTexture& sprite, int width, int height);
-  SDL_Texture* Shape(bool ellipse, int width, int height, float radius);
+  SDL_Texture* Prepared(const SpriteTexture& sprite, int width, int height, Color tint);
+  SDL_Texture* Shape(bool ellipse, int width, int height, float radius, Color color);
   void Execute();
   void ForgetUnused();
   Vector2 ToOutput(Vector3 world) const;
@@ -103,8 +103,8 @@ class UiRenderer {
   std::map<std::string, std::unique_ptr<SpriteTexture>> sprites_;
   std::unordered_map<long long, std::unique_ptr<LabelTexture>> labels_;
   struct ShapeTexture;
-  // Rounded rectangles and discs by kind, width, height and radius (quarter pixels).
-  std::map<std::tuple<int, int, int, int>, std::unique_ptr<ShapeTexture>> shapes_;
+  // Rounded rectangles and discs by kind, width, height, radius (quarter pixels) and colour.
+  std::map<std::tuple<int, int, int, int, uint32_t>, std::unique_ptr<ShapeTexture>> shapes_;
   uint64_t frame_ = 0, labelRenders_ = 0;
   std::vector<Command> commands_, lastCommands_;
   std::vector<Vector2> points_, lastPoints_;
