@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -31,9 +33,24 @@
 
 namespace kiln {
 
+// Where an object's local points land in the world, built down the hierarchy as it is
+// walked, the engine's own rule (world = rotation * (lossy scale x local) + position)
+// without walking every object's parents again for every point.
+struct WorldTransform {
+  Quaternion rotation;
+  Vector3 scale{1, 1, 1};
+  Vector3 position;
+  Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
+  WorldTransform Child(const Transform& t) const {
+    return {rotation * t.LocalRotation(), Vector3::Scale(scale, t.LocalScale()), Apply(t.LocalPosition())};
+  }
+  static WorldTransform Of(const Transform& t) { return {t.Rotation(), t.LossyScale(), t.Position()}; }
+};
+
 struct UiRenderer::State {
   float alpha = 1;
   PixelRect clip;
+  WorldTransform parent;  // of the walked object's parent
 };
 
 struct UiRenderer::Batch {
@@ -113,18 +130,47 @@ bool LooksRound(const std::string& name) {
 
 bool Enabled(const Component& c) { return c.Enabled() && IsAlive(&c); }
 
-bool UnderCanvas(const GameObject& go) {
-  for (const GameObject* o = &go; o; o = o->Parent())
-    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return true;
-  return false;
+// What the renderer does with a component, by its most derived type: found once per
+// type by casting, then looked up, since casting every component of the scene every
+// frame is most of an unchanged frame's cost.
+enum class Role { kOther, kGraphic, kCanvasGroup, kMask, kCanvas, kLine, kParticles, kSkeleton };
+
+Role RoleOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const std::type_info* type = &typeid(c);
+  if (auto it = roles.find(type); it != roles.end()) return it->second;
+  Component* p = const_cast<Component*>(&c);
+  Role role = dynamic_cast<Graphic*>(p)             ? Role::kGraphic
+              : dynamic_cast<CanvasGroup*>(p)       ? Role::kCanvasGroup
+              : dynamic_cast<Mask*>(p)              ? Role::kMask
+              : dynamic_cast<Canvas*>(p)            ? Role::kCanvas
+              : dynamic_cast<LineRenderer*>(p)      ? Role::kLine
+              : dynamic_cast<ParticleSystem*>(p)    ? Role::kParticles
+              : dynamic_cast<SkeletonAnimation*>(p) ? Role::kSkeleton
+                                                    : Role::kOther;
+  roles.emplace(type, role);
+  return role;
 }
 
-template <class T>
-void CollectAll(GameObject& go, std::vector<T*>& out) {
+// The enabled lines, particle systems and skeletons of the active objects that no
+// enabled canvas holds, in hierarchy order.
+void CollectWorld(GameObject& go, bool underCanvas, std::vector<LineRenderer*>& lines,
+                  std::vector<Component*>& effects) {
   if (!go.ActiveSelf()) return;
-  for (auto* t : go.GetComponents<T>())
-    if (Enabled(*t)) out.push_back(t);
-  for (auto& child : go.Children()) CollectAll(*child, out);
+  for (auto& component : go.Components()) {
+    Component* c = component.get();
+    if (!Enabled(*c)) continue;
+    if (RoleOf(*c) == Role::kCanvas) underCanvas = true;
+  }
+  if (!underCanvas)
+    for (auto& component : go.Components()) {
+      Component* c = component.get();
+      if (!Enabled(*c)) continue;
+      Role role = RoleOf(*c);
+      if (role == Role::kLine) lines.push_back(static_cast<LineRenderer*>(c));
+      else if (role == Role::kParticles || role == Role::kSkeleton) effects.push_back(c);
+    }
+  for (auto& child : go.Children()) CollectWorld(*child, underCanvas, lines, effects);
 }
 
 std::vector<GameObject*> AllRoots() {
@@ -324,20 +370,19 @@ bool UiRenderer::Render() {
     b.object = &canvas->GetGameObject();
     b.state = whole;
     GameObject* parent = canvas->GetGameObject().Parent();
-    if (parent) b.state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+    if (parent) {
+      b.state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+      b.state.parent = WorldTransform::Of(parent->GetTransform());
+    }
     batches.push_back(b);
   }
   // Lines, effects and skeletons that no canvas holds.
   std::vector<Component*> world;
   for (GameObject* r : AllRoots()) {
     std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-    std::vector<SkeletonAnimation*> skeletons;
-    CollectAll(*r, lines);
-    CollectAll(*r, particles);
-    CollectAll(*r, skeletons);
-    for (auto* l : lines)
-      if (!UnderCanvas(l->GetGameObject())) {
+    std::vector<Component*> effects;
+    CollectWorld(*r, false, lines, effects);
+    for (auto* l : lines) {
         Batch b;
         b.layer = SortingLayer::GetLayerValueFromName(l->sortingLayerName);
         b.order = l->sortingOrder;
@@ -347,11 +392,13 @@ bool UiRenderer::Render() {
         b.state = whole;
         batches.push_back(b);
       }
-    world.insert(world.end(), particles.begin(), particles.end());
-    world.insert(world.end(), skeletons.begin(), skeletons.end());
+    // Particles before skeletons, as they always drew.
+    for (Component* c : effects)
+      if (RoleOf(*c) == Role::kParticles) world.push_back(c);
+    for (Component* c : effects)
+      if (RoleOf(*c) == Role::kSkeleton) world.push_back(c);
   }
-  for (Component* c : world)
-    if (!UnderCanvas(c->GetGameObject())) {
+  for (Component* c : world) {
       Batch b;
       b.root = kWorldRoot;
       b.world = true;
@@ -381,7 +428,13 @@ bool UiRenderer::Render() {
   });
   for (auto& b : order) {
     if (b.world) {
-      if (Component* c = b.component.Get()) AddExtras(c->GetGameObject(), b.state);
+      if (Component* c = b.component.Get()) {
+        GameObject& go = c->GetGameObject();
+        Extras extras;
+        for (auto& component : go.Components())
+          if (Enabled(*component)) extras.Note(component.get());
+        AddExtras(WorldTransform::Of(go.GetTransform()), extras, b.state);
+      }
       continue;
     }
     GameObject* go = b.object.Get();
@@ -567,37 +620,54 @@ void UiRenderer::Collect(GameObject& root, const State& state, int rootIndex, st
 
 void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<Batch>& later) {
   if (!go.ActiveSelf()) return;
+  const State saved = state;
+  Mask* mask = nullptr;
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+  Extras extras;
+  for (auto& component : go.Components()) {
+    Component* c = component.get();
+    if (!Enabled(*c)) continue;
+    switch (RoleOf(*c)) {
+      case Role::kGraphic:
+        if (!graphic) graphic = static_cast<Graphic*>(c);
+        break;
+      case Role::kCanvasGroup: {
+        auto* group = static_cast<CanvasGroup*>(c);
+        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        break;
+      }
+      case Role::kMask:
+        mask = static_cast<Mask*>(c);
+        break;
+      case Role::kCanvas:
+        if (!canvas) canvas = static_cast<Canvas*>(c);
+        break;
+      default:
+        if (!collecting_) extras.Note(c);
+    }
+  }
   if (!batchRoot)
-    if (auto* canvas = go.GetComponent<Canvas>(); canvas && Enabled(*canvas) && canvas->overrideSorting) {
+    if (canvas && canvas->overrideSorting) {
       Batch b;
       b.layer = canvas->EffectiveSortingLayerValue();
       b.order = canvas->EffectiveSortingOrder();
       b.object = &go;
-      b.state = state;  // this object's own group applies when its batch is walked
+      b.state = saved;  // this object's own group applies when its batch is walked
       later.push_back(b);
       return;
     }
-  Mask* mask = nullptr;
-  Graphic* graphic = nullptr;
-  for (auto& component : go.Components()) {
-    Component* c = component.get();
-    if (!Enabled(*c)) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-      state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
-      mask = m;
-    } else if (!graphic) {
-      graphic = dynamic_cast<Graphic*>(c);
-    }
-  }
+  const WorldTransform world = state.parent.Child(go.GetTransform());
   if (!collecting_) {
-    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, state);
-    AddExtras(go, state);
+    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, world, state);
+    if (!extras.Empty()) AddExtras(world, extras, state);
   }
+  state.parent = world;
   if (mask) {
     if (RectTransform* rt = GetRectTransform(go)) {
       Vector3 w[4];
-      rt->GetWorldCorners(w);
+      rt->GetLocalCorners(w);
+      for (auto& p : w) p = world.Apply(p);
       Vector2 c[4];
       for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
       state.clip = state.clip.Intersect(ToPixels(Bounds(c)));
@@ -607,11 +677,12 @@ void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<B
   for (auto& child : go.Children()) Walk(*child, state, false, later);
 }
 
-void UiRenderer::AddGraphic(Graphic& graphic, const State& state) {
+void UiRenderer::AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state) {
   RectTransform* rt = graphic.GetRectTransform();
   if (!rt || state.clip.Empty()) return;
   Vector3 w[4];
-  rt->GetWorldCorners(w);
+  rt->GetLocalCorners(w);
+  for (auto& p : w) p = world.Apply(p);
   Vector2 c[4];
   for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
   Color color = graphic.GetColor();
@@ -621,17 +692,17 @@ void UiRenderer::AddGraphic(Graphic& graphic, const State& state) {
     else if (sel->IsPointerDown()) color = {color.r * 0.82f, color.g * 0.82f, color.b * 0.82f, color.a};
   }
   if (auto* label = dynamic_cast<RichTextLabel*>(&graphic)) {
-    AddLabel(*label, c, state.alpha, state);
+    AddLabel(*label, c, std::fabs(world.scale.y) * sy_, state.alpha, state);
   } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    AddImage(*image, c, color, state);
+    AddImage(*image, c, std::fabs(world.scale.x) * sx_, color, state);
   } else if (auto* line = dynamic_cast<UILineRenderer*>(&graphic)) {
     if (color.a <= 0) return;
     Command& cmd = Push(Command::kStroke, state);
     cmd.first = static_cast<uint32_t>(points_.size());
-    for (auto& p : line->Points()) points_.push_back(ToOutput(rt->TransformPoint({p.x, p.y, 0})));
+    for (auto& p : line->Points()) points_.push_back(ToOutput(world.Apply({p.x, p.y, 0})));
     if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
     cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
-    cmd.a = std::max(1.0f, line->lineThickness * std::fabs(rt->LossyScale().x) * sx_);
+    cmd.a = std::max(1.0f, line->lineThickness * std::fabs(world.scale.x) * sx_);
     cmd.color = cmd.color2 = color;
   } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(&graphic)) {
     if (color.a <= 0) return;
@@ -654,7 +725,7 @@ void UiRenderer::AddGraphic(Graphic& graphic, const State& state) {
   }
 }
 
-void UiRenderer::AddImage(Image& image, const Vector2 c[4], Color color, const State& state) {
+void UiRenderer::AddImage(Image& image, const Vector2 c[4], float pixelsPerUnit, Color color, const State& state) {
   if (color.a <= 0) return;
   Rect r = Bounds(c);
   const SpritePtr& spritePtr = image.GetSprite();
@@ -716,9 +787,7 @@ void UiRenderer::AddImage(Image& image, const Vector2 c[4], Color color, const S
     cmd.color = color;
     cmd.resource = sprite;
     // Border pixels to output pixels: the sprite's pixels per unit against the canvas's.
-    cmd.a = sliced ? std::fabs(image.GetRectTransform()->LossyScale().x) * sx_ * 100.0f /
-                         std::max(1.0f, spritePtr->pixelsPerUnit)
-                   : 0;
+    cmd.a = sliced ? pixelsPerUnit * 100.0f / std::max(1.0f, spritePtr->pixelsPerUnit) : 0;
     return;
   }
   if (spritePtr && LooksRound(spritePtr->name)) {
@@ -737,7 +806,7 @@ void UiRenderer::AddImage(Image& image, const Vector2 c[4], Color color, const S
   cmd.color = color;
 }
 
-void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float alpha, const State& state) {
+void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float ppu, float alpha, const State& state) {
   if (alpha <= 0 || label.GetText().empty() || !text_->Available()) return;
   Color color = label.GetColor();
   if (const auto& g = label.ColorGradientPreset()) {
@@ -745,8 +814,6 @@ void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float alpha,
              color.b * (g->topLeft.b + g->bottomRight.b) / 2, color.a};
   }
   Rect box = Bounds(c);
-  RectTransform* rt = label.GetRectTransform();
-  float ppu = std::fabs(rt->LossyScale().y) * sy_;
   int width = static_cast<int>(std::lround(box.width));
   auto& slot = labels_[label.InstanceId()];
   if (!slot) slot = std::make_unique<LabelTexture>();
@@ -803,24 +870,37 @@ void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float alpha,
   cmd.version = entry.version;
 }
 
-void UiRenderer::AddExtras(GameObject& go, const State& state) {
-  if (collecting_) return;
-  Transform& t = go.GetTransform();
-  for (auto* line : go.GetComponents<LineRenderer>()) {
-    if (!Enabled(*line) || line->PositionCount() == 0) continue;
+void UiRenderer::Extras::Note(Component* c) {
+  switch (RoleOf(*c)) {
+    case Role::kLine:
+      lines.push_back(static_cast<LineRenderer*>(c));
+      break;
+    case Role::kParticles:
+      particles.push_back(static_cast<ParticleSystem*>(c));
+      break;
+    case Role::kSkeleton:
+      skeletons.push_back(static_cast<SkeletonAnimation*>(c));
+      break;
+    default:
+      break;
+  }
+}
+
+void UiRenderer::AddExtras(const WorldTransform& world, const Extras& extras, const State& state) {
+  for (auto* line : extras.lines) {
+    if (line->PositionCount() == 0) continue;
     Command& cmd = Push(Command::kStroke, state);
     cmd.first = static_cast<uint32_t>(points_.size());
-    for (auto& p : line->Positions()) points_.push_back(ToOutput(line->useWorldSpace ? p : t.TransformPoint(p)));
+    for (auto& p : line->Positions()) points_.push_back(ToOutput(line->useWorldSpace ? p : world.Apply(p)));
     if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
     cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
-    float scale = line->useWorldSpace ? 1.0f : std::fabs(t.LossyScale().x);
+    float scale = line->useWorldSpace ? 1.0f : std::fabs(world.scale.x);
     cmd.a = std::max(3.0f, std::max(line->startWidth, line->endWidth) * scale * sx_);
     cmd.color = Times(line->startColor, state.alpha);
     cmd.color2 = Times(line->endColor, state.alpha);
   }
-  Vector2 at = ToOutput(t.Position());
-  for (auto* ps : go.GetComponents<ParticleSystem>()) {
-    if (!Enabled(*ps)) continue;
+  Vector2 at = ToOutput(world.position);
+  for (auto* ps : extras.particles) {
     auto colors = ps->ParticleColors();
     float dot = std::clamp(ps->main.startSize * 6 * sx_, 2.0f, 20.0f);
     for (size_t i = 0; i < colors.size(); ++i) {
@@ -832,8 +912,7 @@ void UiRenderer::AddExtras(GameObject& go, const State& state) {
       cmd.color = Times(colors[i], 0.85f * state.alpha);
     }
   }
-  for (auto* sk : go.GetComponents<SkeletonAnimation>()) {
-    if (!Enabled(*sk)) continue;
+  for (auto* sk : extras.skeletons) {
     float pulse = 1;
     if (auto entry = sk->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.15f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());

@@ -44,7 +44,11 @@ class Component;
 class GameObject;
 class Graphic;
 class Image;
+class LineRenderer;
+class ParticleSystem;
 class RichTextLabel;
+class SkeletonAnimation;
+struct WorldTransform;
 
 class UiRenderer {
  public:
@@ -80,10 +84,19 @@ class UiRenderer {
 
   void Collect(GameObject& root, const State& state, int rootIndex, std::vector<Batch>& batches);
   void Walk(GameObject& go, State state, bool batchRoot, std::vector<Batch>& later);
-  void AddGraphic(Graphic& graphic, const State& state);
-  void AddImage(Image& image, const Vector2 corners[4], Color color, const State& state);
-  void AddLabel(RichTextLabel& label, const Vector2 corners[4], float alpha, const State& state);
-  void AddExtras(GameObject& go, const State& state);
+  // What an object shows besides its graphic.
+  struct Extras {
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+    std::vector<SkeletonAnimation*> skeletons;
+    void Note(Component* c);
+    bool Empty() const { return lines.empty() && particles.empty() && skeletons.empty(); }
+  };
+  void AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state);
+  // `pixelsPerUnit`: output pixels per canvas unit at the graphic.
+  void AddImage(Image& image, const Vector2 corners[4], float pixelsPerUnit, Color color, const State& state);
+  void AddLabel(RichTextLabel& label, const Vector2 corners[4], float pixelsPerUnit, float alpha, const State& state);
+  void AddExtras(const WorldTransform& world, const Extras& extras, const State& state);
   Command& Push(int kind, const State& state);
   const SpriteTexture* Sprite(const std::string& spriteName);
   SDL_Texture* Prepared(const SpriteTexture& sprite, int width, int height, Color tint);
