@@ -76,13 +76,19 @@ BENCHMARK(BM_EnglishPackReadAndSplitFloor)->Unit(benchmark::kMicrosecond);
 void BM_EnglishPackLoad(benchmark::State& state) {
   LevelsRun run;
   LocaleLevelsSettings& config = *GameSettings::Instance().LevelsSettings.Get("en");
-  std::unordered_set<std::string> dictionary;
+  Corvane::Models::Data::WordSet dictionary;
   for (auto _ : state) {
     auto levels = config.GetLevels(true);
     config.ReloadDictionary(dictionary);
     benchmark::DoNotOptimize(levels.Count());
-    benchmark::DoNotOptimize(dictionary.size());
+    benchmark::DoNotOptimize(dictionary.Size());
   }
+  // Memory: the word set's bytes beyond the list file's own text, per word.
+  auto text = kiln::ReadFile(std::filesystem::path(kiln::Resources::Root()) / "Levels/en/words_list.txt");
+  double words = static_cast<double>(std::max<size_t>(1, dictionary.Size()));
+  state.counters["words"] = words;
+  state.counters["bytes_per_word_beyond_text"] =
+      (static_cast<double>(dictionary.MemoryBytes()) - static_cast<double>(text ? text->size() : 0)) / words;
 }
 BENCHMARK(BM_EnglishPackLoad)->Unit(benchmark::kMicrosecond);
 

@@ -262,11 +262,11 @@ void LevelInfo::SetSavedLevelInfo(LevelType type, const std::string& language, c
 void LevelInfo::CacheData() {
   _cachedWordsLocale = Settings::PlayerSystemSettings::LocaleName();
   // Nothing of the language cached before may answer for this one.
-  Dictionary.clear();
+  _dictionary.Clear();
+  _dictionaryLoaded = false;
   _levelsArrayJson = LevelsArray();
   _areLevelsTakenFromResources = false;
   LocaleLevelsSettings& config = ConfigOf(_cachedWordsLocale);
-  config.ReloadDictionary(Dictionary);
   bool takenFromResources = true;
   _levelsArrayJson = config.GetLevels(takenFromResources, false);
   _areLevelsTakenFromResources = takenFromResources;
@@ -274,12 +274,22 @@ void LevelInfo::CacheData() {
 
 void LevelInfo::ReleaseCache() {
   _cachedWordsLocale.clear();
-  Dictionary.clear();
+  _dictionary.Clear();
+  _dictionaryLoaded = false;
   _levelsArrayJson = LevelsArray();
   _areLevelsTakenFromResources = false;
 }
 
-bool LevelInfo::IsWordInDictionary(const std::string& word) { return Dictionary.contains(word); }
+WordSet& LevelInfo::Dictionary() {
+  if (!_dictionaryLoaded && !_cachedWordsLocale.empty()) {
+    _dictionaryLoaded = true;
+    if (auto* config = Settings::GameSettings::Instance().LevelsSettings.Get(_cachedWordsLocale))
+      config->ReloadDictionary(_dictionary);
+  }
+  return _dictionary;
+}
+
+bool LevelInfo::IsWordInDictionary(const std::string& word) { return Dictionary().Contains(word); }
 
 void LevelInfo::UpdateLevelInfo(std::vector<WordInfo> words, std::vector<std::string> characters) {
   Words = std::move(words);

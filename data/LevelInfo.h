@@ -6,17 +6,18 @@
 // new pack is downloaded meanwhile.
 //
 // LevelInfo also owns the run's cache of the current language's level array and
-// valid-word set, from which every level and every extra-word check is served. The
+// valid-word set, from which every level and every extra-word check is served; the
+// word set is read on its first use, off the path to the first screen. The
 // member name of LevelType is part of every per-level-type preference key, so the
 // kinds are fixed in number and name.
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/LevelsArray.h"
 #include "data/SavedLevelInfo.h"
 #include "data/WordInfo.h"
+#include "data/WordSet.h"
 #include "engine/EnumNames.h"
 #include "engine/Json.h"
 #include "foundation/IntVector2.h"
@@ -60,10 +61,11 @@ class LevelInfo {
   // Stores it without flushing: it reaches storage with the next flushing write.
   static void SetSavedLevelInfo(LevelType type, const std::string& language, const SavedLevelInfo& savedLevelInfo);
 
-  // Loads the current language's valid words, then its level array. Throws when the
-  // language has no levels config.
+  // Loads the current language's level array; its valid words follow on their first
+  // use. Throws when the language has no levels config.
   static void CacheData();
-  // Exact membership in the cached valid words; pass the word in lower case.
+  // Exact membership in the cached language's valid words (read now if not yet); pass
+  // the word in lower case.
   static bool IsWordInDictionary(const std::string& word);
   void UpdateLevelInfo(std::vector<WordInfo> words, std::vector<std::string> characters);
   // Elements of the object's "crossword" "list"; 0 when that cannot be read.
@@ -88,8 +90,8 @@ class LevelInfo {
   // Forgets the cache, so the next level loads its language afresh.
   static void ReleaseCache();
 
-  // The valid words of the cached language, lower case.
-  static inline std::unordered_set<std::string> Dictionary;
+  // The valid words of the cached language, lower case, read now if not yet.
+  static WordSet& Dictionary();
 
  private:
   void Build();
@@ -103,6 +105,8 @@ class LevelInfo {
 
   static inline std::string _cachedWordsLocale;
   static inline LevelsArray _levelsArrayJson;
+  static inline WordSet _dictionary;
+  static inline bool _dictionaryLoaded = false;
   static inline bool _areLevelsTakenFromResources = false;
 };
 

@@ -39,8 +39,6 @@ LocaleLevelsSettings* FindConfig(const std::string& locale) {
   return GameSettings::Instance().LevelsSettings.Get(locale);
 }
 
-bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Clears the loading flag of the language when the download ends in any way,
 // including a stop of its job list, so a later refresh can try again.
 struct LoadingFlagReset {
@@ -215,7 +213,7 @@ LevelsArray LocaleLevelsSettings::GetLevels(bool& takenFromResources, bool fromR
   return {};
 }
 
-void LocaleLevelsSettings::ReloadDictionary(std::unordered_set<std::string>& set) {
+void LocaleLevelsSettings::ReloadDictionary(WordSet& set) {
   fs::path file = DictionaryFilePath();
   std::string source = LastLoadedDictionaryUrl();
   if (UsesDownloadedFile(source, file)) {
@@ -234,38 +232,9 @@ void LocaleLevelsSettings::ReloadDictionary(std::unordered_set<std::string>& set
   AddWordsToDictionary(set, text ? *text : std::string());
 }
 
-void LocaleLevelsSettings::AddWordsToDictionary(std::unordered_set<std::string>& set, std::string_view text) {
-  set.clear();
-  set.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::string word;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    while (!line.empty() && IsAsciiBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsAsciiBlank(line.back())) line.remove_suffix(1);
-    if (line.empty()) continue;
-    bool ascii = true;
-    for (char c : line)
-      if (static_cast<unsigned char>(c) >= 0x80) {
-        ascii = false;
-        break;
-      }
-    if (ascii) {
-      // The common case, byte by byte; the same result as the Unicode mapping.
-      word.assign(line);
-      for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    } else {
-      // Other blanks (no-break space, ...) and case in the Unicode way.
-      word = kiln::Text::ToLower(kiln::Text::Trim(line));
-      if (word.empty()) continue;
-    }
-    set.insert(word);
-  }
-  if (set.empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(_locale, LastLoadedDictionaryUrl());
+void LocaleLevelsSettings::AddWordsToDictionary(WordSet& set, std::string_view text) {
+  set.Assign(text);
+  if (set.Empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(_locale, LastLoadedDictionaryUrl());
 }
 
 void LocaleLevelsSettings::ResetCurrentSimpleLevel() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <unordered_set>
 
 #include "data/LevelInfo.h"
 #include "data/PlayerGameProgress.h"
@@ -33,7 +35,7 @@ TEST_P(BuiltInPack, EveryLevelBuildsWholeWithWordsTheListAccepts) {
   LevelInfo::CacheData();
   ASSERT_TRUE(LevelInfo::AreLevelsTakenFromResources());
   ASSERT_GE(LevelInfo::CachedLevels().Count(), 1000u);
-  ASSERT_FALSE(LevelInfo::Dictionary.empty());
+  ASSERT_FALSE(LevelInfo::Dictionary().Empty());
   for (size_t i = 0; i < LevelInfo::CachedLevels().Count(); ++i) {
     LevelInfo level(static_cast<int>(i), LevelType::None);
     ASSERT_TRUE(level.IsComplete()) << code << " level " << i;
@@ -67,9 +69,12 @@ class WordList : public LevelsFixture<testing_support::EngineTest>,
                  public ::testing::WithParamInterface<WordListCase> {};
 
 TEST_P(WordList, GivesTheTrimmedLowerCaseWords) {
-  std::unordered_set<std::string> set{"stale"};
+  Corvane::Models::Data::WordSet set;
+  set.Insert("stale");
   Config("en").AddWordsToDictionary(set, GetParam().text);
-  EXPECT_EQ(set, GetParam().words) << GetParam().what;
+  EXPECT_EQ(set.Size(), GetParam().words.size()) << GetParam().what;
+  for (const auto& word : GetParam().words) EXPECT_TRUE(set.Contains(word)) << GetParam().what << ": " << word;
+  EXPECT_FALSE(set.Contains("stale"));
   EXPECT_EQ(EventsWith("dictionary_is_empty"), 0u);
 }
 
@@ -77,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Table, WordList, ::testing::ValuesIn(kWordLists));
 
 TEST_F(Packs, AnEmptyDownloadedListGivesAnEmptySetAndOneReport) {
   InstallDownloadedPack("en", PackText({CrossLevel("a", "tea", "tan")}), "\r\n  \n");
-  std::unordered_set<std::string> set;
+  Corvane::Models::Data::WordSet set;
   Config("en").ReloadDictionary(set);
-  EXPECT_TRUE(set.empty());
+  EXPECT_TRUE(set.Empty());
   EXPECT_EQ(EventsWith("dictionary_is_empty"), 1u);
 }
 

@@ -211,7 +211,7 @@ TEST_F(GameScreenControllerTest, a_russian_level_is_played_by_swipes_and_two_let
   Open("ru", 0);
   ASSERT_EQ(level->Words.size(), 2u);
   // Even a listed two-letter word is wrong.
-  LevelInfo::Dictionary.insert("от");
+  LevelInfo::Dictionary().Insert("от");
   const int extra = PlayerInventory::Instance().ExtraWordsCount();
   Play("от");
   EXPECT_EQ(PlayerInventory::Instance().ExtraWordsCount(), extra);
