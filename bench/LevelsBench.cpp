@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/LocaleLevelsSettings.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::Settings::GameSettings;
 using Corvane::Models::Data::Settings::GamePlay::Levels::LocaleLevelsSettings;
 
@@ -36,10 +38,10 @@ struct LevelsRun {
     engine.OpenStorage(dir.string());
     Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
     GameSettings::Instance().LevelsSettings.CreateConfigs({"en"});
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
   }
   ~LevelsRun() {
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     GameSettings::ReleaseInstance();
     Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
   }
@@ -94,7 +96,7 @@ BENCHMARK(BM_EnglishPackLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelInfoBuild(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   int id = 0;
   for (auto _ : state) {
     LevelInfo level(id, LevelInfo::LevelType::None);
@@ -107,7 +109,7 @@ BENCHMARK(BM_LevelInfoBuild)->Unit(benchmark::kMicrosecond);
 // Every level of the pack built once, members and all.
 void BM_EnglishPackBuildEveryLevel(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   for (auto _ : state) {
     for (int id = 0; id < 1000; ++id) {
       LevelInfo level(id, LevelInfo::LevelType::None);
@@ -119,11 +121,11 @@ BENCHMARK(BM_EnglishPackBuildEveryLevel)->Unit(benchmark::kMillisecond);
 
 void BM_ValidWordLookup(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   const std::string words[] = {"hug", "qzxv", "crossword", "tea"};
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LevelInfo::IsWordInDictionary(words[i++ & 3]));
+    benchmark::DoNotOptimize(LevelsCache::IsWordInDictionary(words[i++ & 3]));
   }
 }
 BENCHMARK(BM_ValidWordLookup);

@@ -7,6 +7,7 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
@@ -169,7 +170,7 @@ void LocaleLevelsSettings::OnLoadEnd(const std::string& url, const std::set<std:
   }
   if (ForceUpdate) ResetCurrentLevels();
   if (_locale == PlayerSystemSettings::LocaleName())
-    kiln::GuardedCall(Tag, [] { Corvane::Models::Data::LevelInfo::CacheData(); });
+    kiln::GuardedCall(Tag, [] { Corvane::Models::Data::LevelsCache::CacheData(); });
   _dataIsLoading = false;
   // The remembered URLs decide which files are used; a crash before the next
   // flushing write must not download the archive again nor forget which one it was.

@@ -16,6 +16,7 @@
 #include "analytics/AnalyticsHelper.h"
 #include "data/ActualLanguageProvider.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
@@ -30,6 +31,7 @@ namespace level_tests {
 
 namespace fs = std::filesystem;
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::Settings::GameSettings;
 using Corvane::Models::Data::Settings::GamePlay::Levels::LocaleLevelsSettings;
 using Corvane::Modules::Analytics::AnalyticsHelper;
@@ -83,10 +85,10 @@ class LevelsFixture : public Base {
             Extensions::Localization::LanguageSettings::Load(),
             std::make_shared<Corvane::Models::Data::ActualLanguageProvider>());
     Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     AnalyticsHelper::ClearSentEvents();
   }
-  ~LevelsFixture() override { LevelInfo::ReleaseCache(); }
+  ~LevelsFixture() override { LevelsCache::ReleaseCache(); }
 
   static GameSettings& Registry() { return GameSettings::Instance(); }
   static LocaleLevelsSettings& Config(const std::string& code) { return *Registry().LevelsSettings.Get(code); }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/Application.h"
@@ -32,16 +33,16 @@ class BuiltInPack : public LevelsFixture<testing_support::EngineTest>,
 TEST_P(BuiltInPack, EveryLevelBuildsWholeWithWordsTheListAccepts) {
   const std::string code = GetParam();
   SetLanguage(code);
-  LevelInfo::CacheData();
-  ASSERT_TRUE(LevelInfo::AreLevelsTakenFromResources());
-  ASSERT_GE(LevelInfo::CachedLevels().Count(), 1000u);
-  ASSERT_FALSE(LevelInfo::Dictionary().Empty());
-  for (size_t i = 0; i < LevelInfo::CachedLevels().Count(); ++i) {
+  LevelsCache::CacheData();
+  ASSERT_TRUE(LevelsCache::AreLevelsTakenFromResources());
+  ASSERT_GE(LevelsCache::CachedLevels().Count(), 1000u);
+  ASSERT_FALSE(LevelsCache::Dictionary().Empty());
+  for (size_t i = 0; i < LevelsCache::CachedLevels().Count(); ++i) {
     LevelInfo level(static_cast<int>(i), LevelType::None);
     ASSERT_TRUE(level.IsComplete()) << code << " level " << i;
     ASSERT_GE(level.Characters.size(), 3u);
     ASSERT_LE(level.Characters.size(), 7u);
-    for (const auto& w : level.Words) ASSERT_TRUE(LevelInfo::IsWordInDictionary(w.Word())) << code << " " << w.Word();
+    for (const auto& w : level.Words) ASSERT_TRUE(LevelsCache::IsWordInDictionary(w.Word())) << code << " " << w.Word();
   }
   EXPECT_EQ(log.Count(kiln::LogLevel::Error), 0u);
 }
@@ -244,7 +245,7 @@ class Downloads : public LevelsFixture<testing_support::HttpsEngineTest> {
 TEST_F(Downloads, AnArchiveIsInstalledRememberedFlushedAndCached) {
   Serve("/en.zip", Archive({{"levels.txt", newLevels}, {"words_list.txt", newWords}, {"readme.md", "hi"}}));
   std::string url = server->Url("/en.zip");
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   Configure("en", url);
   EXPECT_TRUE(Config("en").DataIsLoading());
   WaitForDownload("en");
@@ -260,9 +261,9 @@ TEST_F(Downloads, AnArchiveIsInstalledRememberedFlushedAndCached) {
   EXPECT_EQ(EventsWith("levels_loaded_from"), 1u);
   EXPECT_EQ(EventsWith("dictionary_loaded_from"), 1u);
   // The current language's cache serves the new pack.
-  EXPECT_FALSE(LevelInfo::AreLevelsTakenFromResources());
-  EXPECT_EQ(LevelInfo::CachedLevels().Count(), 2u);
-  EXPECT_TRUE(LevelInfo::IsWordInDictionary("dim"));
+  EXPECT_FALSE(LevelsCache::AreLevelsTakenFromResources());
+  EXPECT_EQ(LevelsCache::CachedLevels().Count(), 2u);
+  EXPECT_TRUE(LevelsCache::IsWordInDictionary("dim"));
   // The remembered URLs reached the file: another store on it reads them.
   kiln::PrefsStore reopened(dataDir.Path() / "prefs.sqlite3");
   EXPECT_EQ(reopened.GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl("levels_en")), url);
@@ -355,10 +356,10 @@ TEST_F(Downloads, AnArchiveWithOnlyAWordListKeepsTheLevelsAndIsNotFetchedAgain) 
   EXPECT_EQ(Config("en").LastLoadedArchiveUrl(), url);
   EXPECT_EQ(Config("en").LastLoadedLevelsUrl(), "");
   EXPECT_EQ(Config("en").LastLoadedDictionaryUrl(), url);
-  LevelInfo::CacheData();
-  EXPECT_TRUE(LevelInfo::AreLevelsTakenFromResources());
-  EXPECT_TRUE(LevelInfo::IsWordInDictionary("dim"));
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("hug"));
+  LevelsCache::CacheData();
+  EXPECT_TRUE(LevelsCache::AreLevelsTakenFromResources());
+  EXPECT_TRUE(LevelsCache::IsWordInDictionary("dim"));
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("hug"));
   Config("en").Update();
   EXPECT_FALSE(Config("en").DataIsLoading());
   EXPECT_EQ(server->RequestCount("/en.zip"), 1u);
@@ -371,7 +372,7 @@ TEST_F(Downloads, ALevelInProgressKeepsItsTextAcrossADownload) {
   Serve("/en.zip", Archive({{"levels.txt", newLevels}, {"words_list.txt", newWords}}));
   Configure("en", server->Url("/en.zip"));
   WaitForDownload("en");
-  ASSERT_FALSE(LevelInfo::AreLevelsTakenFromResources());
+  ASSERT_FALSE(LevelsCache::AreLevelsTakenFromResources());
 
   LevelInfo again(1, LevelType::Simple);
   EXPECT_EQ(WordsOf(again), WordsOf(before));
@@ -384,7 +385,7 @@ TEST_F(Downloads, ALevelInProgressKeepsItsTextAcrossADownload) {
 
 TEST_F(Downloads, ForceUpdateRestartsThatLanguageOnlyAndLeavesTheCurrentCache) {
   auto& progress = PlayerGameProgress::Instance();
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   LevelInfo::SetSavedLevelInfo(LevelType::Simple, "en", SavedLevelInfo{5, "{}", "default"});
   for (const char* code : {"ru", "en"}) {
     Corvane::Modules::DailyLevel::DailyLevelInfo record;
@@ -409,8 +410,8 @@ TEST_F(Downloads, ForceUpdateRestartsThatLanguageOnlyAndLeavesTheCurrentCache) {
   EXPECT_EQ(progress.DailyLevelInfoWithLocale("en").LevelId, 8);
   EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelId, 5);
   // Another language's download leaves the current language's cache alone.
-  EXPECT_EQ(LevelInfo::CachedWordsLocale(), "en");
-  EXPECT_TRUE(LevelInfo::AreLevelsTakenFromResources());
+  EXPECT_EQ(LevelsCache::CachedWordsLocale(), "en");
+  EXPECT_TRUE(LevelsCache::AreLevelsTakenFromResources());
 }
 
 }  // namespace

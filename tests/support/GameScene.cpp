@@ -4,6 +4,7 @@
 
 #include "data/ActualLanguageProvider.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,7 @@ namespace testing_support {
 void GameScene::ReleaseSharedState() {
   Corvane::Models::Data::Settings::GameSettings::ReleaseInstance();
   Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
-  Corvane::Models::Data::LevelInfo::ReleaseCache();
+  Corvane::Models::Data::LevelsCache::ReleaseCache();
 }
 
 void GameScene::AddLocalization(const std::string& language) {
