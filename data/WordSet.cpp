@@ -1,6 +1,8 @@
 #include "data/WordSet.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include "engine/Text.h"
 
@@ -9,11 +11,41 @@ namespace {
 
 bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+size_t Hash(std::string_view word) { return std::hash<std::string_view>{}(word); }
+
 }  // namespace
 
-std::string_view WordSet::At(uint32_t offset) const {
-  size_t end = words_.find('\n', offset);
-  return std::string_view(words_).substr(offset, end - offset);
+bool WordSet::Equals(uint32_t offset, std::string_view word) const {
+  return offset + word.size() < words_.size() && words_[offset + word.size()] == '\n' &&
+         std::memcmp(words_.data() + offset, word.data(), word.size()) == 0;
+}
+
+size_t WordSet::Find(std::string_view word) const {
+  size_t mask = index_.size() - 1;
+  for (size_t slot = Hash(word) & mask;; slot = (slot + 1) & mask)
+    if (index_[slot] == kEmpty || Equals(index_[slot], word)) return slot;
+}
+
+void WordSet::Grow(size_t words) {
+  size_t slots = 16;
+  while (slots < words * 2) slots *= 2;
+  if (slots <= index_.size()) return;
+  std::vector<uint32_t> old = std::move(index_);
+  index_.assign(slots, kEmpty);
+  for (uint32_t offset : old)
+    if (offset != kEmpty) {
+      size_t end = words_.find('\n', offset);
+      index_[Find(std::string_view(words_).substr(offset, end - offset))] = offset;
+    }
+}
+
+bool WordSet::Index(uint32_t offset, size_t length) {
+  Grow(size_ + 1);
+  size_t slot = Find(std::string_view(words_).substr(offset, length));
+  if (index_[slot] != kEmpty) return false;
+  index_[slot] = offset;
+  ++size_;
+  return true;
 }
 
 void WordSet::Clear() {
@@ -21,13 +53,13 @@ void WordSet::Clear() {
   words_.shrink_to_fit();
   index_.clear();
   index_.shrink_to_fit();
+  size_ = 0;
 }
 
 void WordSet::Assign(std::string_view text) {
-  words_.clear();
-  index_.clear();
+  Clear();
   words_.reserve(text.size() + 1);
-  index_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  Grow(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
@@ -48,33 +80,25 @@ void WordSet::Assign(std::string_view text) {
       if (word.empty()) continue;
       words_ += word;
     }
+    size_t length = words_.size() - offset;
     words_.push_back('\n');
-    index_.push_back(offset);
+    // A repeated word is kept once: its copy leaves the buffer again.
+    if (!Index(offset, length)) words_.resize(offset);
   }
-  Sort();
   words_.shrink_to_fit();
-  index_.shrink_to_fit();
-}
-
-void WordSet::Sort() {
-  std::sort(index_.begin(), index_.end(), [this](uint32_t a, uint32_t b) { return At(a) < At(b); });
-  index_.erase(std::unique(index_.begin(), index_.end(), [this](uint32_t a, uint32_t b) { return At(a) == At(b); }),
-               index_.end());
 }
 
 bool WordSet::Contains(std::string_view word) const {
-  if (word.empty() || word.find('\n') != std::string_view::npos) return false;
-  auto it = std::lower_bound(index_.begin(), index_.end(), word,
-                             [this](uint32_t offset, std::string_view w) { return At(offset) < w; });
-  return it != index_.end() && At(*it) == word;
+  if (word.empty() || index_.empty() || word.find('\n') != std::string_view::npos) return false;
+  return index_[Find(word)] != kEmpty;
 }
 
 void WordSet::Insert(std::string_view word) {
   if (word.empty() || word.find('\n') != std::string_view::npos || Contains(word)) return;
-  index_.push_back(static_cast<uint32_t>(words_.size()));
+  auto offset = static_cast<uint32_t>(words_.size());
   words_ += word;
   words_.push_back('\n');
-  Sort();
+  Index(offset, word.size());
 }
 
 }  // namespace Corvane::Models::Data
