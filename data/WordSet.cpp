@@ -40,7 +40,7 @@ void WordSet::Grow(size_t words) {
 }
 
 bool WordSet::Index(uint32_t offset, size_t length) {
-  Grow(size_ + 1);
+  if ((size_ + 1) * 2 > index_.size()) Grow(size_ + 1);
   size_t slot = Find(std::string_view(words_).substr(offset, length));
   if (index_[slot] != kEmpty) return false;
   index_[slot] = offset;
@@ -73,7 +73,9 @@ void WordSet::Assign(std::string_view text) {
     auto offset = static_cast<uint32_t>(words_.size());
     if (ascii) {
       // The common case, byte by byte; the same result as the Unicode mapping.
-      for (char c : line) words_.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+      words_.append(line);
+      for (size_t i = offset; i < words_.size(); ++i)
+        if (words_[i] >= 'A' && words_[i] <= 'Z') words_[i] = static_cast<char>(words_[i] - 'A' + 'a');
     } else {
       // Other blanks (no-break space, ...) and case in the Unicode way.
       std::string word = kiln::Text::ToLower(kiln::Text::Trim(line));
