@@ -20,11 +20,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "foundation/SingletonCollector.h"
 #include "game/GameCharactersPool.h"
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/CrosswordController.h"
 #include "game/crossword/CrosswordStateData.h"
+#include "support/GameScene.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ struct BoardRun {
     level->UpdateLevelInfo(std::move(words), {});
     board->SetLevelInfo(level);
   }
-  ~BoardRun() { Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons(); }
+  ~BoardRun() { testing_support::GameScene::ReleaseSharedState(); }
 
   std::filesystem::path dir;
   kiln::Engine engine;

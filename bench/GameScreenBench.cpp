@@ -1,32 +1,34 @@
-// One headless frame with the game screen showing a seven-letter level: the
-// per-frame cost of the board, the wheel, the current-word row, the header views and
-// the UI they stand on, once the level's opening animations have played out.
+// Frames with the game screen showing a seven-letter level, each benchmark on a
+// scene and configs of its own: the headless update alone once the opening
+// animations have played out, and drawn frames on the software back end at 1080 x
+// 1920 and 540 x 960: idle (redrawn although unchanged, the whole cost of a picture),
+// mid-swipe (the finger moving between two letters), during the opening animations
+// (the level opened again every second), and an unchanged frame (not drawn again).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
-#include "data/ActualLanguageProvider.h"
+#include "bench/FrameBench.h"
 #include "data/LevelInfo.h"
-#include "data/settings/PlayerSystemSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/localization/LanguageSettings.h"
-#include "foundation/localization/Localization.h"
 #include "game/GameScreenController.h"
 #include "game/GameScreenTemplate.h"
+#include "game/alphabet/GameAlphabetCharacterController.h"
+#include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordController.h"
-#include "shell/dialogs/DialogTemplates.h"
-#include "shell/dialogs/DialogsManager.h"
 #include "shell/screens/ScreensRouter.h"
+#include "support/GameScene.h"
 
 namespace {
 
@@ -43,57 +45,129 @@ std::shared_ptr<LevelInfo> LevelWithLetters(size_t letters) {
   return nullptr;
 }
 
-void BM_GameScreenFrame(benchmark::State& state) {
-  kiln::Log::SetEcho(false);
-  kiln::Engine engine;
-  // The board writes its unfinished crossword; keep it off the player's data.
-  const auto dir = std::filesystem::temp_directory_path() / "runeleaf-bench-gamescreen";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  engine.OpenStorage(dir.string());
-  kiln::Screen::Set(1080, 1920, 0);
-  kiln::GameObject::Create("Localization")
-      ->AddComponent<Extensions::Localization::Localization>(
-          Extensions::Localization::LanguageSettings::Load(),
-          std::make_shared<Corvane::Models::Data::ActualLanguageProvider>());
-  Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
-  kiln::GameObject::Create("EventSystem")->AddComponent<kiln::EventSystem>();
-  Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
-  GameScreenTemplate::Register(engine.Prefabs());
-  engine.Scenes().Register("Game", [](kiln::Scene& scene) {
-    auto* dialogs = scene.CreateObject("Dialogs");
-    dialogs->SetActive(false);
-    dialogs->AddComponent<Corvane::Dialogs::DialogsManager>()->dialogsPoolItems =
-        Corvane::Dialogs::DialogTemplates::All();
-    dialogs->SetActive(true);
-    GameScreenTemplate::BuildCharactersPool(scene);
-  });
-  engine.Scenes().LoadScene("Game", kiln::LoadSceneMode::Additive);
-  engine.RunFrames(60);
-
-  auto* rt = kiln::CreateUIObject("GameCanvas");
-  auto* canvas = rt->GetGameObject().AddComponent<kiln::Canvas>();
-  rt->GetGameObject().AddComponent<kiln::CanvasScaler>();
-  rt->GetGameObject().AddComponent<kiln::GraphicRaycaster>();
-  canvas->FitToScreen();
-  auto level = LevelWithLetters(7);
-  if (!level) {
-    state.SkipWithError("no seven-letter level in the built-in pack");
-    return;
+// A fresh engine with its own data directory, the built-in configs and the game
+// screen open on a seven-letter level. Throws when any part cannot be built.
+struct GameScreenScene {
+  GameScreenScene() {
+    kiln::Log::SetEcho(false);
+    // Nothing an earlier benchmark's engine left may answer for this one.
+    testing_support::GameScene::ReleaseSharedState();
+    kiln::Input::Reset();
+    dir = std::filesystem::temp_directory_path() / "runeleaf-bench-gamescreen";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // The board writes its unfinished crossword; keep it off the player's data.
+    engine.OpenStorage(dir.string());
+    kiln::Screen::Set(1080, 1920, 0);
+    testing_support::GameScene::AddLocalization("en");
+    testing_support::GameScene::AddEventSystem();
+    testing_support::GameScene::AddDialogs(engine);
+    GameScreenTemplate::Register(engine.Prefabs());
+    engine.Scenes().Register("Game", [](kiln::Scene& scene) { GameScreenTemplate::BuildCharactersPool(scene); });
+    engine.Scenes().LoadScene("Game", kiln::LoadSceneMode::Additive);
+    engine.RunFrames(60);
+    canvas = testing_support::GameScene::AddCanvas("GameCanvas", true);
+    level = LevelWithLetters(7);
+    if (!level) throw std::runtime_error("no seven-letter level in the built-in pack" + FirstError());
+    Corvane::Screens::ScreensRouter::LevelInfo = level;
+    object = kiln::Instantiate(*engine.Prefabs().Load(GameScreenTemplate::Path), &canvas->GetTransform(), false);
+    screen = object ? object->GetComponent<GameScreenController>() : nullptr;
+    if (!screen) throw std::runtime_error("the game screen template built no game screen");
+    screen->Open();
+    screen->BeforeShow();
+    screen->Show();
+    engine.RunFrames(240);
+    if (!screen->IsScreenOpened() || !object->ActiveInHierarchy()) throw std::runtime_error("the game screen did not open");
+    wheel = kiln::FindObjectOfType<Corvane::Screens::Game::Alphabet::GameAlphabetController>();
+    if (!wheel || wheel->Characters().size() < 2) throw std::runtime_error("no letter wheel on the game screen");
   }
-  Corvane::Screens::ScreensRouter::LevelInfo = level;
-  auto* object = kiln::Instantiate(*engine.Prefabs().Load(GameScreenTemplate::Path), &canvas->GetTransform(), false);
-  auto* screen = object->GetComponent<GameScreenController>();
-  screen->Open();
-  screen->BeforeShow();
-  screen->Show();
-  engine.RunFrames(240);
-  for (auto _ : state) engine.Tick(1.0f / 60.0f);
-  state.counters["letters"] = static_cast<double>(level->Characters.size());
-  state.counters["cells"] = static_cast<double>(screen->crosswordController->CharacterCellsList().size());
-  state.counters["shown"] = screen->IsScreenOpened() && object->ActiveInHierarchy() ? 1 : 0;
-  Corvane::Screens::ScreensRouter::LevelInfo = nullptr;
+  ~GameScreenScene() {
+    Corvane::Screens::ScreensRouter::LevelInfo = nullptr;
+    testing_support::GameScene::ReleaseSharedState();
+    kiln::Input::Reset();
+  }
+  // The first error logged while building, to say why it failed.
+  std::string FirstError() const {
+    for (const auto& e : log.Entries())
+      if (e.level == kiln::LogLevel::Error) return ": " + e.message;
+    return "";
+  }
+  kiln::Vector2 Letter(size_t i) const { return wheel->Characters()[i]->RectTransform()->Position().XY(); }
+
+  kiln::LogCapture log;
+  std::filesystem::path dir;
+  kiln::Engine engine;
+  kiln::Canvas* canvas = nullptr;
+  std::shared_ptr<LevelInfo> level;
+  kiln::GameObject* object = nullptr;
+  GameScreenController* screen = nullptr;
+  Corvane::Screens::Game::Alphabet::GameAlphabetController* wheel = nullptr;
+};
+
+void BM_GameScreenFrame(benchmark::State& state) {
+  auto scene = BuildOrSkip<GameScreenScene>(state);
+  if (!scene) return;
+  for (auto _ : state) scene->engine.Tick(1.0f / 60.0f);
+  state.counters["letters"] = static_cast<double>(scene->level->Characters.size());
+  state.counters["cells"] = static_cast<double>(scene->screen->crosswordController->CharacterCellsList().size());
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMicrosecond);
+
+enum class Activity { kIdle, kSwipe, kOpening, kUnchanged };
+
+void BM_GameScreenDrawn(benchmark::State& state, Activity activity) {
+  auto scene = BuildOrSkip<GameScreenScene>(state);
+  if (!scene) return;
+  if (activity == Activity::kSwipe) kiln::Input::PointerDown(scene->Letter(0));
+  DrawnFrames(state, scene->engine, [&](long frame, kiln::UiRenderer& renderer) {
+    switch (activity) {
+      case Activity::kIdle:
+        renderer.Invalidate();
+        break;
+      case Activity::kSwipe: {
+        // The finger slides from the first letter to the second and back, once a
+        // second each way, without letting go.
+        float t = static_cast<float>(frame % 120) / 60.0f;
+        t = t > 1 ? 2 - t : t;
+        kiln::Vector2 a = scene->Letter(0), b = scene->Letter(1);
+        kiln::Input::PointerMove({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        break;
+      }
+      case Activity::kOpening:
+        // The level opens again every second, as the router opens the screen.
+        if (frame % 60 == 0) {
+          scene->screen->BeforeHide();
+          scene->screen->Hide();
+          scene->screen->Close();
+          scene->screen->Open();
+          scene->screen->BeforeShow();
+          scene->screen->Show();
+        }
+        break;
+      case Activity::kUnchanged:
+        break;
+    }
+  });
+}
+
+// Named BM_GameScreenDrawn/<activity>/<width>/<height>.
+BENCHMARK_CAPTURE(BM_GameScreenDrawn, Idle, Activity::kIdle)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenDrawn, Swipe, Activity::kSwipe)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenDrawn, Opening, Activity::kOpening)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenDrawn, Unchanged, Activity::kUnchanged)->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+// The drawing alone of an unchanged game screen: the scene turned into its command
+// list and found equal to the last one.
+void BM_GameScreenUnchangedRender(benchmark::State& state) {
+  auto scene = BuildOrSkip<GameScreenScene>(state);
+  if (!scene) return;
+  kiln::SoftwareCanvas picture(1080, 1920);
+  kiln::UiRenderer renderer(picture.Renderer());
+  renderer.Render();
+  long drawn = 0;
+  for (auto _ : state) drawn += renderer.Render() ? 1 : 0;
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_GameScreenUnchangedRender)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/LocaleLevelsSettings.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/SingletonCollector.h"
@@ -24,6 +26,7 @@
 namespace {
 
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::Settings::GameSettings;
 using Corvane::Models::Data::Settings::GamePlay::Levels::LocaleLevelsSettings;
 
@@ -35,10 +38,10 @@ struct LevelsRun {
     engine.OpenStorage(dir.string());
     Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
     GameSettings::Instance().LevelsSettings.CreateConfigs({"en"});
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
   }
   ~LevelsRun() {
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     GameSettings::ReleaseInstance();
     Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
   }
@@ -46,12 +49,7 @@ struct LevelsRun {
   kiln::Engine engine;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
-}
+std::string ReadAll(const std::filesystem::path& path) { return kiln::ReadFile(path).value_or(""); }
 
 void SplitLines(const std::string& text, std::vector<std::string>& lines) {
   size_t start = 0;
@@ -80,19 +78,25 @@ BENCHMARK(BM_EnglishPackReadAndSplitFloor)->Unit(benchmark::kMicrosecond);
 void BM_EnglishPackLoad(benchmark::State& state) {
   LevelsRun run;
   LocaleLevelsSettings& config = *GameSettings::Instance().LevelsSettings.Get("en");
-  std::unordered_set<std::string> dictionary;
+  Corvane::Models::Data::WordSet dictionary;
   for (auto _ : state) {
     auto levels = config.GetLevels(true);
     config.ReloadDictionary(dictionary);
     benchmark::DoNotOptimize(levels.Count());
-    benchmark::DoNotOptimize(dictionary.size());
+    benchmark::DoNotOptimize(dictionary.Size());
   }
+  // Memory: the word set's bytes beyond the list file's own text, per word.
+  auto text = kiln::ReadFile(std::filesystem::path(kiln::Resources::Root()) / "Levels/en/words_list.txt");
+  double words = static_cast<double>(std::max<size_t>(1, dictionary.Size()));
+  state.counters["words"] = words;
+  state.counters["bytes_per_word_beyond_text"] =
+      (static_cast<double>(dictionary.MemoryBytes()) - static_cast<double>(text ? text->size() : 0)) / words;
 }
 BENCHMARK(BM_EnglishPackLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelInfoBuild(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   int id = 0;
   for (auto _ : state) {
     LevelInfo level(id, LevelInfo::LevelType::None);
@@ -105,7 +109,7 @@ BENCHMARK(BM_LevelInfoBuild)->Unit(benchmark::kMicrosecond);
 // Every level of the pack built once, members and all.
 void BM_EnglishPackBuildEveryLevel(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   for (auto _ : state) {
     for (int id = 0; id < 1000; ++id) {
       LevelInfo level(id, LevelInfo::LevelType::None);
@@ -117,11 +121,11 @@ BENCHMARK(BM_EnglishPackBuildEveryLevel)->Unit(benchmark::kMillisecond);
 
 void BM_ValidWordLookup(benchmark::State& state) {
   LevelsRun run;
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   const std::string words[] = {"hug", "qzxv", "crossword", "tea"};
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LevelInfo::IsWordInDictionary(words[i++ & 3]));
+    benchmark::DoNotOptimize(LevelsCache::IsWordInDictionary(words[i++ & 3]));
   }
 }
 BENCHMARK(BM_ValidWordLookup);

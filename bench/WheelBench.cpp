@@ -11,6 +11,7 @@
 
 #include "data/ActualLanguageProvider.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -36,6 +37,7 @@
 namespace {
 
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Screens::Game::CurrentWordCharacterController;
 using Corvane::Screens::Game::CurrentWordController;
 using Corvane::Screens::Game::GameCharactersPool;
@@ -105,7 +107,7 @@ struct WheelRun {
   }
   ~WheelRun() {
     kiln::Input::Reset();
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     Corvane::Utils::Singletons::SingletonCollector::ReleaseAllSingletons();
   }
 

@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "analytics/AnalyticsHelper.h"
+#include "data/LevelParser.h"
+#include "data/LevelsCache.h"
 #include "data/LocaleLevelsSettings.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
@@ -23,34 +25,6 @@ namespace {
 using Settings::GamePlay::Levels::LocaleLevelsSettings;
 
 constexpr const char* Tag = "[LevelInfo] ";
-// The named random stream the wheel's letter order is drawn from.
-constexpr std::string_view kWheelStream = "Wheel";
-
-LocaleLevelsSettings& ConfigOf(const std::string& code) {
-  auto* config = Settings::GameSettings::Instance().LevelsSettings.Get(code);
-  if (!config) throw std::runtime_error("the language \"" + code + "\" has no levels config");
-  return *config;
-}
-
-[[noreturn]] void WrongKind(const char* member, const char* expected) {
-  throw std::runtime_error(std::string("level member \"") + member + "\" is not " + expected);
-}
-
-// An optional member: absent and null read as absent; another kind than asked throws.
-const kiln::Json* Member(const kiln::Json& object, const char* name) {
-  auto it = object.find(name);
-  if (it == object.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
-int ReadDimension(const kiln::Json& crossword, const char* name) {
-  const kiln::Json* v = Member(crossword, name);
-  if (!v) return 0;
-  if (!v->is_number_integer()) WrongKind(name, "an integer");
-  auto n = v->get<long long>();
-  if (n < 0 || n > 10000) WrongKind(name, "a grid size");
-  return static_cast<int>(n);
-}
 
 // The level id of an unfinished crossword's record; nullopt when it has none.
 std::optional<int> CrosswordStateLevelId(const std::string& state) {
@@ -69,7 +43,7 @@ int ToInt(size_t n) { return n > static_cast<size_t>(std::numeric_limits<int>::m
 
 LevelInfo::LevelInfo(int levelId, LevelType type) : Type(type), levelId_(levelId) {
   try {
-    if (Settings::PlayerSystemSettings::LocaleName() != _cachedWordsLocale) CacheData();
+    if (Settings::PlayerSystemSettings::LocaleName() != LevelsCache::CachedWordsLocale()) LevelsCache::CacheData();
     Build();
   } catch (const std::exception& e) {
     Fail(e.what());
@@ -80,15 +54,15 @@ LevelInfo::LevelInfo(const Corvane::Modules::DailyLevel::DailyLevelRestrictions&
                      const std::vector<int>& excludedLevelIds, LevelType type)
     : Type(type) {
   try {
-    if (Settings::PlayerSystemSettings::LocaleName() != _cachedWordsLocale) CacheData();
+    if (Settings::PlayerSystemSettings::LocaleName() != LevelsCache::CachedWordsLocale()) LevelsCache::CacheData();
     std::unordered_set<int> excluded(excludedLevelIds.begin(), excludedLevelIds.end());
     std::vector<int> candidates;
-    for (size_t i = 0; i < _levelsArrayJson.Count(); ++i) {
+    for (size_t i = 0; i < LevelsCache::CachedLevels().Count(); ++i) {
       int index = ToInt(i);
       if (excluded.contains(index)) continue;
       kiln::Json level;
       try {
-        level = _levelsArrayJson.Object(index);
+        level = LevelsCache::CachedLevels().Object(index);
       } catch (const std::exception&) {
         continue;  // an element that does not read is no candidate
       }
@@ -113,12 +87,12 @@ LevelInfo::LevelInfo(const Corvane::Modules::DailyLevel::DailyLevelRestrictions&
 }
 
 void LevelInfo::Fail(const std::string& what) const {
-  kiln::Log::Error("Error loading level " + std::to_string(levelId_) + ". Locale: " + _cachedWordsLocale +
+  kiln::Log::Error("Error loading level " + std::to_string(levelId_) + ". Locale: " + LevelsCache::CachedWordsLocale() +
                    ". Exception: " + what);
 }
 
 void LevelInfo::Build() {
-  const std::string locale = _cachedWordsLocale;
+  const std::string locale = LevelsCache::CachedWordsLocale();
   std::optional<SavedLevelInfo> saved = GetSavedLevelInfo(Type, locale);
   bool savedForThisLevel = saved && saved->LevelId == levelId_;
   bool openedInOldBuild = false;
@@ -129,9 +103,9 @@ void LevelInfo::Build() {
     auto& progress = PlayerGameProgress::Instance();
     std::string state = Type == LevelType::DailyLevel ? progress.DailyLevelCrosswordState() : progress.CrosswordState();
     if (!state.empty() && CrosswordStateLevelId(state) == levelId_) {
-      LevelsArray builtIn = ConfigOf(locale).GetLevels(true);
+      LevelsArray builtIn = LevelsCache::ConfigOf(locale).GetLevels(true);
       kiln::Json object = builtIn.Object(GetValidLevelId(levelId_, ToInt(builtIn.Count()), false, false));
-      ParseLevelJsonNode(object, LevelSourceDefaultResourceValue);
+      LevelParser::Parse(*this, object, LevelSourceDefaultResourceValue);
       if (IsComplete()) {
         saved = SavedLevelInfo{levelId_, object.dump(), LevelSourceDefaultResourceValue};
         SetSavedLevelInfo(Type, locale, *saved);
@@ -142,7 +116,7 @@ void LevelInfo::Build() {
 
   if (savedForThisLevel) {
     try {
-      ParseLevelJsonNode(kiln::ParseJsonOrThrow(saved->LevelInfo), saved->LevelSource);
+      LevelParser::Parse(*this, kiln::ParseJsonOrThrow(saved->LevelInfo), saved->LevelSource);
       if (IsComplete()) return;
       throw std::runtime_error("it is empty or partial");
     } catch (const std::exception& e) {
@@ -153,81 +127,31 @@ void LevelInfo::Build() {
     }
   }
 
-  int validId = GetValidLevelId(levelId_, ToInt(_levelsArrayJson.Count()), openedInOldBuild, savedForThisLevel);
+  int validId = GetValidLevelId(levelId_, ToInt(LevelsCache::CachedLevels().Count()), openedInOldBuild, savedForThisLevel);
   kiln::Json served;
-  if (_areLevelsTakenFromResources) {
-    served = _levelsArrayJson.Object(validId);
-    ParseLevelJsonNode(served, LevelSourceDefaultResourceValue);
+  if (LevelsCache::AreLevelsTakenFromResources()) {
+    served = LevelsCache::CachedLevels().Object(validId);
+    LevelParser::Parse(*this, served, LevelSourceDefaultResourceValue);
     if (!IsComplete()) throw std::runtime_error("the built-in level " + std::to_string(validId) + " is empty or partial");
   } else {
-    std::string source = ConfigOf(locale).LastLoadedLevelsUrl();
+    std::string source = LevelsCache::ConfigOf(locale).LastLoadedLevelsUrl();
     try {
-      served = _levelsArrayJson.Object(validId);
-      ParseLevelJsonNode(served, source);
+      served = LevelsCache::CachedLevels().Object(validId);
+      LevelParser::Parse(*this, served, source);
       if (!IsComplete()) throw std::runtime_error("it is empty or partial");
     } catch (const std::exception& e) {
       kiln::Log::Error(std::string(Tag) + "The downloaded level " + std::to_string(validId) + " (" + locale +
                        ") cannot be played: " + e.what() + "; the built-in pack serves level " +
                        std::to_string(levelId_));
-      LevelsArray builtIn = ConfigOf(locale).GetLevels(true);
+      LevelsArray builtIn = LevelsCache::ConfigOf(locale).GetLevels(true);
       served = builtIn.Object(GetValidLevelId(levelId_, ToInt(builtIn.Count()), false, false));
-      ParseLevelJsonNode(served, LevelSourceDefaultResourceValue);
+      LevelParser::Parse(*this, served, LevelSourceDefaultResourceValue);
       Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackLevelsConfigLevelParseError(locale, levelId_,
                                                                                                   source);
       if (!IsComplete()) throw std::runtime_error("the built-in level is empty or partial as well");
     }
   }
   if (Type != LevelType::None) SetSavedLevelInfo(Type, locale, SavedLevelInfo{levelId_, served.dump(), LevelSource});
-}
-
-void LevelInfo::ParseLevelJsonNode(const kiln::Json& levelObject, const std::string& levelSource) {
-  LevelSource = levelSource;
-  Words.clear();
-  Characters.clear();
-  Id.reset();
-  TutorialMessage.clear();
-  IsAlphabetTutorialLevel = false;
-  Size = {};
-  if (!levelObject.is_object()) throw std::runtime_error("the level is not an object");
-
-  if (const kiln::Json* id = Member(levelObject, "id")) {
-    if (id->is_string()) Id = id->get<std::string>();
-    else if (id->is_number()) Id = id->dump();
-    else WrongKind("id", "a text or number");
-  }
-  if (const kiln::Json* message = Member(levelObject, "tutorialMessage")) {
-    if (!message->is_string()) WrongKind("tutorialMessage", "a text");
-    TutorialMessage = message->get<std::string>();
-  }
-  if (const kiln::Json* alphabet = Member(levelObject, "alphabetTutorial")) {
-    if (!alphabet->is_boolean()) WrongKind("alphabetTutorial", "a bool");
-    IsAlphabetTutorialLevel = alphabet->get<bool>();
-  }
-
-  std::vector<std::string> pool;
-  if (const kiln::Json* crossword = Member(levelObject, "crossword")) {
-    if (!crossword->is_object()) WrongKind("crossword", "an object");
-    Size = {ReadDimension(*crossword, "width"), ReadDimension(*crossword, "height")};
-    if (const kiln::Json* list = Member(*crossword, "list")) {
-      if (!list->is_array()) WrongKind("list", "an array");
-      Words.reserve(list->size());
-      for (const auto& wordObject : *list) {
-        const WordInfo& word = Words.emplace_back(wordObject);
-        // Each letter as often as the word that needs it most.
-        std::vector<std::string> unused = pool;
-        for (const auto& letter : word.Letters()) {
-          auto it = std::find(unused.begin(), unused.end(), letter);
-          if (it != unused.end()) unused.erase(it);
-          else pool.push_back(letter);
-        }
-      }
-    }
-  }
-
-  // The wheel's own stream, so its order does not depend on (or disturb) the shared
-  // generator's draws.
-  for (const auto& letter : Corvane::Utils::ArrayUtils::Shuffle(pool, kiln::Random::Stream(kWheelStream)))
-    Characters.push_back(letter);
 }
 
 bool LevelInfo::IsComplete() const {
@@ -258,40 +182,9 @@ void LevelInfo::SetSavedLevelInfo(LevelType type, const std::string& language, c
   kiln::PlayerPrefs::SetString(PlayerPrefsKeys::SavedLevelInfo(type, language), kiln::JsonUtility::ToJson(savedLevelInfo));
 }
 
-void LevelInfo::CacheData() {
-  _cachedWordsLocale = Settings::PlayerSystemSettings::LocaleName();
-  // Nothing of the language cached before may answer for this one.
-  Dictionary.clear();
-  _levelsArrayJson = LevelsArray();
-  _areLevelsTakenFromResources = false;
-  LocaleLevelsSettings& config = ConfigOf(_cachedWordsLocale);
-  config.ReloadDictionary(Dictionary);
-  bool takenFromResources = true;
-  _levelsArrayJson = config.GetLevels(takenFromResources, false);
-  _areLevelsTakenFromResources = takenFromResources;
-}
-
-void LevelInfo::ReleaseCache() {
-  _cachedWordsLocale.clear();
-  Dictionary.clear();
-  _levelsArrayJson = LevelsArray();
-  _areLevelsTakenFromResources = false;
-}
-
-bool LevelInfo::IsWordInDictionary(const std::string& word) { return Dictionary.contains(word); }
-
 void LevelInfo::UpdateLevelInfo(std::vector<WordInfo> words, std::vector<std::string> characters) {
   Words = std::move(words);
   Characters = std::move(characters);
-}
-
-int LevelInfo::GetWordCount(const kiln::Json& levelObject) {
-  if (!levelObject.is_object()) return 0;
-  auto crossword = levelObject.find("crossword");
-  if (crossword == levelObject.end() || !crossword->is_object()) return 0;
-  auto list = crossword->find("list");
-  if (list == crossword->end() || !list->is_array()) return 0;
-  return ToInt(list->size());
 }
 
 int LevelInfo::SelectPreviousLevelId(int selectedLevelId, int levelsCount) {

@@ -5,13 +5,11 @@
 // text it served last (SavedLevelInfo), so a level in progress stays the same when a
 // new pack is downloaded meanwhile.
 //
-// LevelInfo also owns the run's cache of the current language's level array and
-// valid-word set, from which every level and every extra-word check is served. The
-// member name of LevelType is part of every per-level-type preference key, so the
+// Levels are read by LevelParser from the pack LevelsCache keeps for the current
+// language. The member name of LevelType is part of every per-level-type preference key, so the
 // kinds are fixed in number and name.
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/LevelsArray.h"
@@ -60,14 +58,7 @@ class LevelInfo {
   // Stores it without flushing: it reaches storage with the next flushing write.
   static void SetSavedLevelInfo(LevelType type, const std::string& language, const SavedLevelInfo& savedLevelInfo);
 
-  // Loads the current language's valid words, then its level array. Throws when the
-  // language has no levels config.
-  static void CacheData();
-  // Exact membership in the cached valid words; pass the word in lower case.
-  static bool IsWordInDictionary(const std::string& word);
   void UpdateLevelInfo(std::vector<WordInfo> words, std::vector<std::string> characters);
-  // Elements of the object's "crossword" "list"; 0 when that cannot be read.
-  static int GetWordCount(const kiln::Json& levelObject);
   // Past the pack's end, levels repeat from its second half: id mod h + h with
   // h = count / 2 - 1; the id itself for h = 0, -1 for h = -1.
   static int SelectPreviousLevelId(int selectedLevelId, int levelsCount);
@@ -81,28 +72,15 @@ class LevelInfo {
   // a small pack) or a partial one is not.
   bool IsComplete() const;
 
-  // The cache's state, for the pack code and tests.
-  static const std::string& CachedWordsLocale() { return _cachedWordsLocale; }
-  static const LevelsArray& CachedLevels() { return _levelsArrayJson; }
-  static bool AreLevelsTakenFromResources() { return _areLevelsTakenFromResources; }
-  // Forgets the cache, so the next level loads its language afresh.
-  static void ReleaseCache();
-
-  // The valid words of the cached language, lower case.
-  static inline std::unordered_set<std::string> Dictionary;
 
  private:
   void Build();
-  // Fills the level from an object; throws when the object cannot be read.
-  void ParseLevelJsonNode(const kiln::Json& levelObject, const std::string& levelSource);
   // The built-in pack's level for this number; false when it is not complete.
   bool ParseBuiltInLevel();
   void Fail(const std::string& what) const;
 
   int levelId_ = 0;
 
-  static inline std::string _cachedWordsLocale;
-  static inline LevelsArray _levelsArrayJson;
   static inline bool _areLevelsTakenFromResources = false;
 };
 

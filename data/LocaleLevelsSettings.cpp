@@ -7,12 +7,14 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -37,23 +39,6 @@ LocaleLevelsSettings* FindConfig(const std::string& locale) {
   if (GameSettings::IsNull()) return nullptr;
   return GameSettings::Instance().LevelsSettings.Get(locale);
 }
-
-std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
-    return std::nullopt;
-  }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return std::nullopt;
-  }
-  return std::move(out).str();
-}
-
-bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Clears the loading flag of the language when the download ends in any way,
 // including a stop of its job list, so a later refresh can try again.
@@ -185,7 +170,7 @@ void LocaleLevelsSettings::OnLoadEnd(const std::string& url, const std::set<std:
   }
   if (ForceUpdate) ResetCurrentLevels();
   if (_locale == PlayerSystemSettings::LocaleName())
-    kiln::GuardedCall(Tag, [] { Corvane::Models::Data::LevelInfo::CacheData(); });
+    kiln::GuardedCall(Tag, [] { Corvane::Models::Data::LevelsCache::CacheData(); });
   _dataIsLoading = false;
   // The remembered URLs decide which files are used; a crash before the next
   // flushing write must not download the archive again nor forget which one it was.
@@ -209,7 +194,7 @@ LevelsArray LocaleLevelsSettings::GetLevels(bool& takenFromResources, bool fromR
     std::string source = LastLoadedLevelsUrl();
     if (UsesDownloadedFile(source, file)) {
       std::string error;
-      if (auto text = ReadFile(file, error)) {
+      if (auto text = kiln::ReadFile(file, &error)) {
         if (auto levels = LevelsArray::Parse(std::move(*text), &error)) {
           takenFromResources = false;
           return std::move(*levels);
@@ -229,12 +214,12 @@ LevelsArray LocaleLevelsSettings::GetLevels(bool& takenFromResources, bool fromR
   return {};
 }
 
-void LocaleLevelsSettings::ReloadDictionary(std::unordered_set<std::string>& set) {
+void LocaleLevelsSettings::ReloadDictionary(WordSet& set) {
   fs::path file = DictionaryFilePath();
   std::string source = LastLoadedDictionaryUrl();
   if (UsesDownloadedFile(source, file)) {
     std::string error;
-    if (auto text = ReadFile(file, error)) {
+    if (auto text = kiln::ReadFile(file, &error)) {
       AddWordsToDictionary(set, *text);
       return;
     }
@@ -248,38 +233,9 @@ void LocaleLevelsSettings::ReloadDictionary(std::unordered_set<std::string>& set
   AddWordsToDictionary(set, text ? *text : std::string());
 }
 
-void LocaleLevelsSettings::AddWordsToDictionary(std::unordered_set<std::string>& set, std::string_view text) {
-  set.clear();
-  set.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::string word;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    while (!line.empty() && IsAsciiBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsAsciiBlank(line.back())) line.remove_suffix(1);
-    if (line.empty()) continue;
-    bool ascii = true;
-    for (char c : line)
-      if (static_cast<unsigned char>(c) >= 0x80) {
-        ascii = false;
-        break;
-      }
-    if (ascii) {
-      // The common case, byte by byte; the same result as the Unicode mapping.
-      word.assign(line);
-      for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    } else {
-      // Other blanks (no-break space, ...) and case in the Unicode way.
-      word = kiln::Text::ToLower(kiln::Text::Trim(line));
-      if (word.empty()) continue;
-    }
-    set.insert(word);
-  }
-  if (set.empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(_locale, LastLoadedDictionaryUrl());
+void LocaleLevelsSettings::AddWordsToDictionary(WordSet& set, std::string_view text) {
+  set.Assign(text);
+  if (set.Empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(_locale, LastLoadedDictionaryUrl());
 }
 
 void LocaleLevelsSettings::ResetCurrentSimpleLevel() {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unordered_set>
 
 #include "data/LevelsArray.h"
+#include "data/WordSet.h"
 #include "data/settings/BaseRemoteConfigSettings.h"
 #include "engine/Routine.h"
 
@@ -56,10 +56,9 @@ class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSetti
   LevelsArray GetLevels(bool fromResource);
   LevelsArray GetLevels(bool& takenFromResources, bool fromResource);
   // Refills the set with the language's valid words, lower case.
-  void ReloadDictionary(std::unordered_set<std::string>& set);
-  // Fills the set from a word list: one word a line, blanks around it ignored, empty
-  // lines skipped. Reports an empty result.
-  void AddWordsToDictionary(std::unordered_set<std::string>& set, std::string_view text);
+  void ReloadDictionary(WordSet& set);
+  // Fills the set from a word list (WordSet::Assign). Reports an empty result.
+  void AddWordsToDictionary(WordSet& set, std::string_view text);
 
   // Forget the language's served level texts and unfinished crosswords, so the next
   // level is served from the pack again; also that language's quest delay start and

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace kiln {
@@ -53,12 +54,6 @@ std::optional<fs::path> Locate(std::string_view path) {
     if (fs::is_regular_file(candidate, ec)) return candidate;
   }
   return std::nullopt;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace Corvane::Utils {
@@ -73,9 +74,9 @@ std::optional<std::string> FileHelper::GetText(std::string_view name) {
   const std::string path = FilePath(name);
   std::error_code ec;
   if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("[FileHelper] Cannot read " + path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = kiln::ReadFile(path);
+  if (!text) throw std::runtime_error("[FileHelper] Cannot read " + path);
+  return text;
 }
 
 }  // namespace Corvane::Utils

@@ -9,6 +9,7 @@
 #include "commerce/placements/Placements.h"
 #include "commerce/store/PurchasesController.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
@@ -67,6 +68,7 @@ using Corvane::Audio::AudioController;
 using Corvane::Dialogs::DialogsManager;
 using Corvane::Models::PlayerItem;
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::PlayerGameProgress;
 using Corvane::Models::Data::PlayerInventory;
 using Corvane::Models::Data::Settings::GameSettings;
@@ -676,7 +678,7 @@ SelectWordResult GameScreenController::CheckSelectedWord(CurrentWordController& 
   }
   if (board && board->OnWordSelected(currentWordController)) return SelectWordResult::Correct;
   if (kiln::Text::Utf16Length(word) < static_cast<size_t>(Consts::MinExtraWordLength) ||
-      !LevelInfo::IsWordInDictionary(word)) {
+      !LevelsCache::IsWordInDictionary(word)) {
     currentWordController.ReleaseCharacters(SelectWordResult::Wrong);
     return SelectWordResult::Wrong;
   }

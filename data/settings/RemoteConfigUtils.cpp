@@ -71,11 +71,7 @@ void RemoteConfigUtils::SaveFile(const std::string& key, const std::string& text
 std::string RemoteConfigUtils::GetFile(const std::string& key) {
   auto file = FileOf(key);
   if (!file) return {};
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return kiln::ReadFile(*file).value_or(std::string());
 }
 
 void RemoteConfigUtils::DeleteFile(const std::string& key) {

@@ -9,11 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/platform/AudioOutput.h"
+#include "engine/platform/FrameTimes.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/platform/Window.h"
-#include "engine/render/PixelBuffer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -47,13 +48,10 @@ float FrontEnd::ReferenceScale() {
 
 int FrontEnd::Run(Engine& engine) {
   std::unique_ptr<ScriptRunner> script;
-  UiRenderer renderer;
-  PixelBuffer frame;
-  auto render = [&] {
-    if (frame.Width() != Screen::Width() || frame.Height() != Screen::Height())
-      frame.Resize(Screen::Width(), Screen::Height());
-    renderer.Render(frame);
-  };
+  // Screenshots are drawn on the software back end at the screen's size, with or
+  // without a window; their textures are kept from one screenshot to the next.
+  SoftwareCanvas shotCanvas;
+  std::unique_ptr<UiRenderer> shotRenderer;
   if (!options_.script.empty()) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -63,8 +61,17 @@ int FrontEnd::Run(Engine& engine) {
     }
     ScriptRunner::Host host;
     host.screenshot = [&](const std::string& path, std::string& why) {
-      render();
-      return PngFile::Save(frame, path, why);
+      if (shotCanvas.Width() != Screen::Width() || shotCanvas.Height() != Screen::Height() || !shotRenderer) {
+        shotRenderer.reset();
+        if (!shotCanvas.Resize(Screen::Width(), Screen::Height())) {
+          why = "no picture to draw into";
+          return false;
+        }
+        shotRenderer = std::make_unique<UiRenderer>(shotCanvas.Renderer());
+      }
+      shotRenderer->Invalidate();
+      shotRenderer->Render();
+      return PngFile::Save(shotCanvas.Picture(), path, why);
     };
     host.toScreen = [](Vector2 p) {
       float s = ReferenceScale();
@@ -74,6 +81,9 @@ int FrontEnd::Run(Engine& engine) {
   }
 
   std::unique_ptr<Window> window;
+  std::unique_ptr<UiRenderer> windowRenderer;
+  FrameTimes frameTimes;
+  const auto started = std::chrono::steady_clock::now();
   // Sound only with a window: headless runs stay silent, the sources record their plays.
   std::unique_ptr<AudioOutput> audio;
   if (options_.headless) {
@@ -88,6 +98,7 @@ int FrontEnd::Run(Engine& engine) {
     }
     // With a window, links the game opens go to the desktop's browser or mail program.
     UrlHandler::SetOpener(UrlHandler::OpenOnDesktop);
+    windowRenderer = std::make_unique<UiRenderer>(window->Renderer());
     audio = std::make_unique<AudioOutput>();
     if (!audio->Open(error)) {
       Log::Info("[FrontEnd] " + error + ": the game runs without sound");
@@ -114,6 +125,7 @@ int FrontEnd::Run(Engine& engine) {
       last = now;
       dt = std::min(real, kLongestFrame);
     }
+    auto workStart = std::chrono::steady_clock::now();
     if (window) {
       window->PumpEvents(engine);
       if (window->Closed()) break;
@@ -133,8 +145,15 @@ int FrontEnd::Run(Engine& engine) {
     }
     if (audio) audio->Update();
     if (window) {
-      render();
-      window->Present(frame);
+      if (window->TakeRedrawRequest()) windowRenderer->Invalidate();
+      // An unchanged frame is not drawn again: the window keeps showing the last one.
+      bool drawn = windowRenderer->Render();
+      if (drawn) window->Present();
+      if (options_.frameTimes) {
+        auto end = std::chrono::steady_clock::now();
+        frameTimes.Add(std::chrono::duration<double>(end - workStart).count(), drawn,
+                       std::chrono::duration<double>(end - started).count());
+      }
     }
   }
   int code = kOk;

@@ -43,6 +43,7 @@ bool LanguageCode(const std::string& code) {
 const char* FrontEndOptions::Usage() {
   return "usage: runeleaf [--headless] [--fixed-dt SECONDS] [--run-seconds S] [--script FILE]\n"
          "                [--data-dir DIR] [--assets DIR] [--language CODE] [--seed N]\n"
+         "                [--frame-times]\n"
          "  --headless         run the frame loop without a window\n"
          "  --fixed-dt S       every frame advances S seconds (default: the real clock)\n"
          "  --run-seconds S    stop after S seconds of game time\n"
@@ -50,7 +51,8 @@ const char* FrontEndOptions::Usage() {
          "  --data-dir DIR     where the game keeps its files\n"
          "  --assets DIR       the built-in assets folder\n"
          "  --language CODE    the device language for a first start (en, ru, de, fr, es, pt, it)\n"
-         "  --seed N           seed the random draws (0 to 4294967295) to replay a logged session\n";
+         "  --seed N           seed the random draws (0 to 4294967295) to replay a logged session\n"
+         "  --frame-times      log the frame times (median and longest) every 10 seconds\n";
 }
 
 bool FrontEndOptions::Parse(int argc, const char* const* argv, FrontEndOptions& o, std::string& error) {
@@ -76,6 +78,8 @@ bool FrontEndOptions::Parse(int argc, const char* const* argv, FrontEndOptions& 
     };
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--frame-times") {
+      o.frameTimes = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--fixed-dt" || arg == "--run-seconds") {

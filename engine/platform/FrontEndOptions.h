@@ -9,6 +9,8 @@ namespace kiln {
 struct FrontEndOptions {
   bool headless = false;
   bool help = false;
+  // Logs the window's frame times (median and longest) every 10 s.
+  bool frameTimes = false;
   // Seconds per frame; 0 runs on the real clock.
   float fixedDt = 0;
   // How long to run; below 0 runs until the script ends or the window closes (headless

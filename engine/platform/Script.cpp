@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "engine/Text.h"
+
+#include "engine/Files.h"
 
 namespace kiln {
 namespace {
@@ -85,14 +86,12 @@ bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std:
     error = path + ": is a folder, not a script file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = ReadFile(path);
+  if (!text) {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!Parse(text.str(), out, error)) {
+  if (!Parse(*text, out, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -13,7 +13,6 @@
 namespace kiln {
 
 Window::~Window() {
-  if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -38,11 +37,17 @@ bool Window::Open(const std::string& title, Vector2 reference, std::string& erro
     error = std::string("the window cannot open: ") + SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("no renderer for the window: ") + SDL_GetError();
     return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::Info(std::string("[Window] drawing with SDL's ") + (info.name ? info.name : "?") + " renderer" +
+              (software_ ? " (software)" : ""));
   }
   float ddpi = 0;
   if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
@@ -81,6 +86,10 @@ void Window::Handle(const SDL_Event& e, Engine& engine) {
         width_ = std::max(1, e.window.data1);
         height_ = std::max(1, e.window.data2);
         Screen::Set(width_, height_, Screen::Dpi());
+        redraw_ = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        redraw_ = true;
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
         focused_ = false;
         engine.SetApplicationPaused(true);
@@ -125,23 +134,14 @@ void Window::Handle(const SDL_Event& e, Engine& engine) {
   }
 }
 
-void Window::Present(const PixelBuffer& picture) {
-  if (!renderer_) return;
-  if (!texture_ || textureW_ != picture.Width() || textureH_ != picture.Height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.Width(),
-                                 picture.Height());
-    textureW_ = picture.Width();
-    textureH_ = picture.Height();
-    if (!texture_) {
-      Log::Error(std::string("[Window] no texture for the picture: ") + SDL_GetError());
-      return;
-    }
-  }
-  SDL_UpdateTexture(texture_, nullptr, picture.Data(), picture.Width() * 4);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+void Window::Present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool Window::TakeRedrawRequest() {
+  bool asked = redraw_;
+  redraw_ = false;
+  return asked;
 }
 
 }  // namespace kiln

@@ -1,6 +1,6 @@
 #pragma once
-// The game's window (SDL2): portrait, resizable, showing the software renderer's
-// picture. It turns the device's input into the engine's: the mouse into pointer
+// The game's window (SDL2): portrait, resizable, drawn through SDL's 2D renderer
+// (its accelerated back end where the machine has one, else the software one). It turns the device's input into the engine's: the mouse into pointer
 // kMouse (hovering without a press), touches into pointers 0, 1, ... , Escape (and
 // the platform's back key) into the back key. Its size is the engine's screen.
 // Losing focus pauses the application and regaining it resumes; closing the window
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/render/PixelBuffer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,8 +36,15 @@ class Window {
   // Translates one event (the pump calls this; tests feed events through it).
   void Handle(const SDL_Event& event, Engine& engine);
   bool Closed() const { return closed_; }
-  // Shows the picture, stretched to the window.
-  void Present(const PixelBuffer& picture);
+  // What the frame is drawn through; null until the window is open.
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // Whether the renderer is SDL's software one.
+  bool Software() const { return software_; }
+  // Shows what was drawn since the last call.
+  void Present();
+  // True once after the system asked for the picture again (the window was shown,
+  // uncovered or resized), so the next frame is drawn even if nothing changed.
+  bool TakeRedrawRequest();
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -48,9 +54,8 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureW_ = 0, textureH_ = 0;
   int width_ = 0, height_ = 0;
+  bool software_ = false, redraw_ = true;
   bool closed_ = false, focused_ = true, mouseDown_ = false, videoStarted_ = false;
   std::map<long long, int> touches_;
 };

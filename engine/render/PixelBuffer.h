@@ -1,7 +1,6 @@
 #pragma once
-// An RGBA image in memory, rows top to bottom, that the software renderer draws
-// into and the window and screenshots show. Every write goes through the clip
-// rectangle and blends "source over" with straight (not premultiplied) alpha.
+// An RGBA image in memory, rows top to bottom, straight (not premultiplied) alpha:
+// what a screenshot holds and PNG files read and write.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +14,7 @@ struct PixelRect {
   int yMax() const { return y + height; }
   bool Empty() const { return width <= 0 || height <= 0; }
   PixelRect Intersect(const PixelRect& o) const;
+  bool operator==(const PixelRect&) const = default;
 };
 
 class PixelBuffer {
@@ -29,25 +29,14 @@ class PixelBuffer {
   uint8_t* MutableData() { return pixels_.data(); }
 
   void Resize(int width, int height);
-  // Fills the whole buffer, ignoring the clip.
+  // Fills the whole buffer.
   void Clear(Color color);
-
-  // Writes outside it are dropped; Reset makes the whole buffer drawable again.
-  const PixelRect& Clip() const { return clip_; }
-  void SetClip(const PixelRect& clip);
-  void ResetClip() { clip_ = {0, 0, width_, height_}; }
-
-  // Blends `color` with its alpha times `coverage` (0..1) over one pixel.
-  void Blend(int x, int y, Color color, float coverage = 1);
-  // Blends `color` over the pixels x0 <= x < x1 of row y: the fast path for the
-  // insides of shapes.
-  void BlendSpan(int y, int x0, int x1, Color color);
+  // Clear outside the buffer.
   Color At(int x, int y) const;
 
  private:
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
-  PixelRect clip_;
 };
 
 }  // namespace kiln

@@ -13,13 +13,8 @@ namespace kiln {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-constexpr size_t kMaxCachedRuns = 1024;
 
 int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
-
-std::string CacheKey(const std::string& text, int size, bool bold, bool italic) {
-  return std::to_string(size) + (bold ? "b" : "") + (italic ? "i" : "") + "|" + text;
-}
 
 // Splits a run into words, each keeping its trailing spaces, so wrapping can break
 // after a space and measure what stays on the line.
@@ -56,7 +51,6 @@ TextRenderer::TextRenderer() {
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, s] : runs_) SDL_FreeSurface(s);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 }
@@ -82,42 +76,13 @@ Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, bool bold,
   return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
 }
 
-SDL_Surface* TextRenderer::Rendered(const std::string& text, int pixelSize, bool bold, bool italic) {
-  std::string key = CacheKey(text, pixelSize, bold, italic);
-  if (auto it = runs_.find(key); it != runs_.end()) return it->second;
-  TTF_Font* font = Font(pixelSize, bold, italic);
-  if (!font) return nullptr;
-  SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (raw) SDL_FreeSurface(raw);
-  if (runs_.size() >= kMaxCachedRuns) {
-    for (auto& [k, old] : runs_) SDL_FreeSurface(old);
-    runs_.clear();
-  }
-  runs_[key] = s;
-  return s;
-}
-
-void TextRenderer::Blit(PixelBuffer& target, SDL_Surface* s, int x0, int y0, Color color) {
-  if (!s) return;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      uint32_t a = row[x] >> 24;
-      if (a) target.Blend(x0 + x, y0 + y, color, static_cast<float>(a) / 255.0f);
-    }
-  }
-  SDL_UnlockSurface(s);
-}
-
-void TextRenderer::Draw(PixelBuffer& target, const std::vector<TextRun>& runs, const Rect& box, float pixelsPerUnit,
-                        TextAlignment alignment, float alpha) {
-  if (!available_ || runs.empty() || alpha <= 0) return;
+SDL_Surface* TextRenderer::Render(const std::vector<TextRun>& runs, float maxWidthPixels, float pixelsPerUnit,
+                                  TextAlignment alignment, bool white) {
+  if (!available_ || runs.empty()) return nullptr;
   // Lay the runs out in lines, wrapping at spaces where a line outgrows the box.
   std::vector<std::vector<Piece>> lines(1);
   std::vector<int> widths(1, 0);
-  float maxWidth = std::max(1.0f, box.width);
+  float maxWidth = std::max(1.0f, maxWidthPixels);
   for (const TextRun& run : runs) {
     if (run.text == "\n") {
       lines.emplace_back();
@@ -128,7 +93,6 @@ void TextRenderer::Draw(PixelBuffer& target, const std::vector<TextRun>& runs, c
     for (const std::string& word : Words(run.text)) {
       int w = static_cast<int>(Measure(word, px, run.bold, run.italic).x);
       if (widths.back() > 0 && widths.back() + w > maxWidth) {
-        // The trailing space of the line's last word no longer counts.
         lines.emplace_back();
         widths.push_back(0);
       }
@@ -140,29 +104,42 @@ void TextRenderer::Draw(PixelBuffer& target, const std::vector<TextRun>& runs, c
   auto lineSkip = [&](const TextRun& look, int px) { return static_cast<int>(Measure("", px, look.bold, look.italic).y); };
   int emptyLine = lineSkip(runs[0], Clamp(static_cast<int>(std::lround(runs[0].size * pixelsPerUnit)), 1, 512));
   std::vector<int> heights;
-  int total = 0;
-  for (auto& line : lines) {
-    int h = line.empty() ? emptyLine : 0;
-    for (auto& p : line) h = std::max(h, lineSkip(p.look, p.pixelSize));
+  int total = 0, widest = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int h = lines[i].empty() ? emptyLine : 0;
+    for (auto& p : lines[i]) h = std::max(h, lineSkip(p.look, p.pixelSize));
     heights.push_back(h);
     total += h;
+    widest = std::max(widest, widths[i]);
   }
+  if (widest <= 0 || total <= 0) return nullptr;
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, widest, total, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, 0);
   int column = static_cast<int>(alignment) % 3;  // left, centre, right
-  int row = static_cast<int>(alignment) / 3;     // top, middle, bottom
-  float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.y + box.height - total;
+  int y = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - widths[i]) / 2 : box.xMax() - widths[i];
+    int x = column == 0 ? 0 : column == 1 ? (widest - widths[i]) / 2 : widest - widths[i];
     for (auto& p : lines[i]) {
-      Color c = p.look.color;
-      c.a *= alpha;
-      // Runs of a smaller size sit at the bottom of the line.
-      int h = lineSkip(p.look, p.pixelSize);
-      Blit(target, Rendered(p.text, p.pixelSize, p.look.bold, p.look.italic), static_cast<int>(std::lround(x)),
-           static_cast<int>(std::lround(y + heights[i] - h)), c);
+      TTF_Font* font = Font(p.pixelSize, p.look.bold, p.look.italic);
+      Color c = white ? Color::White() : p.look.color;
+      auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+      SDL_Surface* glyphs =
+          font ? TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)})
+               : nullptr;
+      if (glyphs) {
+        // Runs of a smaller size sit at the bottom of the line. Pieces do not
+        // overlap, so each is copied as it is, alpha and all.
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, y + heights[i] - lineSkip(p.look, p.pixelSize), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, block, &at);
+        SDL_FreeSurface(glyphs);
+      }
       x += p.width;
     }
     y += heights[i];
   }
+  return block;
 }
 
 }  // namespace kiln

@@ -1,10 +1,15 @@
 #include "engine/render/UiRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -14,7 +19,7 @@
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/render/BoundingRect.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RichTextRuns.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,9 +33,24 @@
 
 namespace kiln {
 
+// Where an object's local points land in the world, built down the hierarchy as it is
+// walked, the engine's own rule (world = rotation * (lossy scale x local) + position)
+// without walking every object's parents again for every point.
+struct WorldTransform {
+  Quaternion rotation;
+  Vector3 scale{1, 1, 1};
+  Vector3 position;
+  Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
+  WorldTransform Child(const Transform& t) const {
+    return {rotation * t.LocalRotation(), Vector3::Scale(scale, t.LocalScale()), Apply(t.LocalPosition())};
+  }
+  static WorldTransform Of(const Transform& t) { return {t.Rotation(), t.LossyScale(), t.Position()}; }
+};
+
 struct UiRenderer::State {
   float alpha = 1;
   PixelRect clip;
+  WorldTransform parent;  // of the walked object's parent
 };
 
 struct UiRenderer::Batch {
@@ -41,9 +61,62 @@ struct UiRenderer::Batch {
   Ref<Component> component;
 };
 
+// One thing to draw, in output pixels. Plain values only, so that two frames'
+// lists compare member by member.
+struct UiRenderer::Command {
+  enum Kind { kRoundedRect, kEllipse, kPie, kConvex, kStroke, kTexture, kSliced, kTexturedQuad, kLabel };
+  int kind = kRoundedRect;
+  PixelRect clip;
+  Rect rect;                 // the shape's bounds, or where the texture goes
+  Rect source{0, 0, 1, 1};   // the part of the texture shown, as fractions of it
+  float a = 0, b = 0;        // radius; or start and sweep in degrees; or stroke width
+  Color color, color2;       // colour or tint; a stroke's end colour
+  uint32_t first = 0, count = 0;  // the points (convex shapes, strokes, quads)
+  const void* resource = nullptr;  // SpriteTexture or LabelTexture
+  uint64_t version = 0;
+  bool operator==(const Command&) const = default;
+};
+
+struct UiRenderer::SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in texture pixels
+  PixelBuffer pixels;  // kept for prepared copies on the software back end
+  // Scaled and tinted copies by width, height and tint.
+  std::map<std::tuple<int, int, uint32_t>, SDL_Texture*> prepared;
+  ~SpriteTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, t] : prepared) SDL_DestroyTexture(t);
+  }
+};
+
+// A label's text as one texture, with what it was made from.
+struct UiRenderer::LabelTexture {
+  std::string text;
+  bool richText = false;
+  float fontSize = 0, pixelsPerUnit = 0;
+  int width = 0;  // the box, pixels
+  FontStyles style = FontStyles::Normal;
+  TextAlignment alignment = TextAlignment::TopLeft;
+  Color color;       // only compared when the runs have colours of their own
+  bool baked = false;  // the runs' colours are in the pixels, else white glyphs
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  uint64_t version = 0, lastUsed = 0;
+  ~LabelTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+
+// A colour as four bytes, for cache keys.
+uint32_t Packed(Color c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(math::Clamp01(v) * 255)); };
+  return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
 // Roots that are not canvases sort over canvases of the same layer and order, so a
 // world line or effect is not hidden behind the UI it belongs to.
 constexpr int kWorldRoot = 1 << 20;
@@ -57,18 +130,47 @@ bool LooksRound(const std::string& name) {
 
 bool Enabled(const Component& c) { return c.Enabled() && IsAlive(&c); }
 
-bool UnderCanvas(const GameObject& go) {
-  for (const GameObject* o = &go; o; o = o->Parent())
-    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return true;
-  return false;
+// What the renderer does with a component, by its most derived type: found once per
+// type by casting, then looked up, since casting every component of the scene every
+// frame is most of an unchanged frame's cost.
+enum class Role { kOther, kGraphic, kCanvasGroup, kMask, kCanvas, kLine, kParticles, kSkeleton };
+
+Role RoleOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const std::type_info* type = &typeid(c);
+  if (auto it = roles.find(type); it != roles.end()) return it->second;
+  Component* p = const_cast<Component*>(&c);
+  Role role = dynamic_cast<Graphic*>(p)             ? Role::kGraphic
+              : dynamic_cast<CanvasGroup*>(p)       ? Role::kCanvasGroup
+              : dynamic_cast<Mask*>(p)              ? Role::kMask
+              : dynamic_cast<Canvas*>(p)            ? Role::kCanvas
+              : dynamic_cast<LineRenderer*>(p)      ? Role::kLine
+              : dynamic_cast<ParticleSystem*>(p)    ? Role::kParticles
+              : dynamic_cast<SkeletonAnimation*>(p) ? Role::kSkeleton
+                                                    : Role::kOther;
+  roles.emplace(type, role);
+  return role;
 }
 
-template <class T>
-void CollectAll(GameObject& go, std::vector<T*>& out) {
+// The enabled lines, particle systems and skeletons of the active objects that no
+// enabled canvas holds, in hierarchy order.
+void CollectWorld(GameObject& go, bool underCanvas, std::vector<LineRenderer*>& lines,
+                  std::vector<Component*>& effects) {
   if (!go.ActiveSelf()) return;
-  for (auto* t : go.GetComponents<T>())
-    if (Enabled(*t)) out.push_back(t);
-  for (auto& child : go.Children()) CollectAll(*child, out);
+  for (auto& component : go.Components()) {
+    Component* c = component.get();
+    if (!Enabled(*c)) continue;
+    if (RoleOf(*c) == Role::kCanvas) underCanvas = true;
+  }
+  if (!underCanvas)
+    for (auto& component : go.Components()) {
+      Component* c = component.get();
+      if (!Enabled(*c)) continue;
+      Role role = RoleOf(*c);
+      if (role == Role::kLine) lines.push_back(static_cast<LineRenderer*>(c));
+      else if (role == Role::kParticles || role == Role::kSkeleton) effects.push_back(c);
+    }
+  for (auto& child : go.Children()) CollectWorld(*child, underCanvas, lines, effects);
 }
 
 std::vector<GameObject*> AllRoots() {
@@ -107,7 +209,38 @@ Color Times(Color c, float alpha) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() : text_(std::make_unique<TextRenderer>()) {}
+// A rounded rectangle or disc of one size and colour, its smoothed edge in the
+// alpha. The colour is in the pixels rather than a colour mod: SDL's software back
+// end blends a modulated texture several times slower.
+struct UiRenderer::ShapeTexture {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastUsed = 0;
+  ~ShapeTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_Texture* UiRenderer::Shape(bool ellipse, int width, int height, float radius, Color color) {
+  auto key = std::make_tuple(ellipse ? 1 : 0, width, height, ellipse ? 0 : static_cast<int>(std::lround(radius * 4)),
+                             Packed(color));
+  auto& slot = shapes_[key];
+  if (!slot) {
+    slot = std::make_unique<ShapeTexture>();
+    if (SDL_Surface* mask = Painter::ShapeMask(ellipse, width, height, radius, color)) {
+      slot->texture = SDL_CreateTextureFromSurface(renderer_, mask);
+      if (slot->texture) SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(mask);
+    }
+  }
+  slot->lastUsed = frame_;
+  return slot->texture;
+}
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<TextRenderer>()) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 UiRenderer::~UiRenderer() = default;
 
 std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
@@ -122,33 +255,111 @@ std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
 }
 
 bool UiRenderer::SpansWidth(const Rect& r) const {
-  return r.x <= 0.5f && r.xMax() >= static_cast<float>(target_->Width()) - 0.5f;
+  return r.x <= 0.5f && r.xMax() >= static_cast<float>(width_) - 0.5f;
 }
 
-Vector2 UiRenderer::ToBuffer(Vector3 world) const { return {world.x * sx_, (screenHeight_ - world.y) * sy_}; }
+Vector2 UiRenderer::ToOutput(Vector3 world) const { return {world.x * sx_, (screenHeight_ - world.y) * sy_}; }
 
-const PixelBuffer* UiRenderer::Texture(const std::string& name) {
+const UiRenderer::SpriteTexture* UiRenderer::Sprite(const std::string& name) {
   if (name.empty()) return nullptr;
-  auto it = textures_.find(name);
-  if (it == textures_.end()) {
-    std::optional<PixelBuffer> loaded;
-    if (auto bytes = Resources::LoadBytes(name + ".png")) loaded = PngFile::Decode(*bytes, "sprite " + name);
-    it = textures_.emplace(name, std::move(loaded)).first;
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) {
+    std::unique_ptr<SpriteTexture> made;
+    if (auto bytes = Resources::LoadBytes(name + ".png"))
+      if (auto image = PngFile::Decode(*bytes, "sprite " + name)) {
+        made = std::make_unique<SpriteTexture>();
+        made->width = image->Width();
+        made->height = image->Height();
+        made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made->width,
+                                          made->height);
+        if (made->texture) {
+          SDL_UpdateTexture(made->texture, nullptr, image->Data(), made->width * 4);
+          SDL_SetTextureBlendMode(made->texture, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
+          if (software_) made->pixels = std::move(*image);
+        } else {
+          Log::Error("[UiRenderer] no texture for sprite " + name + ": " + SDL_GetError());
+          made.reset();
+        }
+      }
+    it = sprites_.emplace(name, std::move(made)).first;
   }
-  return it->second ? &*it->second : nullptr;
+  return it->second.get();
 }
 
-void UiRenderer::Render(PixelBuffer& target) {
-  target_ = &target;
-  target.ResetClip();
-  target.Clear(background);
+// SDL's software back end scales and blends in one slow pass, and blends a tinted
+// texture several times slower than a plain one; a large sprite drawn at one size
+// and tint frame after frame (a background) is scaled and tinted once into a texture
+// of its own, so each frame is a plain copy (an opaque result is not even blended).
+SDL_Texture* UiRenderer::Prepared(const SpriteTexture& sprite, int width, int height, Color tint) {
+  constexpr int kMinPixels = 128 * 128;
+  constexpr size_t kKeptPerSprite = 4;
+  if (!software_ || sprite.pixels.Width() <= 0 || width <= 0 || height <= 0 || width * height < kMinPixels ||
+      width > 8192 || height > 8192)
+    return nullptr;
+  auto& cache = const_cast<SpriteTexture&>(sprite).prepared;
+  auto key = std::make_tuple(width, height, Packed(tint));
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= kKeptPerSprite) {
+    for (auto& [size, t] : cache) SDL_DestroyTexture(t);
+    cache.clear();
+  }
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.pixels.Data()), sprite.width,
+                                                         sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* made = nullptr;
+  bool stretched = from && to &&
+                   (width == sprite.width && height == sprite.height
+                        ? SDL_BlitSurface(from, nullptr, to, nullptr) == 0
+                        : SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0);
+  if (from) SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  if (stretched) {
+    const int mr = static_cast<int>(std::lround(math::Clamp01(tint.r) * 255)),
+              mg = static_cast<int>(std::lround(math::Clamp01(tint.g) * 255)),
+              mb = static_cast<int>(std::lround(math::Clamp01(tint.b) * 255)),
+              ma = static_cast<int>(std::lround(math::Clamp01(tint.a) * 255));
+    bool opaque = true;
+    SDL_LockSurface(to);
+    for (int y = 0; y < height; ++y) {
+      auto* p = static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch);
+      for (int x = 0; x < width; ++x, p += 4) {
+        p[0] = static_cast<uint8_t>(p[0] * mr / 255);
+        p[1] = static_cast<uint8_t>(p[1] * mg / 255);
+        p[2] = static_cast<uint8_t>(p[2] * mb / 255);
+        p[3] = static_cast<uint8_t>(p[3] * ma / 255);
+        opaque = opaque && p[3] == 255;
+      }
+    }
+    SDL_UnlockSurface(to);
+    made = SDL_CreateTextureFromSurface(renderer_, to);
+    if (made) SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  if (made) cache[key] = made;
+  return made;
+}
+
+UiRenderer::Command& UiRenderer::Push(int kind, const State& state) {
+  Command& c = commands_.emplace_back();
+  c.kind = kind;
+  c.clip = state.clip;
+  return c;
+}
+
+bool UiRenderer::Render() {
+  if (!renderer_) return false;
+  ++frame_;
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ <= 0 || height_ <= 0) return false;
   float sw = static_cast<float>(std::max(1, Screen::Width())), sh = static_cast<float>(std::max(1, Screen::Height()));
-  sx_ = static_cast<float>(target.Width()) / sw;
-  sy_ = static_cast<float>(target.Height()) / sh;
+  sx_ = static_cast<float>(width_) / sw;
+  sy_ = static_cast<float>(height_) / sh;
   screenHeight_ = sh;
+  commands_.clear();
+  points_.clear();
 
   std::vector<Batch> batches;
-  State whole{1, target.Clip()};
+  State whole{1, PixelRect{0, 0, width_, height_}};
   int rootIndex = 0;
   for (Canvas* canvas : RootCanvasesInOrder()) {
     canvas->FitToScreen();
@@ -159,20 +370,19 @@ void UiRenderer::Render(PixelBuffer& target) {
     b.object = &canvas->GetGameObject();
     b.state = whole;
     GameObject* parent = canvas->GetGameObject().Parent();
-    if (parent) b.state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+    if (parent) {
+      b.state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+      b.state.parent = WorldTransform::Of(parent->GetTransform());
+    }
     batches.push_back(b);
   }
   // Lines, effects and skeletons that no canvas holds.
   std::vector<Component*> world;
   for (GameObject* r : AllRoots()) {
     std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-    std::vector<SkeletonAnimation*> skeletons;
-    CollectAll(*r, lines);
-    CollectAll(*r, particles);
-    CollectAll(*r, skeletons);
-    for (auto* l : lines)
-      if (!UnderCanvas(l->GetGameObject())) {
+    std::vector<Component*> effects;
+    CollectWorld(*r, false, lines, effects);
+    for (auto* l : lines) {
         Batch b;
         b.layer = SortingLayer::GetLayerValueFromName(l->sortingLayerName);
         b.order = l->sortingOrder;
@@ -182,11 +392,13 @@ void UiRenderer::Render(PixelBuffer& target) {
         b.state = whole;
         batches.push_back(b);
       }
-    world.insert(world.end(), particles.begin(), particles.end());
-    world.insert(world.end(), skeletons.begin(), skeletons.end());
+    // Particles before skeletons, as they always drew.
+    for (Component* c : effects)
+      if (RoleOf(*c) == Role::kParticles) world.push_back(c);
+    for (Component* c : effects)
+      if (RoleOf(*c) == Role::kSkeleton) world.push_back(c);
   }
-  for (Component* c : world)
-    if (!UnderCanvas(c->GetGameObject())) {
+  for (Component* c : world) {
       Batch b;
       b.root = kWorldRoot;
       b.world = true;
@@ -203,7 +415,7 @@ void UiRenderer::Render(PixelBuffer& target) {
     for (auto& b : pending) b.seq = seq++;
     order.insert(order.end(), pending.begin(), pending.end());
     std::vector<Batch> found;
-    // Drawing happens below in sorted order; this pass only discovers nested batches.
+    // Commands are made below in sorted order; this pass only discovers nested batches.
     for (auto& b : pending)
       if (!b.world && b.object) Collect(*b.object.Get(), b.state, b.root, found);
     pending = std::move(found);
@@ -216,7 +428,13 @@ void UiRenderer::Render(PixelBuffer& target) {
   });
   for (auto& b : order) {
     if (b.world) {
-      if (Component* c = b.component.Get()) DrawExtras(c->GetGameObject(), b.state);
+      if (Component* c = b.component.Get()) {
+        GameObject& go = c->GetGameObject();
+        Extras extras;
+        for (auto& component : go.Components())
+          if (Enabled(*component)) extras.Note(component.get());
+        AddExtras(WorldTransform::Of(go.GetTransform()), extras, b.state);
+      }
       continue;
     }
     GameObject* go = b.object.Get();
@@ -224,18 +442,176 @@ void UiRenderer::Render(PixelBuffer& target) {
     std::vector<Batch> ignored;
     Walk(*go, b.state, true, ignored);
   }
-  target.ResetClip();
-  target_ = nullptr;
+  if (frame_ % 120 == 0) ForgetUnused();
+
+  bool unchanged = drawn_ && width_ == lastWidth_ && height_ == lastHeight_ && background == lastBackground_ &&
+                   commands_ == lastCommands_ && points_ == lastPoints_;
+  if (unchanged) return false;
+  Execute();
+  std::swap(commands_, lastCommands_);
+  std::swap(points_, lastPoints_);
+  lastWidth_ = width_;
+  lastHeight_ = height_;
+  lastBackground_ = background;
+  drawn_ = true;
+  return true;
+}
+
+// Textures of texts and shapes not drawn for a while go: a screen that changes size
+// every frame (a scale animation) leaves a trail of them.
+void UiRenderer::ForgetUnused() {
+  constexpr uint64_t kKeepFrames = 120;
+  for (auto it = labels_.begin(); it != labels_.end();)
+    if (it->second->lastUsed + kKeepFrames < frame_) it = labels_.erase(it);
+    else ++it;
+  for (auto it = shapes_.begin(); it != shapes_.end();)
+    if (it->second->lastUsed + kKeepFrames < frame_) it = shapes_.erase(it);
+    else ++it;
+}
+
+void UiRenderer::Execute() {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Painter painter(renderer_);
+  PixelRect clip{0, 0, width_, height_};
+  auto tint = [&](SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+  };
+  auto copy = [&](SDL_Texture* t, int tw, int th, const Rect& source, const Rect& dest) {
+    SDL_Rect src{static_cast<int>(std::lround(source.x * tw)), static_cast<int>(std::lround(source.y * th)),
+                 std::max(1, static_cast<int>(std::lround(source.width * tw))),
+                 std::max(1, static_cast<int>(std::lround(source.height * th)))};
+    SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+  };
+  for (const Command& c : commands_) {
+    if (!(c.clip == clip)) {
+      painter.Flush();
+      clip = c.clip;
+      SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
+      SDL_RenderSetClipRect(renderer_, &r);
+    }
+    std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
+    switch (c.kind) {
+      case Command::kRoundedRect:
+      case Command::kEllipse: {
+        // Shapes on whole pixels come from a texture of their size with exactly
+        // smoothed edges (cheap to blend on either back end); square ones and shapes
+        // too large to keep are triangles.
+        bool ellipse = c.kind == Command::kEllipse;
+        int x = static_cast<int>(std::lround(c.rect.x)), y = static_cast<int>(std::lround(c.rect.y));
+        int w = static_cast<int>(std::lround(c.rect.xMax())) - x, h = static_cast<int>(std::lround(c.rect.yMax())) - y;
+        constexpr int kLargest = 1024;
+        SDL_Texture* t = (ellipse || c.a >= 0.5f) && w > 0 && h > 0 && w <= kLargest && h <= kLargest
+                             ? Shape(ellipse, w, h, c.a, c.color)
+                             : nullptr;
+        if (!t) {
+          if (ellipse) painter.FillEllipse(c.rect, c.color);
+          else painter.FillRoundedRect(c.rect, c.a, c.color);
+          break;
+        }
+        painter.Flush();
+        SDL_Rect dst{x, y, w, h};
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        break;
+      }
+      case Command::kPie:
+        painter.FillPie(c.rect, c.a, c.b, c.color);
+        break;
+      case Command::kConvex:
+        painter.FillConvex(pts, c.color);
+        break;
+      case Command::kStroke:
+        painter.StrokePolyline(pts, c.a, c.color, c.color2);
+        break;
+      case Command::kTexture: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        bool whole = c.source == Rect{0, 0, 1, 1};
+        int w = static_cast<int>(std::lround(c.rect.width)), h = static_cast<int>(std::lround(c.rect.height));
+        if (SDL_Texture* t = whole ? Prepared(*sprite, w, h, c.color) : nullptr) {
+          // The prepared copy lands on whole pixels, as its size was rounded.
+          SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)), w, h};
+          SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        } else {
+          tint(sprite->texture, c.color);
+          copy(sprite->texture, sprite->width, sprite->height, c.source, c.rect);
+        }
+        break;
+      }
+      case Command::kSliced: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        tint(sprite->texture, c.color);
+        // Corners keep their size (shrunk together when the rect is smaller), edges
+        // stretch one way, the middle both.
+        float tw = static_cast<float>(sprite->width), th = static_cast<float>(sprite->height);
+        float l = sprite->border[0], b = sprite->border[1], r = sprite->border[2], t = sprite->border[3];
+        float scale = std::min({1.0f, c.rect.width / std::max(1.0f, l + r), c.rect.height / std::max(1.0f, t + b)});
+        float dl = l * scale * c.a, dr = r * scale * c.a, dt = t * scale * c.a, db = b * scale * c.a;
+        dl = std::min(dl, c.rect.width / 2);
+        dr = std::min(dr, c.rect.width / 2);
+        dt = std::min(dt, c.rect.height / 2);
+        db = std::min(db, c.rect.height / 2);
+        float sx[4] = {0, l, tw - r, tw}, sy[4] = {0, t, th - b, th};
+        float dx[4] = {c.rect.x, c.rect.x + dl, c.rect.xMax() - dr, c.rect.xMax()};
+        float dy[4] = {c.rect.y, c.rect.y + dt, c.rect.yMax() - db, c.rect.yMax()};
+        for (int row = 0; row < 3; ++row)
+          for (int col = 0; col < 3; ++col) {
+            if (sx[col + 1] <= sx[col] || sy[row + 1] <= sy[row] || dx[col + 1] <= dx[col] || dy[row + 1] <= dy[row])
+              continue;
+            SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
+                         static_cast<int>(sy[row + 1] - sy[row])};
+            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_RenderCopyF(renderer_, sprite->texture, &src, &dst);
+          }
+        break;
+      }
+      case Command::kTexturedQuad: {
+        painter.Flush();
+        const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
+        SDL_Color col{byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)};
+        // Corners in order bottom left, top left, top right, bottom right.
+        const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
+        SDL_Vertex vs[4];
+        for (int i = 0; i < 4; ++i) vs[i] = {{pts[static_cast<size_t>(i)].x, pts[static_cast<size_t>(i)].y}, col, {u[i], v[i]}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(sprite->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sprite->texture, 255);
+        SDL_RenderGeometry(renderer_, sprite->texture, vs, 4, idx, 6);
+        break;
+      }
+      case Command::kLabel: {
+        painter.Flush();
+        const auto* label = static_cast<const LabelTexture*>(c.resource);
+        if (!label->texture) break;
+        tint(label->texture, c.color);
+        SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)),
+                     label->textureWidth, label->textureHeight};
+        SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  painter.Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Finds the nested canvases with their own sorting under `root`, with the alpha and
 // clip they inherit, without drawing.
 void UiRenderer::Collect(GameObject& root, const State& state, int rootIndex, std::vector<Batch>& batches) {
-  PixelBuffer* saved = target_;
-  target_ = nullptr;
+  bool saved = collecting_;
+  collecting_ = true;
   std::vector<Batch> found;
   Walk(root, state, true, found);
-  target_ = saved;
+  collecting_ = saved;
   for (auto& b : found) {
     b.root = rootIndex;
     batches.push_back(b);
@@ -244,53 +620,71 @@ void UiRenderer::Collect(GameObject& root, const State& state, int rootIndex, st
 
 void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<Batch>& later) {
   if (!go.ActiveSelf()) return;
+  const State saved = state;
+  Mask* mask = nullptr;
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+  Extras extras;
+  for (auto& component : go.Components()) {
+    Component* c = component.get();
+    if (!Enabled(*c)) continue;
+    switch (RoleOf(*c)) {
+      case Role::kGraphic:
+        if (!graphic) graphic = static_cast<Graphic*>(c);
+        break;
+      case Role::kCanvasGroup: {
+        auto* group = static_cast<CanvasGroup*>(c);
+        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        break;
+      }
+      case Role::kMask:
+        mask = static_cast<Mask*>(c);
+        break;
+      case Role::kCanvas:
+        if (!canvas) canvas = static_cast<Canvas*>(c);
+        break;
+      default:
+        if (!collecting_) extras.Note(c);
+    }
+  }
   if (!batchRoot)
-    if (auto* canvas = go.GetComponent<Canvas>(); canvas && Enabled(*canvas) && canvas->overrideSorting) {
+    if (canvas && canvas->overrideSorting) {
       Batch b;
       b.layer = canvas->EffectiveSortingLayerValue();
       b.order = canvas->EffectiveSortingOrder();
       b.object = &go;
-      b.state = state;  // this object's own group applies when its batch is walked
+      b.state = saved;  // this object's own group applies when its batch is walked
       later.push_back(b);
       return;
     }
-  Mask* mask = nullptr;
-  Graphic* graphic = nullptr;
-  for (auto& component : go.Components()) {
-    Component* c = component.get();
-    if (!Enabled(*c)) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-      state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
-      mask = m;
-    } else if (!graphic) {
-      graphic = dynamic_cast<Graphic*>(c);
-    }
+  const WorldTransform world = state.parent.Child(go.GetTransform());
+  if (!collecting_) {
+    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, world, state);
+    if (!extras.Empty()) AddExtras(world, extras, state);
   }
-  if (target_) {
-    if (graphic && (!mask || mask->showMaskGraphic)) DrawGraphic(*graphic, state);
-    DrawExtras(go, state);
-  }
+  state.parent = world;
   if (mask) {
     if (RectTransform* rt = GetRectTransform(go)) {
       Vector3 w[4];
-      rt->GetWorldCorners(w);
+      rt->GetLocalCorners(w);
+      for (auto& p : w) p = world.Apply(p);
       Vector2 c[4];
-      for (int i = 0; i < 4; ++i) c[i] = ToBuffer(w[i]);
+      for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
       state.clip = state.clip.Intersect(ToPixels(Bounds(c)));
     }
   }
+  if (state.clip.Empty() && !collecting_) return;  // nothing below can show
   for (auto& child : go.Children()) Walk(*child, state, false, later);
 }
 
-void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
+void UiRenderer::AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state) {
   RectTransform* rt = graphic.GetRectTransform();
   if (!rt || state.clip.Empty()) return;
   Vector3 w[4];
-  rt->GetWorldCorners(w);
+  rt->GetLocalCorners(w);
+  for (auto& p : w) p = world.Apply(p);
   Vector2 c[4];
-  for (int i = 0; i < 4; ++i) c[i] = ToBuffer(w[i]);
-  target_->SetClip(state.clip);
+  for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
   Color color = graphic.GetColor();
   color.a *= state.alpha;
   if (auto* sel = graphic.GetComponent<Selectable>(); sel && sel->Enabled()) {
@@ -298,124 +692,234 @@ void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
     else if (sel->IsPointerDown()) color = {color.r * 0.82f, color.g * 0.82f, color.b * 0.82f, color.a};
   }
   if (auto* label = dynamic_cast<RichTextLabel*>(&graphic)) {
-    DrawLabel(*label, c, state.alpha);
+    AddLabel(*label, c, std::fabs(world.scale.y) * sy_, state.alpha, state);
   } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    DrawImage(*image, c, color);
+    AddImage(*image, c, std::fabs(world.scale.x) * sx_, color, state);
   } else if (auto* line = dynamic_cast<UILineRenderer*>(&graphic)) {
-    std::vector<Vector2> pts;
-    for (auto& p : line->Points()) pts.push_back(ToBuffer(rt->TransformPoint({p.x, p.y, 0})));
-    if (line->loop && pts.size() > 2) pts.push_back(pts.front());
-    float width = std::max(1.0f, line->lineThickness * std::fabs(rt->LossyScale().x) * sx_);
-    Rasterizer(*target_).StrokePolyline(pts, width, color, color);
+    if (color.a <= 0) return;
+    Command& cmd = Push(Command::kStroke, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    for (auto& p : line->Points()) points_.push_back(ToOutput(world.Apply({p.x, p.y, 0})));
+    if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
+    cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
+    cmd.a = std::max(1.0f, line->lineThickness * std::fabs(world.scale.x) * sx_);
+    cmd.color = cmd.color2 = color;
   } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(&graphic)) {
+    if (color.a <= 0) return;
     Rect r = Bounds(c);
     // One that covers the screen (a curtain, a celebration over the board) is a plain
     // sheet in its own colour: a pulsing rounded shape would bare the screen's edges.
     if (SpansWidth(r)) {
-      Rasterizer(*target_).FillRoundedRect(r, 0, color);
+      Command& cmd = Push(Command::kRoundedRect, state);
+      cmd.rect = r;
+      cmd.color = color;
       return;
     }
     float pulse = 1;
     if (auto entry = skeleton->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.05f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());
-    Rect scaled{r.x + r.width * (1 - pulse) / 2, r.y + r.height * (1 - pulse) / 2, r.width * pulse, r.height * pulse};
-    Rasterizer(*target_).FillRoundedRect(scaled, std::min(r.width, r.height) * 0.25f, Times(color, 0.85f));
+    Command& cmd = Push(Command::kRoundedRect, state);
+    cmd.rect = {r.x + r.width * (1 - pulse) / 2, r.y + r.height * (1 - pulse) / 2, r.width * pulse, r.height * pulse};
+    cmd.a = std::min(r.width, r.height) * 0.25f;
+    cmd.color = Times(color, 0.85f);
   }
 }
 
-void UiRenderer::DrawImage(Image& image, const Vector2 c[4], Color color) {
+void UiRenderer::AddImage(Image& image, const Vector2 c[4], float pixelsPerUnit, Color color, const State& state) {
   if (color.a <= 0) return;
-  Rasterizer raster(*target_);
   Rect r = Bounds(c);
-  const SpritePtr& sprite = image.GetSprite();
+  const SpritePtr& spritePtr = image.GetSprite();
+  const SpriteTexture* sprite = spritePtr ? Sprite(spritePtr->name) : nullptr;
   if (!AxisAligned(c)) {
-    raster.FillConvex({c[0], c[1], c[2], c[3]}, color);
+    Command& cmd = Push(sprite ? Command::kTexturedQuad : Command::kConvex, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    cmd.count = 4;
+    points_.insert(points_.end(), c, c + 4);
+    cmd.color = color;
+    cmd.resource = sprite;
     return;
   }
+  Rect source{0, 0, 1, 1};
   if (image.type == Image::Type::Filled && image.FillAmount() < 1) {
     float f = image.FillAmount();
     switch (image.fillMethod) {
       case Image::FillMethod::Horizontal:
-        if (image.fillOrigin == 1) r.x += r.width * (1 - f);
+        if (image.fillOrigin == 1) {
+          r.x += r.width * (1 - f);
+          source.x = 1 - f;
+        }
         r.width *= f;
+        source.width = f;
         break;
       case Image::FillMethod::Vertical:
-        if (image.fillOrigin != 1) r.y += r.height * (1 - f);  // origin at the bottom
+        if (image.fillOrigin != 1) {  // origin at the bottom
+          r.y += r.height * (1 - f);
+          source.y = 1 - f;
+        }
         r.height *= f;
+        source.height = f;
         break;
-      default:
-        if (image.fillClockwise) raster.FillPie(r, 0, 360 * f, color);
-        else raster.FillPie(r, 360 * (1 - f), 360 * f, color);
+      default: {
+        Command& cmd = Push(Command::kPie, state);
+        cmd.rect = r;
+        cmd.a = image.fillClockwise ? 0 : 360 * (1 - f);
+        cmd.b = 360 * f;
+        cmd.color = color;
         return;
+      }
     }
+    if (r.width <= 0 || r.height <= 0) return;
   }
   if (sprite) {
-    if (const PixelBuffer* tex = Texture(sprite->name)) {
-      raster.DrawTexture(*tex, r, color);
-      return;
+    bool sliced = image.type == Image::Type::Sliced &&
+                  (spritePtr->border.left > 0 || spritePtr->border.right > 0 || spritePtr->border.top > 0 ||
+                   spritePtr->border.bottom > 0);
+    if (sliced) {
+      auto* s = const_cast<SpriteTexture*>(sprite);
+      s->border[0] = spritePtr->border.left;
+      s->border[1] = spritePtr->border.bottom;
+      s->border[2] = spritePtr->border.right;
+      s->border[3] = spritePtr->border.top;
     }
-    if (LooksRound(sprite->name)) {
-      raster.FillEllipse(r, color);
-      return;
-    }
+    Command& cmd = Push(sliced ? Command::kSliced : Command::kTexture, state);
+    cmd.rect = r;
+    cmd.source = source;
+    cmd.color = color;
+    cmd.resource = sprite;
+    // Border pixels to output pixels: the sprite's pixels per unit against the canvas's.
+    cmd.a = sliced ? pixelsPerUnit * 100.0f / std::max(1.0f, spritePtr->pixelsPerUnit) : 0;
+    return;
+  }
+  if (spritePtr && LooksRound(spritePtr->name)) {
+    Command& cmd = Push(Command::kEllipse, state);
+    cmd.rect = r;
+    cmd.color = color;
+    return;
   }
   float radius = std::min({r.width, r.height}) * 0.16f;
   radius = std::min(radius, 28.0f * sx_);
   // What spans the whole screen (backgrounds, dimmers) keeps square corners.
   if (SpansWidth(r)) radius = 0;
-  raster.FillRoundedRect(r, radius, color);
+  Command& cmd = Push(Command::kRoundedRect, state);
+  cmd.rect = r;
+  cmd.a = radius;
+  cmd.color = color;
 }
 
-void UiRenderer::DrawLabel(RichTextLabel& label, const Vector2 c[4], float alpha) {
+void UiRenderer::AddLabel(RichTextLabel& label, const Vector2 c[4], float ppu, float alpha, const State& state) {
+  if (alpha <= 0 || label.GetText().empty() || !text_->Available()) return;
   Color color = label.GetColor();
   if (const auto& g = label.ColorGradientPreset()) {
     color = {color.r * (g->topLeft.r + g->bottomRight.r) / 2, color.g * (g->topLeft.g + g->bottomRight.g) / 2,
              color.b * (g->topLeft.b + g->bottomRight.b) / 2, color.a};
   }
-  FontStyles style = label.FontStyle();
-  std::string text = label.GetText();
-  if (HasStyle(style, FontStyles::UpperCase)) text = Text::ToUpper(text);
-  else if (HasStyle(style, FontStyles::LowerCase)) text = Text::ToLower(text);
-  auto runs = RichTextRuns::Parse(text, label.richText, color, label.FontSize(), HasStyle(style, FontStyles::Bold),
-                                  HasStyle(style, FontStyles::Italic));
-  RectTransform* rt = label.GetRectTransform();
-  float ppu = std::fabs(rt->LossyScale().y) * sy_;
-  text_->Draw(*target_, runs, Bounds(c), ppu, label.Alignment(), alpha);
+  Rect box = Bounds(c);
+  int width = static_cast<int>(std::lround(box.width));
+  auto& slot = labels_[label.InstanceId()];
+  if (!slot) slot = std::make_unique<LabelTexture>();
+  LabelTexture& entry = *slot;
+  entry.lastUsed = frame_;
+  bool same = entry.version != 0 && entry.text == label.GetText() && entry.richText == label.richText &&
+              entry.fontSize == label.FontSize() && entry.pixelsPerUnit == ppu && entry.width == width &&
+              entry.style == label.FontStyle() && entry.alignment == label.Alignment() &&
+              (!entry.baked || entry.color == color);
+  if (!same) {
+    FontStyles style = label.FontStyle();
+    std::string text = label.GetText();
+    if (HasStyle(style, FontStyles::UpperCase)) text = Text::ToUpper(text);
+    else if (HasStyle(style, FontStyles::LowerCase)) text = Text::ToLower(text);
+    auto runs = RichTextRuns::Parse(text, label.richText, color, label.FontSize(), HasStyle(style, FontStyles::Bold),
+                                    HasStyle(style, FontStyles::Italic));
+    // One colour for the whole text: white glyphs, tinted when drawn, so a fade or
+    // a colour change needs no new texture.
+    bool oneColour = std::all_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.color == color; });
+    entry.text = label.GetText();
+    entry.richText = label.richText;
+    entry.fontSize = label.FontSize();
+    entry.pixelsPerUnit = ppu;
+    entry.width = width;
+    entry.style = style;
+    entry.alignment = label.Alignment();
+    entry.color = color;
+    entry.baked = !oneColour;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.textureWidth = entry.textureHeight = 0;
+    if (SDL_Surface* block = text_->Render(runs, box.width, ppu, label.Alignment(), oneColour)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
+      if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.textureWidth = block->w;
+        entry.textureHeight = block->h;
+      }
+      SDL_FreeSurface(block);
+    }
+    static uint64_t versions = 0;
+    entry.version = ++versions;
+    ++labelRenders_;
+  }
+  if (!entry.texture) return;
+  int column = static_cast<int>(entry.alignment) % 3;  // left, centre, right
+  int row = static_cast<int>(entry.alignment) / 3;     // top, middle, bottom
+  float tw = static_cast<float>(entry.textureWidth), th = static_cast<float>(entry.textureHeight);
+  Command& cmd = Push(Command::kLabel, state);
+  cmd.rect = {column == 0 ? box.x : column == 1 ? box.x + (box.width - tw) / 2 : box.xMax() - tw,
+              row == 0 ? box.y : row == 1 ? box.y + (box.height - th) / 2 : box.yMax() - th, tw, th};
+  cmd.color = entry.baked ? Color{1, 1, 1, alpha} : Color{color.r, color.g, color.b, color.a * alpha};
+  cmd.resource = &entry;
+  cmd.version = entry.version;
 }
 
-void UiRenderer::DrawExtras(GameObject& go, const State& state) {
-  if (!target_) return;
-  target_->SetClip(state.clip);
-  Rasterizer raster(*target_);
-  Transform& t = go.GetTransform();
-  for (auto* line : go.GetComponents<LineRenderer>()) {
-    if (!Enabled(*line) || line->PositionCount() == 0) continue;
-    std::vector<Vector2> pts;
-    for (auto& p : line->Positions()) pts.push_back(ToBuffer(line->useWorldSpace ? p : t.TransformPoint(p)));
-    if (line->loop && pts.size() > 2) pts.push_back(pts.front());
-    float scale = line->useWorldSpace ? 1.0f : std::fabs(t.LossyScale().x);
-    float width = std::max(3.0f, std::max(line->startWidth, line->endWidth) * scale * sx_);
-    raster.StrokePolyline(pts, width, Times(line->startColor, state.alpha), Times(line->endColor, state.alpha));
+void UiRenderer::Extras::Note(Component* c) {
+  switch (RoleOf(*c)) {
+    case Role::kLine:
+      lines.push_back(static_cast<LineRenderer*>(c));
+      break;
+    case Role::kParticles:
+      particles.push_back(static_cast<ParticleSystem*>(c));
+      break;
+    case Role::kSkeleton:
+      skeletons.push_back(static_cast<SkeletonAnimation*>(c));
+      break;
+    default:
+      break;
   }
-  Vector2 at = ToBuffer(t.Position());
-  for (auto* ps : go.GetComponents<ParticleSystem>()) {
-    if (!Enabled(*ps)) continue;
+}
+
+void UiRenderer::AddExtras(const WorldTransform& world, const Extras& extras, const State& state) {
+  for (auto* line : extras.lines) {
+    if (line->PositionCount() == 0) continue;
+    Command& cmd = Push(Command::kStroke, state);
+    cmd.first = static_cast<uint32_t>(points_.size());
+    for (auto& p : line->Positions()) points_.push_back(ToOutput(line->useWorldSpace ? p : world.Apply(p)));
+    if (line->loop && points_.size() - cmd.first > 2) points_.push_back(points_[cmd.first]);
+    cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
+    float scale = line->useWorldSpace ? 1.0f : std::fabs(world.scale.x);
+    cmd.a = std::max(3.0f, std::max(line->startWidth, line->endWidth) * scale * sx_);
+    cmd.color = Times(line->startColor, state.alpha);
+    cmd.color2 = Times(line->endColor, state.alpha);
+  }
+  Vector2 at = ToOutput(world.position);
+  for (auto* ps : extras.particles) {
     auto colors = ps->ParticleColors();
     float dot = std::clamp(ps->main.startSize * 6 * sx_, 2.0f, 20.0f);
     for (size_t i = 0; i < colors.size(); ++i) {
       float angle = static_cast<float>(i) * 2.39996f + ps->PlaybackTime() * 1.5f;
       float radius = 14 * sx_ * std::sqrt(static_cast<float>(i + 1));
       Vector2 p{at.x + radius * std::cos(angle), at.y + radius * std::sin(angle)};
-      raster.FillEllipse({p.x - dot / 2, p.y - dot / 2, dot, dot}, Times(colors[i], 0.85f * state.alpha));
+      Command& cmd = Push(Command::kEllipse, state);
+      cmd.rect = {p.x - dot / 2, p.y - dot / 2, dot, dot};
+      cmd.color = Times(colors[i], 0.85f * state.alpha);
     }
   }
-  for (auto* sk : go.GetComponents<SkeletonAnimation>()) {
-    if (!Enabled(*sk)) continue;
+  for (auto* sk : extras.skeletons) {
     float pulse = 1;
     if (auto entry = sk->GetAnimationState().GetCurrent(0); entry && entry->AnimationDuration() > 0)
       pulse = 1 + 0.15f * std::sin(kTwoPi * entry->TrackTime() / entry->AnimationDuration());
     float r = 30 * sx_ * pulse;
-    raster.FillEllipse({at.x - r, at.y - r, 2 * r, 2 * r}, Color{1, 1, 1, 0.7f * state.alpha});
+    Command& cmd = Push(Command::kEllipse, state);
+    cmd.rect = {at.x - r, at.y - r, 2 * r, 2 * r};
+    cmd.color = Color{1, 1, 1, 0.7f * state.alpha};
   }
 }
 

@@ -10,6 +10,12 @@
 
 namespace kiln {
 
+// Widths in texture pixels of a sliced sprite's edges, which keep their size while
+// the middle stretches.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct Sprite {
   std::string name;
   Rect rect;  // texture region in pixels
@@ -17,8 +23,7 @@ struct Sprite {
   // The picture behind it when it was made from one (downloaded pictures); else null.
   Texture2DPtr texture;
   Vector2 pivot{0.5f, 0.5f};  // normalised
-  // Nine-slice borders in pixels: left, bottom, right, top; zero for none.
-  std::array<float, 4> border{0, 0, 0, 0};
+  SpriteBorder border;
 
   static std::shared_ptr<Sprite> Create(std::string name, float width, float height) {
     auto s = std::make_shared<Sprite>();

@@ -44,8 +44,17 @@ void ReadField(const kiln::Json& json, const char* field, T& into) {
 }  // namespace
 
 std::vector<std::string> LanguageSettings::GetKeys() const {
-  if (languageItems.empty() || !languageItems.front().language) return {};
-  return languageItems.front().language->Keys();
+  if (languageItems.empty()) return {};
+  auto table = languageItems.front().Table();
+  return table ? table->Keys() : std::vector<std::string>{};
+}
+
+std::shared_ptr<const LanguageData> LanguageSource::Table() const {
+  if (!language && !tableTried && !tablePath.empty()) {
+    tableTried = true;
+    language = LanguageSettings::LoadTable(tablePath, rulesKey);
+  }
+  return language;
 }
 
 std::shared_ptr<LanguageData> LanguageSettings::LoadTable(std::string_view path, std::string_view rulesKey) {
@@ -93,8 +102,9 @@ std::shared_ptr<LanguageSettings> LanguageSettings::Load(std::string_view path) 
     LanguageSource source;
     source.lang = *lang;
     ReadField(item, "use", source.use);
-    source.language = LoadTable(table->get<std::string>(), settings->casesSelectionPattern);
-    if (source.language) settings->languageItems.push_back(std::move(source));
+    source.tablePath = table->get<std::string>();
+    source.rulesKey = settings->casesSelectionPattern;
+    settings->languageItems.push_back(std::move(source));
   }
   return settings;
 }

@@ -33,9 +33,10 @@ class LanguageSettings {
   // The keys of the first source's table, whether it is in use or not.
   std::vector<std::string> GetKeys() const;
 
-  // Reads the settings and prepares every table they name. Null, with an error
-  // log, when the settings cannot be read; a language whose table cannot be read
-  // or prepared is left out, with an error log.
+  // Reads the settings; each table they name is read and prepared on its first use
+  // (LanguageSource::Table). Null, with an error log, when the settings cannot be
+  // read; a language whose table then cannot be read or prepared is missing, with an
+  // error log.
   static std::shared_ptr<LanguageSettings> Load(std::string_view path = ResourcePath);
   // One table from its resource; null, with an error log, when it cannot be read.
   static std::shared_ptr<LanguageData> LoadTable(std::string_view path, std::string_view rulesKey);

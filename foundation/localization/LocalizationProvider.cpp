@@ -10,7 +10,7 @@ LocalizationProvider::LocalizationProvider(std::shared_ptr<const LanguageSetting
 const LanguageSource* LocalizationProvider::FindInUse(SystemLanguage language) const {
   if (!settings_) return nullptr;
   for (const auto& source : settings_->languageItems)
-    if (source.use && source.lang == language && source.language) return &source;
+    if (source.use && source.lang == language && source.HasTable()) return &source;
   return nullptr;
 }
 
@@ -21,7 +21,8 @@ SystemLanguage LocalizationProvider::SupportedLanguage(SystemLanguage language, 
 }
 
 std::shared_ptr<const LanguageData> LocalizationProvider::GetLocalization(SystemLanguage language) const {
-  if (const LanguageSource* source = FindInUse(language)) return source->language;
+  if (const LanguageSource* source = FindInUse(language))
+    if (auto table = source->Table()) return table;
   throw std::runtime_error("File from language " + kiln::EnumName(language) + " is not exist");
 }
 
@@ -29,7 +30,7 @@ std::vector<SystemLanguage> LocalizationProvider::GetLanguagesList() const {
   std::vector<SystemLanguage> out;
   if (!settings_) return out;
   for (const auto& source : settings_->languageItems)
-    if (source.use && source.language) out.push_back(source.lang);
+    if (source.use && source.HasTable()) out.push_back(source.lang);
   return out;
 }
 

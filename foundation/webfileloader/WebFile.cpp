@@ -15,7 +15,7 @@ kiln::SpritePtr SpriteWebFile::CreateSlicedSprite(const kiln::Texture2DPtr& text
   if (!sprite) return nullptr;
   sprite->pivot = {0, 0};
   sprite->pixelsPerUnit = 100;
-  sprite->border = BorderForSlice;
+  sprite->border = {BorderForSlice[0], BorderForSlice[1], BorderForSlice[2], BorderForSlice[3]};
   return sprite;
 }
 

@@ -128,14 +128,12 @@ void LocalNotificationService::Load() {
   std::error_code ec;
   fs::path path = StatePath();
   if (!fs::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text = kiln::ReadFile(path).value_or(std::string());
   std::vector<NotificationChannel> channels;
   std::vector<ScheduledNotification> scheduled;
   std::string why;
   try {
-    kiln::Json j = kiln::ParseJsonOrThrow(text.str());
+    kiln::Json j = kiln::ParseJsonOrThrow(text);
     if (!j.is_object()) throw std::invalid_argument("not a JSON object");
     if (!j.at("channels").is_array() || !j.at("notifications").is_array())
       throw std::invalid_argument("channels and notifications must be lists");
@@ -172,13 +170,7 @@ void LocalNotificationService::ReadOpenedId() {
   std::error_code ec;
   fs::path path = sdkDir_ / kOpenedFile;
   if (!fs::exists(path, ec)) return;
-  std::string text;
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    text = kiln::Text::Trim(s.str());
-  }
+  std::string text = kiln::Text::Trim(kiln::ReadFile(path).value_or(std::string()));
   // Read once: the next start is not opened by that notification.
   fs::remove(path, ec);
   int id = 0;

@@ -98,10 +98,7 @@ struct LocalRemoteConfig::State {
     std::error_code ec;
     fs::path path = StatePath();
     if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    kiln::Json j = kiln::ParseJson(text.str());
+    kiln::Json j = kiln::ParseJson(kiln::ReadFile(path).value_or(std::string()));
     Values a, f;
     bool ok = !j.is_discarded() && j.is_object() && FromJson(j.value("active", kiln::Json::object()), a) &&
               FromJson(j.value("fetched", kiln::Json::object()), f) && j.value("lastSuccessTicks", 0LL) >= 0 &&
@@ -321,10 +318,7 @@ void LocalRemoteConfig::FetchAsync(kiln::TimeSpan cacheExpiration, std::function
   } else if (size > s.settings.maxConfigBytes) {
     error = file.string() + " is larger than the cap of " + std::to_string(s.settings.maxConfigBytes) + " bytes";
   } else {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    values = ParseValues(text.str(), error);
+    values = ParseValues(kiln::ReadFile(file).value_or(std::string()), error);
     if (!values) error = file.string() + " is " + error;
   }
   if (!values) kiln::Log::Error(std::string(kTag) + error);

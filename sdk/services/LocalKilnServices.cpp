@@ -4,16 +4,15 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace Kiln::Services::Core {
 
 LocalKilnServices::LocalKilnServices(const std::filesystem::path& sdkDir) {
-  std::ifstream in(sdkDir / kFailureFile);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string message = text.str();
+  auto text = kiln::ReadFile(sdkDir / kFailureFile);
+  if (!text) return;
+  std::string message = std::move(*text);
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
   failure_ = message;
 }

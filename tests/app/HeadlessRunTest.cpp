@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/UiRenderer.h"
@@ -36,10 +37,7 @@ class HeadlessRunTest : public ::testing::Test {
     int status = std::system(command.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.output = text.str();
+    r.output = kiln::ReadFile(log).value_or("");
     return r;
   }
   kiln::testing::ScratchDirectory dir;
@@ -50,8 +48,8 @@ TEST_F(HeadlessRunTest, AScriptTakesAScreenshotOfAPictureAndDumpsTheUi) {
                         "\ntap 540 960\nquit\n");
   Result r = Run("--fixed-dt 0.02 --script '" + File("shot.txt").string() + "'");
   ASSERT_EQ(r.code, 0) << r.output;
-  std::ifstream png(File("first.png"), std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  std::string png = kiln::ReadFile(File("first.png")).value_or("");
+  std::vector<uint8_t> bytes(png.begin(), png.end());
   auto image = kiln::PngFile::Decode(bytes, "screenshot");
   ASSERT_TRUE(image);
   EXPECT_EQ(image->Width(), 1080);
@@ -60,7 +58,7 @@ TEST_F(HeadlessRunTest, AScriptTakesAScreenshotOfAPictureAndDumpsTheUi) {
   kiln::Json tree = kiln::Json::parse(ui);
   if (tree["canvases"].empty()) GTEST_SKIP() << "the game's first screen shows no canvas yet";
   // The UI is drawn: most of the picture is not the empty background behind it.
-  kiln::Color empty = kiln::UiRenderer().background;
+  kiln::Color empty = kiln::UiRenderer(nullptr).background;
   int shown = 0, all = 0;
   for (int y = 0; y < image->Height(); y += 8)
     for (int x = 0; x < image->Width(); x += 8, ++all) {
@@ -81,10 +79,7 @@ bool HasNode(const kiln::Json& node, const std::string& part) {
 }
 
 TEST_F(HeadlessRunTest, TheDemoScriptPlaysTheFirstLevelToItsLevelCompleteDialog) {
-  std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/level0.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string script = text.str();
+  std::string script = kiln::ReadFile(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/level0.txt").value_or("");
   for (size_t at; (at = script.find("build/demo/")) != std::string::npos;)
     script.replace(at, 11, dir.Path().string() + "/");
   Write("level0.txt", script);

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "data/LevelInfo.h"
+#include "data/LevelParser.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/WordInfo.h"
 #include "engine/Random.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using namespace level_tests;
+using Corvane::Models::Data::LevelParser;
 using Corvane::Models::Data::SavedLevelInfo;
 using Corvane::Models::Data::WordInfo;
 using Corvane::Models::Data::PlayerGameProgress;
@@ -168,7 +171,7 @@ TEST_F(Levels, TheWheelHoldsEachLetterAsOftenAsTheNeediestWord) {
                                           std::string(c.first) + "\", \"p\": [0, 0], \"h\": true}, {\"w\": \"" +
                                           std::string(c.second) + "\", \"p\": [0, 0]}]}}"}),
                           "x\n");
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     LevelInfo level(0, LevelType::None);
     EXPECT_EQ(Letters(level), c.letters) << c.first << " + " << c.second;
   }
@@ -178,7 +181,7 @@ TEST_F(Levels, TheWheelsOrderFollowsTheSeedWithoutTouchingTheSharedDraws) {
   InstallDownloadedPack(
       "en", PackText({R"({"crossword": {"width": 5, "height": 5, "list": [{"w": "stone", "p": [0, 0], "h": true}, {"w": "set", "p": [0, 0]}]}})"}),
       "x\n");
-  LevelInfo::ReleaseCache();
+  LevelsCache::ReleaseCache();
   kiln::Random::Seed(11);
   const int sharedDraw = kiln::Random::Range(0, 1000000);
   kiln::Random::Seed(11);
@@ -201,7 +204,7 @@ TEST_F(Levels, ABuiltInLevelIsReadWithItsSourceAndStored) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->LevelId, 0);
   EXPECT_EQ(saved->LevelSource, "default");
-  EXPECT_EQ(saved->LevelInfo, LevelInfo::CachedLevels().Object(0).dump());
+  EXPECT_EQ(saved->LevelInfo, LevelsCache::CachedLevels().Object(0).dump());
   EXPECT_EQ(kiln::PlayerPrefs::GetString("_SavedLevelInfo_en_Simple").find("{\"LevelId\":0,"), 0u);
 }
 
@@ -229,7 +232,7 @@ TEST_F(Levels, ALevelInProgressKeepsItsTextWhenThePackChanges) {
 
   InstallDownloadedPack("en", PackText({CrossLevel("c", "cat", "cot"), CrossLevel("d", "dog", "dim")}), "cat\n",
                         "https://packs.test/two.zip");
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   LevelInfo again(1, LevelType::Simple);
   EXPECT_EQ(WordsOf(again), (std::vector<std::string>{"ant", "art"}));
   EXPECT_EQ(again.Id, "b");
@@ -259,7 +262,7 @@ TEST_F(Levels, ALevelStartedInAnOlderBuildIsPinnedToTheBuiltInLevel) {
                         "tea\n");
   PlayerGameProgress::Instance().CrosswordState(R"({"LevelId":2,"Locale":"en","Words":[],"AlreadyFoundWords":[]})");
   LevelInfo downloaded(2, LevelType::None);  // previews read the pack and store nothing
-  LevelInfo::ReleaseCache();
+  LevelsCache::ReleaseCache();
   LevelInfo level(2, LevelType::Simple);
   auto saved = LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en");
   ASSERT_TRUE(saved);
@@ -297,7 +300,7 @@ TEST_P(BrokenDownloadedLevel, IsServedByTheBuiltInPackAndReported) {
   Registry().LevelsSettings.Get("en")->Url = "Resources";
   LevelInfo builtIn(c.levelId, LevelType::None);
   Configure("en", "https://packs.test/pack.zip");
-  LevelInfo::ReleaseCache();
+  LevelsCache::ReleaseCache();
   AnalyticsHelper::ClearSentEvents();
 
   LevelInfo level(c.levelId, LevelType::Simple);
@@ -327,7 +330,7 @@ TEST_F(Levels, AStoredTextThatCannotBePlayedGivesWayToThePack) {
     LevelInfo::SetSavedLevelInfo(LevelType::Simple, "en", SavedLevelInfo{4, stored, "default"});
     LevelInfo level(4, LevelType::Simple);
     EXPECT_TRUE(level.IsComplete());
-    EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelInfo, LevelInfo::CachedLevels().Object(4).dump());
+    EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelInfo, LevelsCache::CachedLevels().Object(4).dump());
   }
 }
 
@@ -345,25 +348,25 @@ TEST_F(Levels, ALanguageWithoutALevelsConfigIsALoggedFailure) {
   LevelInfo level(0, LevelType::Simple);
   EXPECT_TRUE(level.Words.empty());
   EXPECT_TRUE(log.ContainsError("Error loading level 0. Locale: xx. Exception: "));
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("hug"));
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("hug"));
 }
 
 TEST_F(Levels, TheDictionaryAnswersForTheCachedLanguage) {
-  LevelInfo::CacheData();
-  EXPECT_TRUE(LevelInfo::IsWordInDictionary("hug"));
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("HUG"));
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("qzxv"));
+  LevelsCache::CacheData();
+  EXPECT_TRUE(LevelsCache::IsWordInDictionary("hug"));
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("HUG"));
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("qzxv"));
   SetLanguage("ru");
-  LevelInfo::CacheData();
-  EXPECT_EQ(LevelInfo::CachedWordsLocale(), "ru");
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("hug"));
+  LevelsCache::CacheData();
+  EXPECT_EQ(LevelsCache::CachedWordsLocale(), "ru");
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("hug"));
 }
 
 TEST_F(Levels, WordCountReadsTheListOrGivesZero) {
-  EXPECT_EQ(LevelInfo::GetWordCount(kiln::Json::parse(CrossLevel("a", "tea", "tan"))), 2);
-  EXPECT_EQ(LevelInfo::GetWordCount(kiln::Json::parse(R"({"crossword": []})")), 0);
-  EXPECT_EQ(LevelInfo::GetWordCount(kiln::Json::object()), 0);
-  EXPECT_EQ(LevelInfo::GetWordCount(kiln::Json::parse("[1]")), 0);
+  EXPECT_EQ(LevelParser::GetWordCount(kiln::Json::parse(CrossLevel("a", "tea", "tan"))), 2);
+  EXPECT_EQ(LevelParser::GetWordCount(kiln::Json::parse(R"({"crossword": []})")), 0);
+  EXPECT_EQ(LevelParser::GetWordCount(kiln::Json::object()), 0);
+  EXPECT_EQ(LevelParser::GetWordCount(kiln::Json::parse("[1]")), 0);
 }
 
 // ---- Daily-level draws -----------------------------------------------------------

@@ -16,10 +16,12 @@
 #include "analytics/AnalyticsHelper.h"
 #include "data/ActualLanguageProvider.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/PlayerSystemSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
+#include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
@@ -30,6 +32,7 @@ namespace level_tests {
 
 namespace fs = std::filesystem;
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::Settings::GameSettings;
 using Corvane::Models::Data::Settings::GamePlay::Levels::LocaleLevelsSettings;
 using Corvane::Modules::Analytics::AnalyticsHelper;
@@ -56,11 +59,9 @@ inline std::string ZipBytes(const fs::path& scratch, const std::vector<ZipItem>&
     if (zip_file_add(z, item.name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(src);
   }
   zip_close(z);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
+  std::string bytes = kiln::ReadFile(path).value_or("");
   fs::remove(path);
-  return std::move(out).str();
+  return bytes;
 }
 
 // {"levels": [levels...]}.
@@ -85,10 +86,10 @@ class LevelsFixture : public Base {
             Extensions::Localization::LanguageSettings::Load(),
             std::make_shared<Corvane::Models::Data::ActualLanguageProvider>());
     Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     AnalyticsHelper::ClearSentEvents();
   }
-  ~LevelsFixture() override { LevelInfo::ReleaseCache(); }
+  ~LevelsFixture() override { LevelsCache::ReleaseCache(); }
 
   static GameSettings& Registry() { return GameSettings::Instance(); }
   static LocaleLevelsSettings& Config(const std::string& code) { return *Registry().LevelsSettings.Get(code); }

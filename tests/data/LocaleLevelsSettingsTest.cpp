@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <unordered_set>
 
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/web/WebRequest.h"
 #include "LevelPackFixture.h"
 #include "support/HostileJson.h"
@@ -30,16 +34,16 @@ class BuiltInPack : public LevelsFixture<testing_support::EngineTest>,
 TEST_P(BuiltInPack, EveryLevelBuildsWholeWithWordsTheListAccepts) {
   const std::string code = GetParam();
   SetLanguage(code);
-  LevelInfo::CacheData();
-  ASSERT_TRUE(LevelInfo::AreLevelsTakenFromResources());
-  ASSERT_GE(LevelInfo::CachedLevels().Count(), 1000u);
-  ASSERT_FALSE(LevelInfo::Dictionary.empty());
-  for (size_t i = 0; i < LevelInfo::CachedLevels().Count(); ++i) {
+  LevelsCache::CacheData();
+  ASSERT_TRUE(LevelsCache::AreLevelsTakenFromResources());
+  ASSERT_GE(LevelsCache::CachedLevels().Count(), 1000u);
+  ASSERT_FALSE(LevelsCache::Dictionary().Empty());
+  for (size_t i = 0; i < LevelsCache::CachedLevels().Count(); ++i) {
     LevelInfo level(static_cast<int>(i), LevelType::None);
     ASSERT_TRUE(level.IsComplete()) << code << " level " << i;
     ASSERT_GE(level.Characters.size(), 3u);
     ASSERT_LE(level.Characters.size(), 7u);
-    for (const auto& w : level.Words) ASSERT_TRUE(LevelInfo::IsWordInDictionary(w.Word())) << code << " " << w.Word();
+    for (const auto& w : level.Words) ASSERT_TRUE(LevelsCache::IsWordInDictionary(w.Word())) << code << " " << w.Word();
   }
   EXPECT_EQ(log.Count(kiln::LogLevel::Error), 0u);
 }
@@ -67,9 +71,12 @@ class WordList : public LevelsFixture<testing_support::EngineTest>,
                  public ::testing::WithParamInterface<WordListCase> {};
 
 TEST_P(WordList, GivesTheTrimmedLowerCaseWords) {
-  std::unordered_set<std::string> set{"stale"};
+  Corvane::Models::Data::WordSet set;
+  set.Insert("stale");
   Config("en").AddWordsToDictionary(set, GetParam().text);
-  EXPECT_EQ(set, GetParam().words) << GetParam().what;
+  EXPECT_EQ(set.Size(), GetParam().words.size()) << GetParam().what;
+  for (const auto& word : GetParam().words) EXPECT_TRUE(set.Contains(word)) << GetParam().what << ": " << word;
+  EXPECT_FALSE(set.Contains("stale"));
   EXPECT_EQ(EventsWith("dictionary_is_empty"), 0u);
 }
 
@@ -77,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Table, WordList, ::testing::ValuesIn(kWordLists));
 
 TEST_F(Packs, AnEmptyDownloadedListGivesAnEmptySetAndOneReport) {
   InstallDownloadedPack("en", PackText({CrossLevel("a", "tea", "tan")}), "\r\n  \n");
-  std::unordered_set<std::string> set;
+  Corvane::Models::Data::WordSet set;
   Config("en").ReloadDictionary(set);
-  EXPECT_TRUE(set.empty());
+  EXPECT_TRUE(set.Empty());
   EXPECT_EQ(EventsWith("dictionary_is_empty"), 1u);
 }
 
@@ -237,12 +244,7 @@ class Downloads : public LevelsFixture<testing_support::HttpsEngineTest> {
     server->Route(path, testing_support::TestRoute(bytes, status).ContentType("application/zip"));
   }
   fs::path LevelsFolder(const std::string& code) const { return dataDir.Path() / "Levels" / code; }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
-  }
+  static std::string Read(const fs::path& path) { return kiln::ReadFile(path).value_or(""); }
 
   const std::string newLevels = PackText({CrossLevel("n0", "cat", "cot"), CrossLevel("n1", "dog", "dim")});
   const std::string newWords = "cat\ncot\ndog\ndim\n";
@@ -251,7 +253,7 @@ class Downloads : public LevelsFixture<testing_support::HttpsEngineTest> {
 TEST_F(Downloads, AnArchiveIsInstalledRememberedFlushedAndCached) {
   Serve("/en.zip", Archive({{"levels.txt", newLevels}, {"words_list.txt", newWords}, {"readme.md", "hi"}}));
   std::string url = server->Url("/en.zip");
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   Configure("en", url);
   EXPECT_TRUE(Config("en").DataIsLoading());
   WaitForDownload("en");
@@ -267,9 +269,9 @@ TEST_F(Downloads, AnArchiveIsInstalledRememberedFlushedAndCached) {
   EXPECT_EQ(EventsWith("levels_loaded_from"), 1u);
   EXPECT_EQ(EventsWith("dictionary_loaded_from"), 1u);
   // The current language's cache serves the new pack.
-  EXPECT_FALSE(LevelInfo::AreLevelsTakenFromResources());
-  EXPECT_EQ(LevelInfo::CachedLevels().Count(), 2u);
-  EXPECT_TRUE(LevelInfo::IsWordInDictionary("dim"));
+  EXPECT_FALSE(LevelsCache::AreLevelsTakenFromResources());
+  EXPECT_EQ(LevelsCache::CachedLevels().Count(), 2u);
+  EXPECT_TRUE(LevelsCache::IsWordInDictionary("dim"));
   // The remembered URLs reached the file: another store on it reads them.
   kiln::PrefsStore reopened(dataDir.Path() / "prefs.sqlite3");
   EXPECT_EQ(reopened.GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl("levels_en")), url);
@@ -362,10 +364,10 @@ TEST_F(Downloads, AnArchiveWithOnlyAWordListKeepsTheLevelsAndIsNotFetchedAgain) 
   EXPECT_EQ(Config("en").LastLoadedArchiveUrl(), url);
   EXPECT_EQ(Config("en").LastLoadedLevelsUrl(), "");
   EXPECT_EQ(Config("en").LastLoadedDictionaryUrl(), url);
-  LevelInfo::CacheData();
-  EXPECT_TRUE(LevelInfo::AreLevelsTakenFromResources());
-  EXPECT_TRUE(LevelInfo::IsWordInDictionary("dim"));
-  EXPECT_FALSE(LevelInfo::IsWordInDictionary("hug"));
+  LevelsCache::CacheData();
+  EXPECT_TRUE(LevelsCache::AreLevelsTakenFromResources());
+  EXPECT_TRUE(LevelsCache::IsWordInDictionary("dim"));
+  EXPECT_FALSE(LevelsCache::IsWordInDictionary("hug"));
   Config("en").Update();
   EXPECT_FALSE(Config("en").DataIsLoading());
   EXPECT_EQ(server->RequestCount("/en.zip"), 1u);
@@ -378,7 +380,7 @@ TEST_F(Downloads, ALevelInProgressKeepsItsTextAcrossADownload) {
   Serve("/en.zip", Archive({{"levels.txt", newLevels}, {"words_list.txt", newWords}}));
   Configure("en", server->Url("/en.zip"));
   WaitForDownload("en");
-  ASSERT_FALSE(LevelInfo::AreLevelsTakenFromResources());
+  ASSERT_FALSE(LevelsCache::AreLevelsTakenFromResources());
 
   LevelInfo again(1, LevelType::Simple);
   EXPECT_EQ(WordsOf(again), WordsOf(before));
@@ -391,7 +393,7 @@ TEST_F(Downloads, ALevelInProgressKeepsItsTextAcrossADownload) {
 
 TEST_F(Downloads, ForceUpdateRestartsThatLanguageOnlyAndLeavesTheCurrentCache) {
   auto& progress = PlayerGameProgress::Instance();
-  LevelInfo::CacheData();
+  LevelsCache::CacheData();
   LevelInfo::SetSavedLevelInfo(LevelType::Simple, "en", SavedLevelInfo{5, "{}", "default"});
   for (const char* code : {"ru", "en"}) {
     Corvane::Modules::DailyLevel::DailyLevelInfo record;
@@ -416,8 +418,8 @@ TEST_F(Downloads, ForceUpdateRestartsThatLanguageOnlyAndLeavesTheCurrentCache) {
   EXPECT_EQ(progress.DailyLevelInfoWithLocale("en").LevelId, 8);
   EXPECT_EQ(LevelInfo::GetSavedLevelInfo(LevelType::Simple, "en")->LevelId, 5);
   // Another language's download leaves the current language's cache alone.
-  EXPECT_EQ(LevelInfo::CachedWordsLocale(), "en");
-  EXPECT_TRUE(LevelInfo::AreLevelsTakenFromResources());
+  EXPECT_EQ(LevelsCache::CachedWordsLocale(), "en");
+  EXPECT_TRUE(LevelsCache::AreLevelsTakenFromResources());
 }
 
 }  // namespace

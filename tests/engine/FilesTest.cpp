@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Files.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
 
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::string Read(const std::filesystem::path& p) { return kiln::ReadFile(p).value_or("<unreadable>"); }
+
+TEST(Files, ReadFileReturnsEveryByteOrSaysWhyNot) {
+  kiln::testing::ScratchDirectory dir;
+  std::string bytes(200000, 'x');
+  bytes[7] = '\0';
+  bytes.back() = '\n';
+  ASSERT_TRUE(kiln::WriteFileAtomically(dir / "big.bin", bytes));
+  ASSERT_TRUE(kiln::WriteFileAtomically(dir / "empty.txt", ""));
+  EXPECT_EQ(kiln::ReadFile(dir / "big.bin"), bytes);
+  EXPECT_EQ(kiln::ReadFile(dir / "empty.txt"), "");
+  std::string error;
+  EXPECT_FALSE(kiln::ReadFile(dir / "missing.txt", &error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_FALSE(kiln::ReadFile(dir.Path(), &error));
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
 }
 
 TEST(Files, AtomicWriteCreatesReplacesAndLeavesNoTemporary) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "support/ScratchDirectory.h"
@@ -52,8 +53,7 @@ class PrefsStoreTest : public ::testing::Test {
   }
 
   static std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return kiln::ReadFile(file).value_or("");
   }
 
   kiln::testing::ScratchDirectory dir_;

@@ -1,3 +1,4 @@
+#include "engine/Files.h"
 #include "engine/archive/ZipArchive.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,7 @@ void BuildZip(const fs::path& path, const std::vector<Item>& items) {
   ASSERT_EQ(zip_close(z), 0);
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& p) { return kiln::ReadFile(p).value_or(""); }
 
 void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;

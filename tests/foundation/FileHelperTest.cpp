@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "foundation/FileHelper.h"
 #include "support/ScratchDirectory.h"
@@ -42,10 +43,7 @@ TEST_F(FileHelperTest, TextIsSavedReplacedAndReadBack) {
   FileHelper::SaveFile("notes", "second");
   EXPECT_EQ(FileHelper::GetText("notes"), "second");
   FileHelper::SaveFile("deep", "d", {"sub"});
-  std::ifstream in(data_ / "Cache/sub/deep");
-  std::string content;
-  in >> content;
-  EXPECT_EQ(content, "d");
+  EXPECT_EQ(kiln::ReadFile(data_ / "Cache/sub/deep"), "d");
 }
 
 // Names from outside data that must not leave the cache folder.

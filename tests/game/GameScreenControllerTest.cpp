@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsController.h"
 #include "data/ActualLanguageProvider.h"
 #include "data/LevelInfo.h"
+#include "data/LevelsCache.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/PlayerSystemSettings.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using Corvane::Models::Data::LevelInfo;
+using Corvane::Models::Data::LevelsCache;
 using Corvane::Models::Data::PlayerInventory;
 using Corvane::Screens::Game::GameScreenController;
 using Corvane::Screens::Game::SelectWordResult;
@@ -75,13 +77,13 @@ class GameScreenControllerTest : public game_testing::GameUiTest {
           if (it != toast->messages.end() && it->second) toasts(it->second->GetText());
         });
   }
-  ~GameScreenControllerTest() override { LevelInfo::ReleaseCache(); }
+  ~GameScreenControllerTest() override { LevelsCache::ReleaseCache(); }
 
   // The built-in level of the language, on the board and the wheel, as the game
   // screen opens it.
   void Open(const std::string& language, int levelId) {
     Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName(language);
-    LevelInfo::ReleaseCache();
+    LevelsCache::ReleaseCache();
     level = std::make_shared<LevelInfo>(levelId, LevelInfo::LevelType::Simple);
     board->SetLevelInfo(level);
     ASSERT_TRUE(board->Setup(screen, {}, {}));
@@ -211,7 +213,7 @@ TEST_F(GameScreenControllerTest, a_russian_level_is_played_by_swipes_and_two_let
   Open("ru", 0);
   ASSERT_EQ(level->Words.size(), 2u);
   // Even a listed two-letter word is wrong.
-  LevelInfo::Dictionary.insert("от");
+  LevelsCache::Dictionary().Insert("от");
   const int extra = PlayerInventory::Instance().ExtraWordsCount();
   Play("от");
   EXPECT_EQ(PlayerInventory::Instance().ExtraWordsCount(), extra);

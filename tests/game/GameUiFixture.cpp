@@ -23,6 +23,7 @@
 #include "game/alphabet/AlphabetTemplates.h"
 #include "shell/audio/AudioController.h"
 #include "shell/audio/BaseAudioActionController.h"
+#include "support/GameScene.h"
 
 namespace game_testing {
 
@@ -74,19 +75,12 @@ const std::vector<AudioActionType>& GameUiTest::RecordedSounds() {
 }
 
 GameUiTest::GameUiTest() {
-  // The localization first: the settings registry learns the languages from it.
-  kiln::GameObject::Create("Localization")
-      ->AddComponent<Extensions::Localization::Localization>(
-          Extensions::Localization::LanguageSettings::Load(),
-          std::make_shared<Corvane::Models::Data::ActualLanguageProvider>());
-  Corvane::Models::Data::Settings::PlayerSystemSettings::SetLocalName("en");
+  testing_support::GameScene::AddLocalization("en");
   kiln::Screen::Set(1080, 1920, 0);
   kiln::Input::Reset();
-  kiln::GameObject::Create("EventSystem")->AddComponent<kiln::EventSystem>();
-  auto* canvasRect = kiln::CreateUIObject("Canvas");
-  canvas = canvasRect->GetGameObject().AddComponent<kiln::Canvas>();
-  canvasRect->GetGameObject().AddComponent<kiln::GraphicRaycaster>();
-  canvas->FitToScreen();
+  testing_support::GameScene::AddEventSystem();
+  canvas = testing_support::GameScene::AddCanvas("Canvas", false);
+  auto* canvasRect = kiln::GetRectTransform(canvas->GetGameObject());
 
   AlphabetTemplates::Register(engine.Prefabs());
   engine.Prefabs().Register(TilePath, &BuildTile);

@@ -1,8 +1,8 @@
 #include "support/EngineFixture.h"
 
-#include "data/settings/GameSettings.h"
 #include "engine/Random.h"
 #include "foundation/SingletonCollector.h"
+#include "support/GameScene.h"
 
 namespace testing_support {
 
@@ -16,8 +16,7 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::TearDown() {
-  Corvane::Models::Data::Settings::GameSettings::ReleaseInstance();
-  SingletonCollector::ReleaseAllSingletons();
+  GameScene::ReleaseSharedState();
   engine.Scenes().UnloadAll();
   engine.FlushDestroys();
 }

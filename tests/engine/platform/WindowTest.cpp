@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/Screen.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/ui/UiFixture.h"
 
 extern char** environ;
@@ -94,9 +95,11 @@ TEST_F(WindowTest, OpensOnADisplayTakesAClickAndCloses) {
     Frames(1);
     EXPECT_NE(std::find(events.calls.begin(), events.calls.end(), "Button:click"), events.calls.end());
 
-    kiln::PixelBuffer picture(w, h);
-    picture.Clear({0.2f, 0.4f, 0.6f, 1});
-    window.Present(picture);
+    ASSERT_NE(window.Renderer(), nullptr);
+    kiln::UiRenderer renderer(window.Renderer());
+    EXPECT_TRUE(renderer.Render());
+    window.Present();
+    EXPECT_FALSE(renderer.Render());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

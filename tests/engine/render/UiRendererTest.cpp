@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/SkeletonGraphic.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichTextLabel.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using kiln::Color;
-using kiln::PixelBuffer;
 using kiln::Vector2;
 
 constexpr Color kRed{1, 0, 0, 1};
@@ -21,7 +21,7 @@ constexpr Color kBlue{0, 0, 1, 1};
 // buffer pixel (x / 4, (1920 - y) / 4).
 class UiRendererTest : public ui_testing::UiTest {
  protected:
-  UiRendererTest() : frame(270, 480) { renderer.background = Color::Black(); }
+  UiRendererTest() : frame(270, 480), renderer(frame.Renderer()) { renderer.background = Color::Black(); }
 
   kiln::Image* Box(const std::string& name, Vector2 center, Vector2 size, Color color,
                    kiln::Transform* parent = nullptr) {
@@ -33,10 +33,10 @@ class UiRendererTest : public ui_testing::UiTest {
   Color At(Vector2 screen) {
     return frame.At(static_cast<int>(screen.x / 4), static_cast<int>((1920 - screen.y) / 4));
   }
-  void Draw() { renderer.Render(frame); }
+  bool Draw() { return renderer.Render(); }
 
+  kiln::SoftwareCanvas frame;
   kiln::UiRenderer renderer;
-  PixelBuffer frame;
 };
 
 TEST_F(UiRendererTest, AnImageDrawsItsColourOverItsRectOnly) {
@@ -99,6 +99,34 @@ TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRect) {
         EXPECT_LE(x, (540 + 400) / 4 + 1);
       }
   EXPECT_GT(lit, 50);
+}
+
+TEST_F(UiRendererTest, AnUnchangedFrameIsNotDrawnAgainAndALabelTextIsRenderedOnce) {
+  auto* cell = Box("Cell", {540, 960}, {200, 200}, kRed);
+  auto* rt = kiln::CreateUIObject("Title", &canvas->GetTransform());
+  rt->SetSizeDelta({800, 200});
+  auto* label = rt->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetText("Level 1");
+  label->SetFontSize(80);
+  EXPECT_TRUE(Draw());
+  EXPECT_FALSE(Draw());
+  Frames(3);
+  EXPECT_FALSE(Draw());
+  // A fade or a new colour tints the same text texture.
+  label->SetColor({1, 1, 1, 0.5f});
+  EXPECT_TRUE(Draw());
+  cell->SetColor(kBlue);
+  EXPECT_TRUE(Draw());
+  EXPECT_EQ(At({540, 960}), kBlue);
+  if (renderer.LabelRenders() == 0) GTEST_SKIP() << "no font on this machine";
+  EXPECT_EQ(renderer.LabelRenders(), 1u);
+  label->SetText("Level 2");
+  EXPECT_TRUE(Draw());
+  EXPECT_EQ(renderer.LabelRenders(), 2u);
+  // The picture was lost elsewhere: drawn again although nothing changed.
+  renderer.Invalidate();
+  EXPECT_TRUE(Draw());
+  EXPECT_EQ(renderer.LabelRenders(), 2u);
 }
 
 TEST_F(UiRendererTest, AScreenWideSkeletonIsASheetInItsColourToTheCorners) {

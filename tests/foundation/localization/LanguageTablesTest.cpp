@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/localization/CaseStringData.h"
 #include "foundation/localization/LanguageSettings.h"
+#include "foundation/localization/LocalizationProvider.h"
 #include "foundation/localization/LocalizationHelper.h"
 
 namespace {
@@ -24,7 +25,7 @@ class BuiltInTables : public testing::Test {
 
   static const LanguageData* TableOf(SystemLanguage language) {
     for (const auto& source : settings->languageItems)
-      if (source.lang == language) return source.language.get();
+      if (source.lang == language) return source.Table().get();
     return nullptr;
   }
 
@@ -50,15 +51,15 @@ TEST_F(BuiltInTables, EveryLanguageHasEveryKeyWithAText) {
                           "Info.RewardedNotAvailable", "Timer.DaysFormat"})
     EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   for (const auto& source : settings->languageItems) {
-    EXPECT_EQ(source.language->Keys(), keys) << kiln::EnumName(source.lang);
-    for (const auto& [key, entry] : source.language->Values()) EXPECT_FALSE(entry->GetValue().empty()) << key;
+    EXPECT_EQ(source.Table()->Keys(), keys) << kiln::EnumName(source.lang);
+    for (const auto& [key, entry] : source.Table()->Values()) EXPECT_FALSE(entry->GetValue().empty()) << key;
   }
 }
 
 TEST_F(BuiltInTables, EveryCaseFormShowsForEveryCount) {
   ASSERT_NE(settings, nullptr);
   for (const auto& source : settings->languageItems) {
-    for (const auto& [key, entry] : source.language->Values()) {
+    for (const auto& [key, entry] : source.Table()->Values()) {
       auto* data = dynamic_cast<const CaseStringData*>(entry.get());
       if (!data) continue;
       for (int n = 0; n <= 1000; ++n) {
@@ -102,6 +103,29 @@ TEST_F(BuiltInTables, TheNoWordToastShowsTheWord) {
   std::vector<FormatArg> args{"КОТ"};
   EXPECT_EQ(TableOf(SystemLanguage::Russian)->Get("GameScreen.NoWord")->GetView(args),
             "В этом кроссворде нет слова КОТ");
+}
+
+TEST(LanguageSettingsLoading, OnlyTheTableAskedForIsRead) {
+  auto fresh = LanguageSettings::Load();
+  ASSERT_NE(fresh, nullptr);
+  for (const auto& source : fresh->languageItems) EXPECT_EQ(source.language, nullptr) << kiln::EnumName(source.lang);
+  Extensions::Localization::LocalizationProvider provider(fresh);
+  EXPECT_EQ(provider.GetLanguagesList().size(), 7u);
+  ASSERT_NE(provider.GetLocalization(SystemLanguage::Russian), nullptr);
+  for (const auto& source : fresh->languageItems)
+    EXPECT_EQ(source.language != nullptr, source.lang == SystemLanguage::Russian) << kiln::EnumName(source.lang);
+}
+
+TEST(LanguageSettingsLoading, ABrokenTableIsReportedOnceWhenAskedFor) {
+  kiln::LogCapture log;
+  Extensions::Localization::LanguageSource source;
+  source.use = true;
+  source.lang = SystemLanguage::German;
+  source.tablePath = "Localization/NoSuchTable";
+  EXPECT_TRUE(source.HasTable());
+  EXPECT_EQ(source.Table(), nullptr);
+  EXPECT_EQ(source.Table(), nullptr);
+  EXPECT_EQ(log.Count(kiln::LogLevel::Error), 1u);
 }
 
 TEST(LanguageSettingsLoading, MissingResourcesAreLoggedNotThrown) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "sdk/notifications/LocalNotificationService.h"
 #include "sdk/notifications/NotificationServices.h"
@@ -26,12 +27,7 @@ using MobileNotifications::NotificationChannel;
 using MobileNotifications::NotificationServices;
 using MobileNotifications::ScheduledNotification;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& p) { return kiln::ReadFile(p).value_or(""); }
 
 void WriteFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());

@@ -1,3 +1,4 @@
+#include "engine/Files.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,7 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& p) { return kiln::ReadFile(p).value_or(""); }
 
 // The service's helpers over either fixture (with or without a server of its own).
 template <class Base>

@@ -18,6 +18,7 @@
 #include "shell/dialogs/DialogsManager.h"
 #include "shell/mainscreen/MainScreenNavigator.h"
 #include "shell/mainscreen/MainScreenTemplate.h"
+#include "support/GameScene.h"
 
 namespace mainscreen_testing {
 
@@ -34,12 +35,7 @@ class MainScreenTest : public ui_testing::UiTest {
                                              {{localization_testing::kRulesKey, "^1$;^(?!1$)"},
                                               {"MainScreen.PlayButton.Title", "Level {0}"}}}}),
             std::make_shared<localization_testing::StoredLanguage>(SystemLanguage::English));
-    Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
-    auto* dialogsObject = kiln::GameObject::Create("Dialogs");
-    dialogsObject->SetActive(false);
-    dialogs = dialogsObject->AddComponent<Corvane::Dialogs::DialogsManager>();
-    dialogs->dialogsPoolItems = Corvane::Dialogs::DialogTemplates::All();
-    dialogsObject->SetActive(true);
+    dialogs = testing_support::GameScene::AddDialogs(engine);
 
     kiln::Prefab& prefab =
         engine.Prefabs().Register(Corvane::Views::MainScreen::MainScreenTemplate::Path,

@@ -1,0 +1,44 @@
+#pragma once
+// What the screen benchmarks share: a scene of their own, built fresh (when it cannot
+// be built the benchmark is marked failed with the reason instead of measuring
+// something else), and the loop of drawn frames on the software back end.
+#include <benchmark/benchmark.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/render/SoftwareCanvas.h"
+#include "engine/render/UiRenderer.h"
+
+template <class Scene>
+std::unique_ptr<Scene> BuildOrSkip(benchmark::State& state) {
+  try {
+    return std::make_unique<Scene>();
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return nullptr;
+  }
+}
+
+// Frames of 1/60 s drawn into a picture of range(0) x range(1); `before` runs ahead
+// of each frame's update with the frame's number. Counts the share of frames that
+// were drawn (the others were unchanged).
+inline void DrawnFrames(benchmark::State& state, kiln::Engine& engine,
+                        const std::function<void(long frame, kiln::UiRenderer&)>& before) {
+  kiln::SoftwareCanvas picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!picture.Renderer()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  kiln::UiRenderer renderer(picture.Renderer());
+  renderer.Render();
+  long drawn = 0, frame = 0;
+  for (auto _ : state) {
+    before(++frame, renderer);
+    engine.Tick(1.0f / 60.0f);
+    drawn += renderer.Render() ? 1 : 0;
+  }
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+}

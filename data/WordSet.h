@@ -1,0 +1,44 @@
+#pragma once
+// The valid words of a language in a flat form: one buffer holding every word, each
+// ended by '\n', and an open-addressing index of where each starts (a power of two
+// of slots, at most half full), so a membership test is one hash and a comparison or
+// two, and the whole set costs the list's own text plus at most sixteen bytes a word
+// (not one heap string and hash node per word).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::Models::Data {
+
+class WordSet {
+ public:
+  // One word a line, blanks around it ignored, empty lines skipped, lower case
+  // (ASCII words byte by byte, others the Unicode way); repeated words kept once.
+  void Assign(std::string_view list);
+  void Clear();
+  // Exact membership; pass the word in lower case.
+  bool Contains(std::string_view word) const;
+  // Adds one word as it is (lower case expected).
+  void Insert(std::string_view word);
+  size_t Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+  // Bytes held: the words' buffer and the index.
+  size_t MemoryBytes() const { return words_.capacity() + index_.capacity() * sizeof(uint32_t); }
+
+ private:
+  static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+  bool Equals(uint32_t offset, std::string_view word) const;
+  // The slot holding the word, or the empty slot where it would go.
+  size_t Find(std::string_view word) const;
+  void Grow(size_t words);
+  // Adds the word at `offset` of the buffer unless it is there already; false then.
+  bool Index(uint32_t offset, size_t length);
+
+  std::string words_;
+  std::vector<uint32_t> index_;  // slots: a word's offset, or kEmpty
+  size_t size_ = 0;
+};
+
+}  // namespace Corvane::Models::Data
