@@ -48,6 +48,7 @@ class PlayerPrefsKeys {
   static std::string MechanicsCurrentTutorialStep(CrosswordMechanics mechanic);
   static std::string NearestMechanicsWasChecked();
   static constexpr const char* FireflyZeroValueShowed = "_FireflyZeroValueShowed";
+  static constexpr const char* TutorialFalseMidas = "_TutorialFalseMidas";
   // The only key without the leading "_"; absent or 1 means the tutorial is still to show.
   static std::string TutorialActivity(TutorialType tutorial);
   static constexpr const char* TutorialFalseCoinMidasWord = "_TutorialFalseMidas";

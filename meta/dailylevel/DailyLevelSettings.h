@@ -1,6 +1,8 @@
 #pragma once
 // Daily levels and their chests.
 // Its members come with the feature that reads them; the registry already layers it.
+#include <vector>
+
 #include "data/settings/BaseRemoteConfigSettings.h"
 
 namespace Corvane::Models::Data::Settings::DailyLevel {
@@ -12,8 +14,16 @@ class DailyLevelSettings : public Base::RemoteConfigSettings<DailyLevelSettings>
   DailyLevelSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_daily_level_settings", false, ""}) {}
   // The daily header shows no ingredient counts, only the progress and the stars.
   bool HideIngredientsCount = false;
+  // Per star, the share of the level's words that many ingredients must reach.
+  std::vector<float> IngredientsProgress;
+  // Coins per collected ingredient, both ends possible.
+  int CoinsPerIngredientMinReward = 0;
+  int CoinsPerIngredientMaxReward = 0;
+  // From a completed daily level to the next one.
+  int ResetLevelDelayMinutes = 0;
 };
 
-KILN_FIELDS(DailyLevelSettings, HideIngredientsCount)
+KILN_FIELDS(DailyLevelSettings, HideIngredientsCount, IngredientsProgress, CoinsPerIngredientMinReward,
+            CoinsPerIngredientMaxReward, ResetLevelDelayMinutes)
 
 }  // namespace Corvane::Models::Data::Settings::DailyLevel

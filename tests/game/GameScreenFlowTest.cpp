@@ -264,13 +264,16 @@ TEST_F(GameScreenFlow, AFreshLevelUsesAnOwnedFireflyOrRemindsOnceThatNoneIsLeft)
   inventory.SetHintCount(PlayerItem::Firefly, 1);
   log.Clear();
   ASSERT_TRUE(openFresh(3));
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  // The firefly opened a word's first letter and was paid.
+  EXPECT_EQ(inventory.HintCount(PlayerItem::Firefly), 0);
+  const auto& words = Game()->CurrentLevelInfo()->Words;
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) { return w.HintPositions.contains(0); }));
   EXPECT_FALSE(FireflyHintController::ZeroValueShowed());
 
   inventory.SetHintCount(PlayerItem::Firefly, 0);
-  log.Clear();
   ASSERT_TRUE(openFresh(4));
-  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  const auto& next = Game()->CurrentLevelInfo()->Words;
+  EXPECT_TRUE(std::none_of(next.begin(), next.end(), [](const auto& w) { return !w.HintPositions.empty(); }));
   EXPECT_TRUE(FireflyHintController::ZeroValueShowed());
 }
 
