@@ -192,13 +192,14 @@ Hints::HintView* HintButton(const std::string& name, kiln::Transform* parent, ki
   return view;
 }
 
-// The firefly panel at the left edge of the board area: it slides in from outside.
+// The firefly panel at the right edge of the board area: hidden, it lies just
+// outside the screen (its own width to the right) and slides in to the edge.
 Hints::HintPanelView* BuildHintPanel(kiln::Transform* parent) {
-  auto* holder = kiln::CreateAnchoredUIObject("HintPanel", parent, {0, 0.85f}, {260, 120});
-  holder->SetPivot({0, 0.5f});
+  auto* holder = kiln::CreateAnchoredUIObject("HintPanel", parent, {1, 0.9f}, {260, 120});
+  holder->SetPivot({1, 0.5f});
   auto* panel = holder->GetGameObject().AddComponent<Hints::HintPanelView>();
-  auto* slide = kiln::CreateAnchoredUIObject("Slide", holder, {0, 0.5f}, {260, 120});
-  slide->SetPivot({0, 0.5f});
+  auto* slide = kiln::CreateAnchoredUIObject("Slide", holder, {1, 0.5f}, {260, 120});
+  slide->SetPivot({1, 0.5f});
   auto* background = slide->GetGameObject().AddComponent<kiln::Image>();
   background->SetColor(kButton);
   background->raycastTarget = false;
@@ -362,24 +363,19 @@ void GameScreenTemplate::BuildCell(kiln::GameObject& root) {
   background->SetColor(kCell);
   cell->backgroundImage = background;
   cell->contentView = &content->GetGameObject();
-  cell->characterText = Label("Letter", content, kCellFont, kText);
   namespace MV = Crossword::Mechanics::Views;
   using Mechanic = Crossword::Mechanics::CrosswordMechanics;
-  // A coin sits in the cell's upper right corner; the configured marks fill the cell
-  // behind the letter, which stays readable on top.
-  cell->mechanicsViews[Mechanic::CoinWords] =
-      MarkView<MV::BaseAnimCrosswordMechanicsView>("CoinView", rect, kCoinMark, kCoin, {0.62f, 0.62f}, {0.98f, 0.98f});
+  // The marks lie on the cell's background under the letter, which stays readable on
+  // top: the configured marks fill the cell, a coin sits in its upper right corner.
   auto configured = [&](const char* name, Mechanic flag, const char* sprite, kiln::Color color,
                         Corvane::Audio::AudioActionType sound, Corvane::Views::VFX::VfxType hide) {
-    auto* view = MarkView<MV::ConfiguredCrosswordMechanicsView>(name, rect, sprite, color, {0.04f, 0.04f},
+    auto* view = MarkView<MV::ConfiguredCrosswordMechanicsView>(name, content, sprite, color, {0.04f, 0.04f},
                                                               {0.96f, 0.96f});
     view->showSound = sound;
     view->hideVfxType = hide;
     view->overScale = true;
     view->createIconDuration = 0.6f;
     view->hideIconDuration = 0.5f;
-    // Behind the letter.
-    view->GetTransform().SetSiblingIndex(0);
     cell->mechanicsViews[flag] = view;
   };
   configured("TarotView", Mechanic::TarotCard, kTarotMark, kTarot, Corvane::Audio::AudioActionType::TarotCardShow,
@@ -388,12 +384,15 @@ void GameScreenTemplate::BuildCell(kiln::GameObject& root) {
              Corvane::Views::VFX::VfxType::None);
   configured("CurseView", Mechanic::CursedWord, kCurseMark, kCurse, Corvane::Audio::AudioActionType::CursedWordShow,
              Corvane::Views::VFX::VfxType::None);
-  auto* dailyRect = kiln::CreateStretchedUIObject("IngredientView", rect);
+  cell->mechanicsViews[Mechanic::CoinWords] = MarkView<MV::BaseAnimCrosswordMechanicsView>(
+      "CoinView", content, kCoinMark, kCoin, {0.62f, 0.62f}, {0.98f, 0.98f});
+  auto* dailyRect = kiln::CreateStretchedUIObject("IngredientView", content);
   auto* daily = dailyRect->GetGameObject().AddComponent<MV::DailyLevelCrosswordMechanicsView>();
   daily->ingredientImage = MarkIcon("Icon", dailyRect, kIngredientMark, kIngredient, {0.58f, 0.58f}, {0.98f, 0.98f});
   daily->ingredientSprites = {NamedSprite(kIngredientMark)};
   dailyRect->GetGameObject().SetActive(false);
   cell->mechanicsViews[Mechanic::DailyLevel] = daily;
+  cell->characterText = Label("Letter", content, kCellFont, kText);
 }
 
 void GameScreenTemplate::BuildTile(kiln::GameObject& root) {

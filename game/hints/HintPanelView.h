@@ -1,6 +1,7 @@
 #pragma once
-// The panel that slides in from the left to show the firefly count while fireflies
-// fly out of it (the firefly hint) or in (a firefly reward).
+// The panel that slides in to show the firefly count while fireflies fly out of it
+// (the firefly hint) or in (a firefly reward). Shown, its slide sits at anchored x 0;
+// hidden, at minus its rect's x (its width, with the pivot on its right edge).
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/tween/Tweening.h"

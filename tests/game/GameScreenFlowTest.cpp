@@ -97,15 +97,7 @@ class GameScreenFlow : public testing_support::GameStartTest {
   void PressPlay() {
     auto* button = kiln::FindObjectOfType<Corvane::Views::MainScreen::MainMenu::PlayGameButton>();
     ASSERT_NE(button, nullptr);
-    auto* rect = button->GetGameObject().GetComponent<kiln::RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    kiln::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const kiln::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    kiln::Input::PointerDown(middle);
-    Tick(1.0f / 60);
-    kiln::Input::PointerUp(middle);
-    Tick(1.0f / 60);
+    TapMiddle(*button);
   }
 
   // Runs until the game screen has been shown again after a switch.

@@ -90,18 +90,6 @@ class Hints : public testing_support::GameStartTest {
     Board()->SetLevelInfo(level);
     ASSERT_TRUE(Board()->Setup(Game(), {std::make_shared<Corvane::Screens::Game::Crossword::Mechanics::CoinWordsCrosswordsMechanics>(Board())}, {}));
   }
-  // A real tap on the middle of the object's rectangle.
-  void Tap(kiln::Component& component) {
-    auto* rect = component.GetGameObject().GetComponent<kiln::RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    kiln::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const kiln::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    kiln::Input::PointerDown(middle);
-    Tick(1.0f / 60);
-    kiln::Input::PointerUp(middle);
-    Tick(1.0f / 60);
-  }
   static HintView* Button(PlayerItem item) {
     for (auto& view : Game()->hintViews)
       if (view && view->playerItem == item) return view.Get();
@@ -139,7 +127,7 @@ TEST_F(Hints, TheButtonsShowTheirBadgesAndATappedLightningOpensALetterAndIsPaid)
   EXPECT_FALSE(Button(PlayerItem::Wand)->contentView->ActiveSelf());
 
   const int coins = inventory.CoinsCount();
-  Tap(*lightning);
+  TapMiddle(*lightning);
   engine.RunFor(1.0);
   const auto& cells = Board()->CharacterCellsList();
   EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c->State() == CharacterState::Hinted; }),
@@ -151,7 +139,7 @@ TEST_F(Hints, TheButtonsShowTheirBadgesAndATappedLightningOpensALetterAndIsPaid)
   EXPECT_EQ(lightning->hintCostText->GetText(), "80");
   // A locked button takes the tap but raises nothing.
   const auto before = Board()->GetLevelInfo()->Words;
-  Tap(*Button(PlayerItem::Rocket));
+  TapMiddle(*Button(PlayerItem::Rocket));
   engine.RunFor(0.5);
   EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c->State() == CharacterState::Hinted; }),
             1);

@@ -161,6 +161,18 @@ TEST_F(Mechanics, TheMidasCoinKeepsToShortWordsHopsOnPlayersWordsOnlyAndComesBac
   EXPECT_EQ(midas->CoinMidas()->GetCrosswordMechanics(), Flag::CoinMidas);
 }
 
+TEST_F(Mechanics, AMidasCoinBroughtInByTheNearestRuleWithNoEligibleWordPlacesNothing) {
+  // Three 3-letter words: no word is shorter than the word count.
+  ASSERT_TRUE(Open<M::CoinMidasCrosswordMechanics>(Level(0, 3, 3, kCatCowTea)));
+  auto* midas = board->TryGetMechanics<M::CoinMidasCrosswordMechanics>();
+  ASSERT_NE(midas, nullptr);  // joined through the nearest rule, which skips IsAvailable
+  EXPECT_FALSE(midas->IsAvailable());
+  EXPECT_FALSE(midas->ExistsAtLevel());
+  EXPECT_EQ(midas->CoinMidas(), nullptr);
+  for (Flag flag : Flags()) EXPECT_EQ(flag, Flag::None);
+  EXPECT_EQ(Stored("_CoinMidas_Positions_en_Simple"), "");
+}
+
 TEST_F(Mechanics, TheMidasBurstSkipsTheLastFoundWordAndShowsCoinsLaterTheFartherTheyAre) {
   ASSERT_TRUE(Open<M::CoinMidasCrosswordMechanics>(Level(0, 9, 5, kFive)));
   auto* midas = board->TryGetMechanics<M::CoinMidasCrosswordMechanics>();
