@@ -166,6 +166,21 @@ TEST_F(Hints, TheLightningOpensTheSmallestFirstClosedPositionShortestWordsFirst)
   EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{false, 0}));
 }
 
+TEST_F(Hints, TheLightningSkipsAFirstClosedLetterThatMayNotBeOpenedForTheNextOne) {
+  // A stored crossword whose cow does not know that its first letter (shared with
+  // cats) is open: that letter may not be opened again, so cow's next letter is its
+  // candidate, and cow, the shorter word, wins.
+  ShowOwnLevel(3, 4, {{"cats", 0, 0, true}, {"cow", 0, 0, false}});
+  PlayerGameProgress::Instance().CrosswordState(
+      R"({"LevelId":50,"Locale":"en","Words":[{"Word":"cats","IsGuessed":false,"HintPositions":[0]},)"
+      R"({"Word":"cow","IsGuessed":false,"HintPositions":[]}],"AlreadyFoundWords":[]})");
+  ASSERT_TRUE(Board()->Setup(Game(), {}, {}));
+  ASSERT_EQ(Cell(0, 0).State(), CharacterState::Hinted);
+  EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{true, 1}));
+  EXPECT_EQ(Cell(1, 0).State(), CharacterState::Hinted);  // o of cow
+  EXPECT_EQ(Cell(0, 1).State(), CharacterState::Default);
+}
+
 TEST_F(Hints, ARocketOpensEveryOpenableLetterUpToFiveForOneRocket) {
   ShowOwnLevel(1, 3, {{"cat", 0, 0, true}});
   Open(Cell(0, 0));
