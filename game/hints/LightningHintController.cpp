@@ -15,7 +15,6 @@ namespace Corvane::Screens::Game::Hints {
 void LightningHintController::ShowHint(HintCallback onComplete) {
   auto* board = BoardOrFail(onComplete);
   if (!board) return;
-  GameScreenController* screen = GameController();
   std::vector<Corvane::Models::Data::WordInfo*> words;
   for (auto& word : board->GetLevelInfo()->Words) words.push_back(&word);
   std::stable_sort(words.begin(), words.end(), [](auto* a, auto* b) { return a->Length() < b->Length(); });
