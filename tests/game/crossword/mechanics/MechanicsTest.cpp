@@ -225,8 +225,9 @@ TEST_F(Mechanics, TheMidasBurstSkipsTheLastFoundWordAndShowsCoinsLaterTheFarther
       now += 1.0f / 60;
     }
     EXPECT_GT(view->icon->GetColor().a, 0.0f) << delay;
-    for (const auto& [later, other] : shown)
+    for (const auto& [later, other] : shown) {
       if (later > now + 0.05f) EXPECT_EQ(other->icon->GetColor().a, 0.0f) << later;
+    }
   }
 }
 
