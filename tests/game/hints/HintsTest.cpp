@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "data/PlayerGameProgress.h"
@@ -18,7 +19,9 @@
 #include "game/GameScreenController.h"
 #include "game/crossword/CrosswordController.h"
 #include "game/crossword/mechanics/CoinWordsCrosswordsMechanics.h"
+#include "game/crossword/mechanics/CoinMidasCrosswordMechanics.h"
 #include "game/crossword/mechanics/CursedWordCrosswordsMechanics.h"
+#include "game/crossword/mechanics/TarotCardCrosswordMechanics.h"
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/alphabet/TutorialCursor.h"
 #include "game/hints/FireflyHintController.h"
@@ -314,6 +317,34 @@ TEST_F(CursedWordOnScreen, LeavingItsTutorialLevelByTheBackKeyLeavesNoWheelHandl
   wheel->OnWordSelected.Raise("aid");
   wheel->OnShuffleAnimationEnd.Raise();
   EXPECT_FALSE(wheel->GetTutorialCursor()->IsRunning());
+}
+
+}  // namespace
+
+namespace {
+
+using BuiltInMechanics = Hints;
+
+// The built-in settings on the built-in English levels: a player meets every
+// mechanic within the first 40 levels (coin words from the second).
+TEST_F(BuiltInMechanics, TheBuiltInSettingsBringEveryMechanicWithinTheFirstFortyLevels) {
+  GameSettings::Instance().MechanicsSettings.Update();
+  CrosswordController* board = Board();
+  ASSERT_EQ(GameSettings::Instance().MechanicsSettings.Mechanics.size(), 3u);
+  std::map<std::string, int> first;
+  for (int level = 1; level <= 40; ++level) {
+    auto info = std::make_shared<Corvane::Models::Data::LevelInfo>(level - 1, Corvane::Models::Data::LevelInfo::LevelType::Simple);
+    ASSERT_FALSE(info->Words.empty()) << level;
+    board->SetLevelInfo(info);
+    const std::vector<std::shared_ptr<M::Base::BaseConfiguredCrosswordMechanics>> configured{
+        std::make_shared<M::TarotCardCrosswordMechanics>(board), std::make_shared<M::CoinMidasCrosswordMechanics>(board),
+        std::make_shared<M::CursedWordCrosswordsMechanics>(board)};
+    for (const auto& mechanic : configured)
+      if (mechanic->IsAvailable()) first.emplace(kiln::EnumName(mechanic->GetCrosswordMechanics()), level);
+    if (std::any_of(info->Words.begin(), info->Words.end(), [](const WordInfo& w) { return w.IsCoinWord; }))
+      first.emplace("CoinWords", level);
+  }
+  EXPECT_EQ(first, (std::map<std::string, int>{{"CoinWords", 2}, {"TarotCard", 8}, {"CursedWord", 11}, {"CoinMidas", 26}}));
 }
 
 }  // namespace

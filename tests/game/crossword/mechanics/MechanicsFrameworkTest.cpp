@@ -3,6 +3,7 @@
 // stored records' key forms and the parsing of stored positions and settings types.
 #include <gtest/gtest.h>
 
+
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
@@ -127,3 +128,4 @@ TEST(MechanicsTypes, AreReadByMemberNameOrAsANumberOnlyWhenItIsAMembersValue) {
 }
 
 }  // namespace
+
