@@ -3,7 +3,6 @@
 // stored records' key forms and the parsing of stored positions and settings types.
 #include <gtest/gtest.h>
 
-
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
