@@ -29,6 +29,7 @@
 #include "game/hints/HintPanelView.h"
 #include "game/hints/HintView.h"
 #include "game/views/GameScreenLocker.h"
+#include "shell/dialogs/NotificationDialogController.h"
 #include "shell/scenes/GameStartFixture.h"
 #include "shell/screens/ScreensRouter.h"
 
@@ -182,6 +183,22 @@ TEST_F(Hints, TheLightningSkipsAFirstClosedLetterThatMayNotBeOpenedForTheNextOne
   EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{true, 1}));
   EXPECT_EQ(Cell(1, 0).State(), CharacterState::Hinted);  // o of cow
   EXPECT_EQ(Cell(0, 1).State(), CharacterState::Default);
+}
+
+TEST_F(Hints, ALightningWithWordsLeftButNoLetterThatMayBeOpenedShowsItsToastAndReportsFalse) {
+  ShowOwnLevel(3, 4, {{"cats", 0, 0, true}, {"cow", 0, 0, false}});
+  // cow still lacks its first letter, whose cell cats has opened.
+  PlayerGameProgress::Instance().CrosswordState(
+      R"({"LevelId":50,"Locale":"en","Words":[{"Word":"cats","IsGuessed":false,"HintPositions":[0,1,2,3]},)"
+      R"({"Word":"cow","IsGuessed":false,"HintPositions":[1,2]}],"AlreadyFoundWords":[]})");
+  ASSERT_TRUE(Board()->Setup(Game(), {}, {}));
+  ASSERT_EQ(kiln::FindObjectOfType<Corvane::Dialogs::NotificationDialogController>(), nullptr);
+  EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{false, 0}));
+  engine.RunFor(0.2);
+  auto* toast = kiln::FindObjectOfType<Corvane::Dialogs::NotificationDialogController>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->messages.at(Corvane::Dialogs::NotificationType::Simple)->GetText(),
+            "This hint can't be used right now");
 }
 
 TEST_F(Hints, ARocketOpensEveryOpenableLetterUpToFiveForOneRocket) {
