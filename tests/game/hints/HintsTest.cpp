@@ -106,6 +106,15 @@ class Hints : public testing_support::GameStartTest {
     controller->ShowHint([&report](bool result, int used) { report = {result, used}; });
     return report.value_or(std::pair{false, -1});
   }
+  // cats across and cow down from the same first letter, reopened from a stored
+  // crossword with these open positions (neither word found).
+  static void ReopenCatsAndCow(const std::string& cats, const std::string& cow) {
+    ShowOwnLevel(3, 4, {{"cats", 0, 0, true}, {"cow", 0, 0, false}});
+    PlayerGameProgress::Instance().CrosswordState(
+        R"({"LevelId":50,"Locale":"en","Words":[{"Word":"cats","IsGuessed":false,"HintPositions":)" + cats +
+        R"(},{"Word":"cow","IsGuessed":false,"HintPositions":)" + cow + R"(}],"AlreadyFoundWords":[]})");
+    ASSERT_TRUE(Board()->Setup(Game(), {}, {}));
+  }
   static void Open(CrosswordCharacterController& cell) {
     Board()->AddHint(cell, false, false);
     Board()->OnCellHintedAnimation(cell, true);
@@ -174,11 +183,7 @@ TEST_F(Hints, TheLightningSkipsAFirstClosedLetterThatMayNotBeOpenedForTheNextOne
   // A stored crossword whose cow does not know that its first letter (shared with
   // cats) is open: that letter may not be opened again, so cow's next letter is its
   // candidate, and cow, the shorter word, wins.
-  ShowOwnLevel(3, 4, {{"cats", 0, 0, true}, {"cow", 0, 0, false}});
-  PlayerGameProgress::Instance().CrosswordState(
-      R"({"LevelId":50,"Locale":"en","Words":[{"Word":"cats","IsGuessed":false,"HintPositions":[0]},)"
-      R"({"Word":"cow","IsGuessed":false,"HintPositions":[]}],"AlreadyFoundWords":[]})");
-  ASSERT_TRUE(Board()->Setup(Game(), {}, {}));
+  ReopenCatsAndCow("[0]", "[]");
   ASSERT_EQ(Cell(0, 0).State(), CharacterState::Hinted);
   EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{true, 1}));
   EXPECT_EQ(Cell(1, 0).State(), CharacterState::Hinted);  // o of cow
@@ -186,12 +191,8 @@ TEST_F(Hints, TheLightningSkipsAFirstClosedLetterThatMayNotBeOpenedForTheNextOne
 }
 
 TEST_F(Hints, ALightningWithWordsLeftButNoLetterThatMayBeOpenedShowsItsToastAndReportsFalse) {
-  ShowOwnLevel(3, 4, {{"cats", 0, 0, true}, {"cow", 0, 0, false}});
   // cow still lacks its first letter, whose cell cats has opened.
-  PlayerGameProgress::Instance().CrosswordState(
-      R"({"LevelId":50,"Locale":"en","Words":[{"Word":"cats","IsGuessed":false,"HintPositions":[0,1,2,3]},)"
-      R"({"Word":"cow","IsGuessed":false,"HintPositions":[1,2]}],"AlreadyFoundWords":[]})");
-  ASSERT_TRUE(Board()->Setup(Game(), {}, {}));
+  ReopenCatsAndCow("[0,1,2,3]", "[1,2]");
   ASSERT_EQ(kiln::FindObjectOfType<Corvane::Dialogs::NotificationDialogController>(), nullptr);
   EXPECT_EQ(Use(PlayerItem::Lightning), (std::pair{false, 0}));
   engine.RunFor(0.2);
