@@ -47,6 +47,8 @@ void BaseAnimCrosswordMechanicsView::ResetAnimation() {
   }
   kiln::Tween running = animation_;
   animation_ = {};
+  // An animation a caller placed in its own sequence is driven by that sequence.
+  if (running.IsNested()) return;
   running.Complete();
   running.Kill();
 }
