@@ -129,6 +129,21 @@ void AnalyticsController::TrackOpenDictionary(Corvane::Models::Data::LevelInfo::
   Track("TrackOpenDictionary", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId));
 }
 
+void AnalyticsController::TrackStartConfiguredMechanics(
+    Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics mechanics, const std::string& language,
+    int levelId) {
+  Track("TrackStartConfiguredMechanics", kiln::EnumName(mechanics) + " " + language + " " + std::to_string(levelId));
+}
+
+void AnalyticsController::TrackConfiguredMechanicsOnFound(
+    Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics mechanics, bool byWord) {
+  Track("TrackConfiguredMechanicsOnFound", kiln::EnumName(mechanics) + (byWord ? " true" : " false"));
+}
+
+void AnalyticsController::TrackDailyLevelCollectStars(int stars) {
+  Track("TrackDailyLevelCollectStars", std::to_string(stars));
+}
+
 void AnalyticsController::TrackExtraWordsGetClick() { Track("TrackExtraWordsGetClick", ""); }
 
 void AnalyticsController::TrackExtraWordsDoubleClick() { Track("TrackExtraWordsDoubleClick", ""); }

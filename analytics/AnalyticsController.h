@@ -15,6 +15,7 @@
 #include "foundation/KilnSingleton.h"
 #include "data/PlayerItem.h"
 #include "game/SelectWordResult.h"
+#include "game/crossword/mechanics/CrosswordMechanics.h"
 #include "shell/MainScreenPanel.h"
 #include "shell/dialogs/DialogType.h"
 #include "shell/screens/Screen.h"
@@ -146,6 +147,13 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void UpdateDialogAcceptAction();
   void UpdateDialogCloseAction();
   void UpdatePanelClickAction();
+  // A configured mechanic placed on a fresh board, and one found by the player (by
+  // the last word when `byWord`, else by a hint); the daily level's stars.
+  void TrackStartConfiguredMechanics(Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics mechanics,
+                                     const std::string& language, int levelId);
+  void TrackConfiguredMechanicsOnFound(Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics mechanics,
+                                       bool byWord);
+  void TrackDailyLevelCollectStars(int stars);
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

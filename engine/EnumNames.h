@@ -65,6 +65,17 @@ std::optional<E> EnumParse(std::string_view text) {
   return static_cast<E>(v);
 }
 
+// As EnumParse, but a number is taken only when it is the value of a member, so a
+// value read from outside input always names a member.
+template <NamedEnum E>
+std::optional<E> EnumParseMember(std::string_view text) {
+  std::optional<E> parsed = EnumParse<E>(text);
+  if (!parsed) return std::nullopt;
+  for (auto& e : EnumTable<E>())
+    if (e.value == static_cast<long long>(*parsed)) return parsed;
+  return std::nullopt;
+}
+
 // Every member, ordered by numeric value (stable for equal values).
 template <NamedEnum E>
 std::vector<E> EnumValues() {

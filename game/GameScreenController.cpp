@@ -29,11 +29,21 @@
 #include "game/CurrentWordController.h"
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordController.h"
+#include "game/crossword/mechanics/CoinMidasCrosswordMechanics.h"
+#include "game/crossword/mechanics/CoinWordsCrosswordsMechanics.h"
+#include "game/crossword/mechanics/CursedWordCrosswordsMechanics.h"
+#include "game/crossword/mechanics/DailyLevelCrosswordMechanics.h"
+#include "game/crossword/mechanics/MechanicsHelper.h"
+#include "game/crossword/mechanics/TarotCardCrosswordMechanics.h"
+#include "game/crossword/mechanics/quests/BaseQuestCounterCrosswordMechanics.h"
+#include "game/views/DailyLevelHeaderView.h"
 #include "game/dialogs/ExtraWordsDialogController.h"
 #include "game/dialogs/LevelCompleteDialogController.h"
 #include "game/dialogs/TutorialDialogController.h"
 #include "game/hints/FireflyHintController.h"
 #include "game/hints/HintControllerFactory.h"
+#include "game/hints/HintPanelView.h"
+#include "game/hints/HintView.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"
@@ -119,6 +129,8 @@ Views::ExtraWordsCauldronView* GameScreenController::ExtraWordsCauldronView() co
 
 Views::GameScreenView* GameScreenController::GameScreenView() const { return gameScreenView.Get(); }
 
+Hints::HintPanelView* GameScreenController::HintPanel() const { return hintPanel.Get(); }
+
 kiln::RectTransform* GameScreenController::GetCrosswordViewTransform() const {
   auto* board = crosswordController.Get();
   return board ? &board->GetRectTransform() : nullptr;
@@ -160,6 +172,8 @@ void GameScreenController::OnOpen() {
 }
 
 void GameScreenController::OnBeforeShow() {
+  for (auto& view : hintViews)
+    if (auto* hint = view.Get()) _hintUses += hint->Use.Add([this](PlayerItem item) { OnHintClick(item); });
   if (auto* board = crosswordController.Get()) {
     _cellClick = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
     _wordGuessed = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
@@ -190,15 +204,52 @@ void GameScreenController::InitGameUi() {
   if (auto* cauldron = extraWordsCauldronView.Get()) cauldron->GetGameObject().SetActive(cauldronShown);
   if (auto* button = extraWordsButton.Get()) button->GetGameObject().SetActive(cauldronShown);
   if (auto* statistics = levelStatisticsView.Get()) statistics->GetGameObject().SetActive(!IsDailyLevel());
+  if (auto* panel = hintPanel.Get()) panel->HidePanel().Complete();
 }
 
 void GameScreenController::SetupCrossword() {
   auto* board = crosswordController.Get();
   if (!board) return;
   board->SetLevelInfo(_levelInfo);
-  // The base and the configured mechanics lists, and the clean-up of their data on
-  // a fresh start, fill in as the mechanics arrive; until then both are empty.
-  board->Setup(this, {}, {});
+  namespace M = Crossword::Mechanics;
+  Views::DailyLevelHeaderView* header = nullptr;
+  if (auto* views = gameScreenView.Get()) header = views->dailyLevelHeaderView.Get();
+  std::vector<Crossword::CrosswordController::MechanicsPtr> mechanics{
+      std::make_shared<M::CoinWordsCrosswordsMechanics>(board),
+      std::make_shared<M::DailyLevelCrosswordMechanics>(board, header)};
+  for (auto& counter : QuestCounters()) mechanics.push_back(counter);
+  std::vector<Crossword::CrosswordController::ConfiguredMechanicsPtr> configured{
+      std::make_shared<M::TarotCardCrosswordMechanics>(board), std::make_shared<M::CoinMidasCrosswordMechanics>(board),
+      std::make_shared<M::CursedWordCrosswordsMechanics>(board)};
+
+  auto& progress = PlayerGameProgress::Instance();
+  const std::string stored = IsDailyLevel() ? progress.DailyLevelCrosswordState() : progress.CrosswordState();
+  if (stored.empty()) {
+    std::vector<Crossword::Mechanics::Base::BaseCrosswordMechanics*> all;
+    for (auto& m : mechanics) all.push_back(m.get());
+    for (auto& m : configured) all.push_back(m.get());
+    for (auto* mechanic : all) M::MechanicsHelper::ResetLevelRecords(*mechanic);
+  }
+  board->Setup(this, std::move(mechanics), std::move(configured));
+}
+
+std::vector<std::shared_ptr<Crossword::Mechanics::Quests::BaseQuestCounterCrosswordMechanics>>
+GameScreenController::QuestCounters() const {
+  namespace Q = Crossword::Mechanics::Quests;
+  auto* board = crosswordController.Get();
+  return {std::make_shared<Q::OpenXLettersCounterCrosswordMechanics>(board),
+          std::make_shared<Q::OpenXWordsCounterCrosswordMechanics>(board),
+          std::make_shared<Q::OpenXWordsWithXLettersCounterCrosswordMechanics>(board),
+          std::make_shared<Q::OpenXExtraWordsCounterCrosswordMechanics>(board),
+          std::make_shared<Q::OpenStartOrEndXLettersCounterCrosswordMechanics>(board)};
+}
+
+bool GameScreenController::AnyMechanicOnTutorialLevel() const {
+  auto* board = crosswordController.Get();
+  if (!board) return false;
+  for (const auto& mechanic : board->Mechanics())
+    if (Crossword::Mechanics::MechanicsHelper::IsTutorialLevel(*mechanic)) return true;
+  return false;
 }
 
 void GameScreenController::SetupProcessors() {
@@ -214,8 +265,7 @@ void GameScreenController::OnShow() {
   audio->PlayBackgroundMusic(Corvane::Screens::Screen::Game);
   audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(_levelInfo->LevelId()));
 
-  // No mechanic shows a tutorial yet.
-  const bool mechanicsTutorial = false;
+  const bool mechanicsTutorial = AnyMechanicOnTutorialLevel();
   const bool dailyTutorial = IsDailyLevel() && DialogsManager::Instance()->ShowDailyLevelTutorialDialog() != nullptr;
   const bool tutorialDue = dailyTutorial || mechanicsTutorial || NeedShowAnyTutorial();
 
@@ -231,8 +281,7 @@ void GameScreenController::OnShow() {
       UseHint(PlayerItem::Firefly, false);
     } else if (!Hints::FireflyHintController::ZeroValueShowed()) {
       Hints::FireflyHintController::ZeroValueShowed(true);
-      // The hint panel and its attention animation come with the hint buttons.
-      kiln::Log::Info("[GameScreenController] no firefly owned: the hint counts' attention animation");
+      if (auto* panel = hintPanel.Get()) panel->PlayHintCountAttentionFullAnimation();
     }
   }
 
@@ -327,6 +376,7 @@ void GameScreenController::OnBeforeHide() {
   _rouletteClick.Reset();
   _rouletteBonus.Reset();
   _beforeGameRunOut.Reset();
+  _hintUses.Clear();
 }
 
 void GameScreenController::OnDialogClose(Corvane::Dialogs::BaseDialogController* dialog) {
@@ -366,7 +416,7 @@ void GameScreenController::UseHint(PlayerItem playerItem, bool free) {
     Corvane::Tutorials::TutorialsController::Instance()->SetEvent(Corvane::Tutorials::TutorialType::MagicWand);
 
   std::erase_if(_runningHints, [](const RunningHint& hint) { return *hint.finished; });
-  RunningHint hint{Hints::HintControllerFactory::GetHintController(playerItem, *this), std::make_shared<bool>(false)};
+  RunningHint hint{Hints::HintControllerFactory::Instance().GetHintController(playerItem, *this), std::make_shared<bool>(false)};
   _runningHints.push_back(hint);
   kiln::Ref<GameScreenController> self = this;
   hint.controller->ShowHint([self, playerItem, free, finished = hint.finished](bool success, int hintsUsed) {

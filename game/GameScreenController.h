@@ -47,13 +47,18 @@ class CurrentWordController;
 namespace Crossword {
 class CrosswordController;
 class CrosswordCharacterController;
+namespace Mechanics::Quests {
+class BaseQuestCounterCrosswordMechanics;
+}
 }  // namespace Crossword
 namespace Alphabet {
 class GameAlphabetController;
 }
 namespace Hints {
 class BaseHintController;
-}
+class HintPanelView;
+class HintView;
+}  // namespace Hints
 namespace Views {
 class ExtraWordsCauldronView;
 class GameScreenView;
@@ -85,6 +90,9 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   kiln::Ref<Views::LevelStatisticsView> levelStatisticsView;
   kiln::Ref<Views::GameScreenBannerView> bannerView;
   kiln::Ref<Views::GameScreenLocker> gameScreenLocker;
+  // The hint buttons (their Use bound while the screen shows) and the firefly panel.
+  std::vector<kiln::Ref<Hints::HintView>> hintViews;
+  kiln::Ref<Hints::HintPanelView> hintPanel;
   // The buttons bound to ShuffleAlphabet, OnDictionaryClick and OnExtraWordsClick.
   kiln::Ref<kiln::Button> shuffleButton;
   kiln::Ref<kiln::Button> dictionaryButton;
@@ -141,7 +149,12 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
 
   Views::ExtraWordsCauldronView* ExtraWordsCauldronView() const;
   Views::GameScreenView* GameScreenView() const;
+  Hints::HintPanelView* HintPanel() const;
   kiln::RectTransform* GetCrosswordViewTransform() const;
+  // A new list of the five quest counters bound to the board, in their order.
+  std::vector<std::shared_ptr<Crossword::Mechanics::Quests::BaseQuestCounterCrosswordMechanics>> QuestCounters() const;
+  // Some mechanic of the board is on its tutorial level.
+  bool AnyMechanicOnTutorialLevel() const;
   // The processors of the current level, told about every swipe in list order.
   std::vector<std::unique_ptr<BaseGameProcessor>>& GameProcessors() { return _gameProcessors; }
 
@@ -199,6 +212,7 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   kiln::Subscription _rouletteClick;
   kiln::Subscription _rouletteBonus;
   kiln::Subscription _beforeGameRunOut;
+  kiln::SubscriptionBag _hintUses;
   // From the last word until the `Game` stream has run out.
   kiln::Subscription _gameRunOut;
   // The buttons, for the screen's life.

@@ -25,6 +25,13 @@
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/CrosswordController.h"
 #include "shell/ui/CoinsViewTemplate.h"
+#include "game/crossword/mechanics/views/ConfiguredCrosswordMechanicsView.h"
+#include "game/crossword/mechanics/views/DailyLevelCrosswordMechanicsView.h"
+#include "game/hints/HintPanelView.h"
+#include "game/hints/HintView.h"
+#include "game/vfx/CrosswordMechanicsStrikeVfx.h"
+#include "game/vfx/GameHintVfx.h"
+#include "foundation/effects/VfxPool.h"
 #include "game/views/DailyLevelHeaderView.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"
@@ -60,6 +67,20 @@ constexpr const char* kShuffleIcon = "Sprites/UI/icon_shuffle";
 constexpr const char* kDictionaryIcon = "Sprites/UI/icon_dictionary";
 constexpr const char* kCauldronIcon = "Sprites/UI/icon_cauldron";
 constexpr const char* kBadgeSprite = "Sprites/UI/badge_disc";
+constexpr const char* kLightningIcon = "Sprites/UI/icon_lightning";
+constexpr const char* kRocketIcon = "Sprites/UI/icon_rocket";
+constexpr const char* kWandIcon = "Sprites/UI/icon_wand";
+constexpr const char* kFireflyIcon = "Sprites/UI/icon_firefly";
+constexpr const char* kCoinMark = "Sprites/UI/mark_coin";
+constexpr const char* kTarotMark = "Sprites/UI/mark_tarot";
+constexpr const char* kCurseMark = "Sprites/UI/mark_curse";
+constexpr const char* kIngredientMark = "Sprites/UI/mark_ingredient";
+constexpr kiln::Color kCoin{0.98f, 0.76f, 0.2f, 1};
+constexpr kiln::Color kTarot{0.55f, 0.33f, 0.78f, 1};
+constexpr kiln::Color kMidas{1.0f, 0.62f, 0.05f, 1};
+constexpr kiln::Color kCurse{0.62f, 0.1f, 0.16f, 1};
+constexpr kiln::Color kIngredient{0.35f, 0.7f, 0.3f, 1};
+constexpr kiln::Color kPriceBadge{0.96f, 0.93f, 0.84f, 1};
 constexpr float kIconSize = 92;
 constexpr float kBadgeSize = 64;
 constexpr float kBadgeFont = 36;
@@ -108,6 +129,116 @@ kiln::Button* RoundButton(const std::string& name, kiln::Transform* parent, kiln
     image->raycastTarget = false;
   }
   return button;
+}
+
+
+// A mark's icon on a cell: anchored at `anchor`, `fraction` of the cell's side.
+kiln::Image* MarkIcon(const std::string& name, kiln::Transform* parent, const char* sprite, kiln::Color color,
+                      kiln::Vector2 anchorMin, kiln::Vector2 anchorMax) {
+  auto* rect = kiln::CreateStretchedUIObject(name, parent);
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  auto* image = rect->GetGameObject().AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(sprite));
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return image;
+}
+
+template <class View>
+View* MarkView(const std::string& name, kiln::Transform* cell, const char* sprite, kiln::Color color,
+               kiln::Vector2 anchorMin, kiln::Vector2 anchorMax) {
+  auto* rect = kiln::CreateStretchedUIObject(name, cell);
+  auto* view = rect->GetGameObject().AddComponent<View>();
+  view->icon = MarkIcon("Icon", rect, sprite, color, anchorMin, anchorMax);
+  rect->GetGameObject().SetActive(false);
+  return view;
+}
+
+// A badge disc with a label at a button's corner.
+kiln::RichTextLabel* Badge(const std::string& name, kiln::Transform* parent, kiln::Vector2 anchor, kiln::Color color,
+                           kiln::GameObject** object) {
+  auto* badge = kiln::CreateAnchoredUIObject(name, parent, anchor, {kBadgeSize, kBadgeSize});
+  auto* image = badge->GetGameObject().AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(kBadgeSprite));
+  image->SetColor(color);
+  image->raycastTarget = false;
+  *object = &badge->GetGameObject();
+  return Label("Text", badge, kBadgeFont, kBadgeText);
+}
+
+// A hint button: its icon is the content shown while the hint is unlocked; the
+// owned count on an amber badge, the price on a pale one.
+Hints::HintView* HintButton(const std::string& name, kiln::Transform* parent, kiln::Vector2 position,
+                            Corvane::Models::PlayerItem item, const char* icon) {
+  auto* button = RoundButton(name, parent, {0.5f, 0.5f}, position, nullptr);
+  kiln::GameObject& object = button->GetGameObject();
+  auto* view = object.AddComponent<Hints::HintView>();
+  view->playerItem = item;
+  auto* content = kiln::CreateStretchedUIObject("Content", &object.GetTransform());
+  auto* image = kiln::CreateAnchoredUIObject("Icon", content, {0.5f, 0.5f}, {kIconSize, kIconSize})
+                    ->GetGameObject()
+                    .AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(icon));
+  image->SetColor(kIcon);
+  image->raycastTarget = false;
+  view->contentView = &content->GetGameObject();
+  kiln::GameObject* countPanel = nullptr;
+  view->hintCountText = Badge("CountBadge", content, {0.85f, 0.85f}, kTile, &countPanel);
+  view->hintCountPanel = countPanel;
+  kiln::GameObject* costPanel = nullptr;
+  view->hintCostText = Badge("CostBadge", content, {0.85f, 0.15f}, kPriceBadge, &costPanel);
+  view->hintCostPanel = costPanel;
+  view->button = button;
+  return view;
+}
+
+// The firefly panel at the right edge of the board area: hidden, it lies just
+// outside the screen (its own width to the right) and slides in to the edge.
+Hints::HintPanelView* BuildHintPanel(kiln::Transform* parent) {
+  auto* holder = kiln::CreateAnchoredUIObject("HintPanel", parent, {1, 0.9f}, {260, 120});
+  holder->SetPivot({1, 0.5f});
+  auto* panel = holder->GetGameObject().AddComponent<Hints::HintPanelView>();
+  auto* slide = kiln::CreateAnchoredUIObject("Slide", holder, {1, 0.5f}, {260, 120});
+  slide->SetPivot({1, 0.5f});
+  auto* background = slide->GetGameObject().AddComponent<kiln::Image>();
+  background->SetColor(kButton);
+  background->raycastTarget = false;
+  auto* icon = kiln::CreateAnchoredUIObject("Icon", slide, {0.3f, 0.5f}, {kIconSize, kIconSize});
+  auto* image = icon->GetGameObject().AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(kFireflyIcon));
+  image->SetColor(kTile);
+  image->raycastTarget = false;
+  panel->countLabel = Label("Count", kiln::CreateAnchoredUIObject("CountArea", slide, {0.72f, 0.5f}, {100, 100}),
+                            kLabelFont, {1, 1, 1, 1});
+  panel->hintView = slide;
+  panel->hintIcon = icon;
+  return panel;
+}
+
+// The board's effects: the strikes of the configured mechanics and the hints' rocket,
+// firefly, wand and flash, each a small shape that flies or shows for its life time.
+kiln::GameObject* EffectShape(const std::string& name, kiln::Transform* parent, const char* sprite, kiln::Color color,
+                              float side) {
+  auto* rect = kiln::CreateAnchoredUIObject(name, parent, {0.5f, 0.5f}, {side, side});
+  auto* image = rect->GetGameObject().AddComponent<kiln::Image>();
+  image->SetSprite(NamedSprite(sprite));
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return &rect->GetGameObject();
+}
+
+void StrikeEffect(kiln::GameObject& root, Corvane::Views::VFX::VfxType type, Corvane::Audio::AudioActionType sound,
+                  const char* sprite, kiln::Color color) {
+  auto* rect = root.AddComponent<kiln::RectTransform>();
+  auto* strike = root.AddComponent<Corvane::Views::VFX::CrosswordMechanicsStrikeVfx>();
+  strike->strikeType = type;
+  strike->strikeSound = sound;
+  strike->delayBeforeMoving = 0.2f;
+  strike->speed = 12;
+  strike->lifeTime = 4;
+  strike->strikeView = EffectShape("Strike", rect, sprite, color, 80);
+  strike->blastEffects = EffectShape("Blast", rect, "Sprites/UI/blast_ring", color, 140);
 }
 
 Views::DailyLevelHeaderView* BuildDailyHeader(kiln::Transform* header) {
@@ -161,6 +292,45 @@ void GameScreenTemplate::Register(kiln::PrefabRegistry& registry) {
   registry.Register(CellPath, &BuildCell);
   registry.Register(TilePath, &BuildTile);
   registry.Register(Path, &Build);
+  using Corvane::Audio::AudioActionType;
+  using Corvane::Views::VFX::VfxType;
+  registry.Register(TarotStrikePath, [](kiln::GameObject& root) {
+    StrikeEffect(root, VfxType::CrosswordMechanicsTarotCardStrike, AudioActionType::TarotCardFly, kTarotMark, kTarot);
+  });
+  registry.Register(MidasStrikePath, [](kiln::GameObject& root) {
+    StrikeEffect(root, VfxType::CrosswordMechanicsCoinMidasStrike, AudioActionType::None, kCoinMark, kMidas);
+  });
+  registry.Register(CurseStrikePath, [](kiln::GameObject& root) {
+    StrikeEffect(root, VfxType::CrosswordMechanicsCursedWordStrike, AudioActionType::CursedWordFly, kCurseMark, kCurse);
+  });
+  registry.Register(RocketPath, [](kiln::GameObject& root) {
+    auto* rect = root.AddComponent<kiln::RectTransform>();
+    auto* rocket = root.AddComponent<Corvane::Views::VFX::GameHintRocketVfx>();
+    rocket->rocketSpeed = 10;
+    rocket->lifeTime = 4;
+    rocket->rocketView = EffectShape("Rocket", rect, kRocketIcon, kTile, 90);
+    rocket->blastEffects = EffectShape("Blast", rect, "Sprites/UI/blast_ring", kTile, 150);
+  });
+  registry.Register(FireflyPath, [](kiln::GameObject& root) {
+    auto* rect = root.AddComponent<kiln::RectTransform>();
+    auto* firefly = root.AddComponent<Corvane::Views::VFX::GameHintFireflyVfx>();
+    firefly->speed = 14;
+    firefly->lifeTime = 6;
+    kiln::GameObject* view = EffectShape("Firefly", rect, kFireflyIcon, kTile, 90);
+    firefly->fireflyView = view;
+    firefly->fireflyIconRect = kiln::GetRectTransform(*view);
+    firefly->fireflyIcon = view->GetComponent<kiln::Image>();
+  });
+  registry.Register(WandPath, [](kiln::GameObject& root) {
+    auto* rect = root.AddComponent<kiln::RectTransform>();
+    root.AddComponent<Corvane::Views::VFX::GameHintWandVfx>()->lifeTime = 1;
+    EffectShape("Flash", rect, "Sprites/UI/wand_disc", {1, 1, 1, 0.6f}, 160);
+  });
+  registry.Register(LightningPath, [](kiln::GameObject& root) {
+    auto* rect = root.AddComponent<kiln::RectTransform>();
+    root.AddComponent<Corvane::Views::VFX::GameHintLightingVfx>()->lifeTime = 0.6f;
+    EffectShape("Flash", rect, kLightningIcon, kTile, 140);
+  });
 }
 
 void GameScreenTemplate::BuildCharactersPool(kiln::Scene& scene) {
@@ -172,6 +342,18 @@ void GameScreenTemplate::BuildCharactersPool(kiln::Scene& scene) {
   pool->charactersPoolItems = {prefabs.Load(AlphabetTemplates::CharacterPath), prefabs.Load(CellPath),
                                prefabs.Load(TilePath)};
   object->SetActive(true);
+  BuildEffectsPool(scene);
+}
+
+void GameScreenTemplate::BuildEffectsPool(kiln::Scene& scene) {
+  kiln::GameObject* object = scene.CreateObject("VfxPool");
+  object->SetActive(false);
+  auto* pool = object->AddComponent<Corvane::Views::VFX::VfxPool>();
+  auto& prefabs = kiln::Engine::Current().Prefabs();
+  for (const char* path : {TarotStrikePath, MidasStrikePath, CurseStrikePath, RocketPath, FireflyPath, WandPath,
+                           LightningPath})
+    if (kiln::Prefab* prefab = prefabs.Load(path)) pool->vfxPoolItems.push_back(prefab);
+  object->SetActive(true);
 }
 
 void GameScreenTemplate::BuildCell(kiln::GameObject& root) {
@@ -182,6 +364,35 @@ void GameScreenTemplate::BuildCell(kiln::GameObject& root) {
   background->SetColor(kCell);
   cell->backgroundImage = background;
   cell->contentView = &content->GetGameObject();
+  namespace MV = Crossword::Mechanics::Views;
+  using Mechanic = Crossword::Mechanics::CrosswordMechanics;
+  // The marks lie on the cell's background under the letter, which stays readable on
+  // top: the configured marks fill the cell, a coin sits in its upper right corner.
+  auto configured = [&](const char* name, Mechanic flag, const char* sprite, kiln::Color color,
+                        Corvane::Audio::AudioActionType sound, Corvane::Views::VFX::VfxType hide) {
+    auto* view = MarkView<MV::ConfiguredCrosswordMechanicsView>(name, content, sprite, color, {0.04f, 0.04f},
+                                                              {0.96f, 0.96f});
+    view->showSound = sound;
+    view->hideVfxType = hide;
+    view->overScale = true;
+    view->createIconDuration = 0.6f;
+    view->hideIconDuration = 0.5f;
+    cell->mechanicsViews[flag] = view;
+  };
+  configured("TarotView", Mechanic::TarotCard, kTarotMark, kTarot, Corvane::Audio::AudioActionType::TarotCardShow,
+             Corvane::Views::VFX::VfxType::None);
+  configured("MidasView", Mechanic::CoinMidas, kCoinMark, kMidas, Corvane::Audio::AudioActionType::CoinMidasShow,
+             Corvane::Views::VFX::VfxType::None);
+  configured("CurseView", Mechanic::CursedWord, kCurseMark, kCurse, Corvane::Audio::AudioActionType::CursedWordShow,
+             Corvane::Views::VFX::VfxType::None);
+  cell->mechanicsViews[Mechanic::CoinWords] = MarkView<MV::BaseAnimCrosswordMechanicsView>(
+      "CoinView", content, kCoinMark, kCoin, {0.62f, 0.62f}, {0.98f, 0.98f});
+  auto* dailyRect = kiln::CreateStretchedUIObject("IngredientView", content);
+  auto* daily = dailyRect->GetGameObject().AddComponent<MV::DailyLevelCrosswordMechanicsView>();
+  daily->ingredientImage = MarkIcon("Icon", dailyRect, kIngredientMark, kIngredient, {0.58f, 0.58f}, {0.98f, 0.98f});
+  daily->ingredientSprites = {NamedSprite(kIngredientMark)};
+  dailyRect->GetGameObject().SetActive(false);
+  cell->mechanicsViews[Mechanic::DailyLevel] = daily;
   cell->characterText = Label("Letter", content, kCellFont, kText);
 }
 
@@ -280,6 +491,13 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   cauldron->extraWordsCountText = Label("Count", badge, kBadgeFont, kBadgeText);
   screen->extraWordsCauldronView = cauldron;
   screen->extraWordsButton = cauldronButton;
+  screen->hintViews = {HintButton("LightningHintButton", wheelArea, {side, 200}, Corvane::Models::PlayerItem::Lightning,
+                                  kLightningIcon),
+                       HintButton("RocketHintButton", wheelArea, {side, 0}, Corvane::Models::PlayerItem::Rocket,
+                                  kRocketIcon),
+                       HintButton("WandHintButton", wheelArea, {-side, 0}, Corvane::Models::PlayerItem::Wand,
+                                  kWandIcon)};
+  screen->hintPanel = BuildHintPanel(boardArea);
 
   // The lock panel covers everything, so it comes last.
   auto* lockRect = kiln::CreateStretchedUIObject("GameScreenLocker", rootRect);

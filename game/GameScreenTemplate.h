@@ -3,7 +3,8 @@
 // header and the roulette button, the board, the level statistics, the current-word
 // row, the letter wheel with the shuffle, dictionary and cauldron buttons, and the
 // cell-pick lock above everything), the board cell and the current-word tile; and
-// the letter pool the game scene holds for them. Layout values live with these
+// the letter pool the game scene holds for them; the hint buttons, the firefly
+// panel, the mechanics' marks on the cell and the board's effects with their pool. Layout values live with these
 // builders, in canvas units of a 1080 x 1920 reference screen.
 #include "engine/Prefab.h"
 
@@ -18,6 +19,13 @@ class GameScreenTemplate {
   static constexpr const char* Path = "Screens/GameScreen";
   static constexpr const char* CellPath = "Game/CrosswordCharacter";
   static constexpr const char* TilePath = "Game/CurrentWordCharacter";
+  static constexpr const char* TarotStrikePath = "Vfx/CrosswordMechanicsTarotCardStrike";
+  static constexpr const char* MidasStrikePath = "Vfx/CrosswordMechanicsCoinMidasStrike";
+  static constexpr const char* CurseStrikePath = "Vfx/CrosswordMechanicsCursedWordStrike";
+  static constexpr const char* RocketPath = "Vfx/GameHintRocket";
+  static constexpr const char* FireflyPath = "Vfx/GameHintFirefly";
+  static constexpr const char* WandPath = "Vfx/GameHintWand";
+  static constexpr const char* LightningPath = "Vfx/GameHintLighting";
 
   static constexpr float HeaderHeight = 200;
   static constexpr float StatisticsHeight = 70;
@@ -31,6 +39,8 @@ class GameScreenTemplate {
   static void Register(kiln::PrefabRegistry& registry);
   // The letter pool of the game scene, over the registered letter templates.
   static void BuildCharactersPool(kiln::Scene& scene);
+  // The board effects' pool of the game scene (called with the letter pool).
+  static void BuildEffectsPool(kiln::Scene& scene);
 
   static void Build(kiln::GameObject& root);
   static void BuildCell(kiln::GameObject& root);

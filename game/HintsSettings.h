@@ -1,9 +1,15 @@
 #pragma once
-// Per hint item: its price, initial count, unlock level and per-use cap.
-// Members arrive with the features that read them.
+// Per hint item: its price, initial count, unlock level and per-use cap; and the
+// deadlock help's settings.
+//
+// After every refresh the list must hold an entry for each of the four hints: a
+// layer that leaves one out (a downloaded file, else the remote value) is deleted and
+// the layers applied again, so the values fall back to the layer below.
+#include <array>
 #include <vector>
 
 #include "data/settings/BaseRemoteConfigSettings.h"
+#include "data/settings/DeadlockHelpInfo.h"
 #include "data/settings/HintInfo.h"
 
 namespace Corvane::Models::Data::Settings::GamePlay {
@@ -14,7 +20,13 @@ class HintsSettings : public Base::RemoteConfigSettings<HintsSettings> {
  public:
   HintsSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_hints_settings", false, "GamePlay"}) {}
 
+  // The items that must have an entry, in this order.
+  static constexpr std::array<Corvane::Models::PlayerItem, 4> HintTypes{
+      Corvane::Models::PlayerItem::Rocket, Corvane::Models::PlayerItem::Wand, Corvane::Models::PlayerItem::Lightning,
+      Corvane::Models::PlayerItem::Firefly};
+
   std::vector<HintInfo> Hints;
+  DeadlockHelpInfo DeadlockHelp;
 
   // The first entry, in list order, whose item is `item`; null when none. Points into
   // Hints: valid until the list changes.
@@ -23,8 +35,14 @@ class HintsSettings : public Base::RemoteConfigSettings<HintsSettings> {
       if (hint.PlayItem() == item) return &hint;
     return nullptr;
   }
+
+  void Update() override;
+
+ private:
+  // Drops the top layer (re-layering) while some hint of HintTypes has no entry.
+  void CheckConfig();
 };
 
-KILN_FIELDS(HintsSettings, Hints)
+KILN_FIELDS(HintsSettings, Hints, DeadlockHelp)
 
 }  // namespace Corvane::Models::Data::Settings::GamePlay

@@ -140,6 +140,51 @@ def cauldron():
     return union(bowl, rim, legs, bubbles)
 
 
+def lightning():
+    return polygon([(0.58, 0.08), (0.22, 0.56), (0.46, 0.56), (0.38, 0.92), (0.78, 0.42), (0.54, 0.42)])
+
+
+def rocket():
+    body = polygon([(0.5, 0.08), (0.64, 0.28), (0.64, 0.68), (0.36, 0.68), (0.36, 0.28)])
+    fins = union(polygon([(0.36, 0.5), (0.2, 0.76), (0.36, 0.68)]), polygon([(0.64, 0.5), (0.8, 0.76), (0.64, 0.68)]))
+    flame = polygon([(0.42, 0.72), (0.58, 0.72), (0.5, 0.92)])
+    return cut(union(body, fins, flame), circle(0.5, 0.38, 0.06))
+
+
+def wand():
+    stick = segment(0.2, 0.84, 0.62, 0.42, 0.08)
+    star = polygon([(0.7 + 0.2 * math.sin(i * math.pi / 5) * (1 if i % 2 == 0 else 0.42),
+                     0.3 - 0.2 * math.cos(i * math.pi / 5) * (1 if i % 2 == 0 else 0.42)) for i in range(10)])
+    return union(stick, star)
+
+
+def firefly():
+    body = circle(0.5, 0.58, 0.16)
+    wings = union(circle(0.3, 0.36, 0.14), circle(0.7, 0.36, 0.14))
+    glow = ring(0.5, 0.58, 0.26, 0.04)
+    return union(body, wings, glow)
+
+
+def coin():
+    return cut(circle(0.5, 0.5, 0.42), ring(0.5, 0.5, 0.3, 0.06))
+
+
+def tarot():
+    card = box(0.24, 0.1, 0.76, 0.9, 0.06)
+    eye = union(ring(0.5, 0.5, 0.13, 0.05), circle(0.5, 0.5, 0.05))
+    return cut(card, eye, box(0.3, 0.16, 0.7, 0.2), box(0.3, 0.8, 0.7, 0.84))
+
+
+def curse():
+    return union(ring(0.5, 0.5, 0.4, 0.07), segment(0.24, 0.24, 0.76, 0.76, 0.07))
+
+
+def ingredient():
+    leaf = union(circle(0.42, 0.5, 0.26), circle(0.58, 0.5, 0.26))
+    leaf = cut(leaf, box(0.0, 0.0, 1.0, 0.26))
+    return union(cut(circle(0.5, 0.56, 0.3), box(0.0, 0.0, 1.0, 0.3)), segment(0.5, 0.3, 0.62, 0.12, 0.06))
+
+
 ICONS = {
     "nav_settings": gear,
     "nav_shop": bag,
@@ -149,6 +194,14 @@ ICONS = {
     "icon_shuffle": shuffle,
     "icon_dictionary": book,
     "icon_cauldron": cauldron,
+    "icon_lightning": lightning,
+    "icon_rocket": rocket,
+    "icon_wand": wand,
+    "icon_firefly": firefly,
+    "mark_coin": coin,
+    "mark_tarot": tarot,
+    "mark_curse": curse,
+    "mark_ingredient": ingredient,
 }
 
 

@@ -19,10 +19,11 @@ struct HintInfo {
   // The most items one use may spend.
   int HintsCountUsedAtTime = 0;
 
-  // PlayerItemType parsed case-sensitively as a member name or a decimal number;
+  // PlayerItemType parsed case-sensitively as a member name, or a decimal number that
+  // is the value of a member;
   // None when it does not parse.
   Corvane::Models::PlayerItem PlayItem() const {
-    return kiln::EnumParse<Corvane::Models::PlayerItem>(PlayerItemType).value_or(Corvane::Models::PlayerItem::None);
+    return kiln::EnumParseMember<Corvane::Models::PlayerItem>(PlayerItemType).value_or(Corvane::Models::PlayerItem::None);
   }
 };
 KILN_FIELDS(HintInfo, PlayerItemType, InitHintCount, HintUnlockLevel, HintPrice, HintsCountUsedAtTime)

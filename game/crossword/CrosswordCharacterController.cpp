@@ -11,12 +11,6 @@ namespace {
 using Mechanics::CrosswordMechanics;
 using Mechanics::CrosswordMechanicsExtensions;
 
-// Whether `set` carries every bit of the single flag `flag` (never for None).
-bool Carries(CrosswordMechanics set, CrosswordMechanics flag) {
-  int f = static_cast<int>(flag);
-  return f != 0 && (static_cast<int>(set) & f) == f;
-}
-
 void SetViewActive(const kiln::Ref<Mechanics::Views::BaseCrosswordMechanicsView>& view, bool active) {
   if (view) view->GetGameObject().SetActive(active);
 }
@@ -129,11 +123,11 @@ kiln::Tween CrosswordCharacterController::UpdateMechanics(CrosswordMechanics mec
 
 kiln::Tween CrosswordCharacterController::ActivateMechanicsViews(CrosswordMechanics mechanics, bool withAnimation) {
   for (CrosswordMechanics type : CrosswordMechanicsExtensions::CrosswordMechanicsTypes()) {
-    if (!Carries(_crosswordMechanics, type)) continue;
+    if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, type)) continue;
     if (auto it = mechanicsViews.find(type); it != mechanicsViews.end()) SetViewActive(it->second, true);
     if (type == CrosswordMechanics::CursedWord) SetState(_state);
   }
-  if (!Carries(_crosswordMechanics, mechanics)) return {};
+  if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, mechanics)) return {};
   MechanicsView* view = GetMechanicsView(mechanics);
   if (!view) return {};
   if (withAnimation) return view->PlayCreateAnimation();
@@ -149,7 +143,7 @@ kiln::Tween CrosswordCharacterController::DeactivateMechanicsViews(CrosswordMech
   }
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   for (CrosswordMechanics type : CrosswordMechanicsExtensions::CrosswordMechanicsTypes()) {
-    if (!Carries(_crosswordMechanics, type)) continue;
+    if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, type)) continue;
     auto it = mechanicsViews.find(type);
     if (it == mechanicsViews.end() || !it->second) continue;
     kiln::Ref<MechanicsView> view = it->second;

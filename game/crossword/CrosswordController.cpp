@@ -15,6 +15,8 @@
 #include "game/GameCharactersPool.h"
 #include "game/crossword/CrosswordStateData.h"
 #include "game/crossword/DailyLevelCrosswordStateData.h"
+#include "game/crossword/mechanics/MechanicsHelper.h"
+#include "game/tutorials/TutorialSetting.h"
 #include "online/profile/ProfileController.h"
 
 namespace Corvane::Screens::Game::Crossword {
@@ -196,10 +198,70 @@ void CrosswordController::SetupMechanics(std::vector<MechanicsPtr> mechanics,
                                          std::vector<ConfiguredMechanicsPtr> configuredMechanics) {
   for (auto& mechanic : mechanics)
     if (mechanic && mechanic->IsAvailable()) _mechanics.push_back(mechanic);
-  if (!configuredMechanics.empty() && _levelInfo->Type != LevelType::DailyLevel)
-    Least("choosing one of " + std::to_string(configuredMechanics.size()) +
-          " configured mechanics is the mechanics framework's; none joins " + LevelText(*_levelInfo));
-  for (auto& mechanic : _mechanics) mechanic->OnCrosswordSetup();
+  if (ConfiguredMechanicsPtr chosen = ChooseConfiguredMechanics(configuredMechanics)) _mechanics.push_back(chosen);
+  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnCrosswordSetup();
+}
+
+CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfiguredMechanics(
+    const std::vector<ConfiguredMechanicsPtr>& configured) {
+  using Mechanics::MechanicsHelper;
+  std::vector<ConfiguredMechanicsPtr> list;
+  for (const auto& m : configured)
+    if (m) list.push_back(m);
+  std::vector<ConfiguredMechanicsPtr> available;
+  for (const auto& m : list)
+    if (m->IsAvailable()) available.push_back(m);
+
+  // A fresh level that will show the firefly's first tutorial keeps its configured
+  // mechanic for later: it comes back through the nearest-level rule.
+  if (_levelInfoState == LevelInfoState::Start &&
+      Corvane::Models::Data::PlayerInventory::Instance().HintCount(Corvane::Models::PlayerItem::Firefly) >= 1 &&
+      Corvane::Tutorials::TutorialSetting::IsActive(Corvane::Tutorials::TutorialType::FireflyHintFirstStep) &&
+      !available.empty()) {
+    MechanicsHelper::IsNearestMechanicsChecked(false);
+    Least("the firefly tutorial is due: no configured mechanic joins " + LevelText(*_levelInfo));
+    return nullptr;
+  }
+  if (_levelInfo->Type == LevelType::DailyLevel || list.empty()) return nullptr;
+
+  auto lowestPriority = [](const std::vector<ConfiguredMechanicsPtr>& among) {
+    ConfiguredMechanicsPtr best;
+    for (const auto& m : among)
+      if (!best || m->GetMechanicsInfo()->Priority < best->GetMechanicsInfo()->Priority) best = m;
+    return best;
+  };
+  ConfiguredMechanicsPtr candidate = lowestPriority(available);
+  if (!candidate) {
+    if (MechanicsHelper::IsNearestMechanicsChecked()) {
+      MechanicsHelper::IsNearestMechanicsChecked(true);
+      return nullptr;
+    }
+    int nearest = 0;
+    std::vector<int> levels;
+    for (const auto& m : list) {
+      levels.push_back(m->GetNearestLevelId());
+      nearest = std::max(nearest, levels.back());
+    }
+    std::vector<ConfiguredMechanicsPtr> atNearest;
+    for (size_t i = 0; i < list.size(); ++i)
+      if (nearest > 0 && levels[i] == nearest && list[i]->GetMechanicsInfo()) atNearest.push_back(list[i]);
+    candidate = lowestPriority(atNearest);
+    if (!candidate) {
+      MechanicsHelper::IsNearestMechanicsChecked(true);
+      return nullptr;
+    }
+  }
+
+  const bool opened = std::any_of(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+                                  [](const WordInfo& w) { return !w.HintPositions.empty(); });
+  if (opened) return MechanicsHelper::IsMechanicsCreatedOnLevel(*candidate) ? candidate : nullptr;
+
+  MechanicsHelper::IsNearestMechanicsChecked(true);
+  if (!MechanicsHelper::IsMechanicsCreatedOnLevel(*candidate))
+    AnalyticsController::Instance()->TrackStartConfiguredMechanics(candidate->GetCrosswordMechanics(),
+                                                                   PlayerSystemSettings::LocaleName(),
+                                                                   _levelInfo->LevelId());
+  return candidate;
 }
 
 void CrosswordController::LayoutWords(float width, float height) {

@@ -151,6 +151,11 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   // Whether every word lies inside the grid and crossing words agree.
   bool CheckLevelFitsGrid() const;
   void SetupMechanics(std::vector<MechanicsPtr> mechanics, std::vector<ConfiguredMechanicsPtr> configuredMechanics);
+  // At most one configured mechanic for the level: the available one of lowest
+  // priority, else the one last due by the nearest-level rule; none on a daily level,
+  // on a fresh level that the firefly tutorial takes, or on a reopened level unless
+  // it was created there.
+  ConfiguredMechanicsPtr ChooseConfiguredMechanics(const std::vector<ConfiguredMechanicsPtr>& configured);
   void OnCellClick(CrosswordCharacterController& cell);
   const std::vector<CharacterPosition>* PositionsOf(const CrosswordCharacterController& cell) const;
   // The word a position names; null when the level no longer has it.

@@ -1,26 +1,34 @@
 #include "game/hints/HintControllerFactory.h"
 
-#include "engine/EnumNames.h"
-#include "engine/Log.h"
+#include <stdexcept>
+
+#include "game/hints/FireflyHintController.h"
+#include "game/hints/LightningHintController.h"
+#include "game/hints/RocketHintController.h"
+#include "game/hints/WandHintController.h"
 
 namespace Corvane::Screens::Game::Hints {
 
-namespace {
-
-class PendingHintController : public BaseHintController {
- public:
-  using BaseHintController::BaseHintController;
-  void ShowHint(HintCallback onComplete) override {
-    kiln::Log::Info("[HintControllerFactory] ShowHint " + kiln::EnumName(PlayerItem));
-    if (onComplete) onComplete(false, 0);
-  }
-};
-
-}  // namespace
+HintControllerFactory& HintControllerFactory::Instance() {
+  static HintControllerFactory factory;
+  return factory;
+}
 
 std::shared_ptr<BaseHintController> HintControllerFactory::GetHintController(Corvane::Models::PlayerItem playerItem,
-                                                                             GameScreenController&) {
-  return std::make_shared<PendingHintController>(playerItem);
+                                                                             GameScreenController& gameScreenController) {
+  using Corvane::Models::PlayerItem;
+  switch (playerItem) {
+    case PlayerItem::Lightning:
+      return std::make_shared<LightningHintController>(&gameScreenController);
+    case PlayerItem::Wand:
+      return std::make_shared<WandHintController>(&gameScreenController);
+    case PlayerItem::Rocket:
+      return std::make_shared<RocketHintController>(&gameScreenController);
+    case PlayerItem::Firefly:
+      return std::make_shared<FireflyHintController>(&gameScreenController);
+    default:
+      throw std::out_of_range("playerItem");
+  }
 }
 
 }  // namespace Corvane::Screens::Game::Hints

@@ -1,8 +1,5 @@
 #pragma once
-// Makes the controller of one hint kind for the game screen.
-//
-// Least form until the hint kinds arrive: every kind gets a controller that logs the
-// request and reports failure (no letter opened, nothing used), so no hint is paid.
+// Makes the controller of one hint kind for one use; it holds no state.
 #include <memory>
 
 #include "data/PlayerItem.h"
@@ -16,8 +13,11 @@ namespace Corvane::Screens::Game::Hints {
 
 class HintControllerFactory {
  public:
-  static std::shared_ptr<BaseHintController> GetHintController(Corvane::Models::PlayerItem playerItem,
-                                                               GameScreenController& gameScreenController);
+  static HintControllerFactory& Instance();
+  // A new controller on every call; an item that is no hint throws
+  // std::out_of_range naming "playerItem".
+  std::shared_ptr<BaseHintController> GetHintController(Corvane::Models::PlayerItem playerItem,
+                                                        GameScreenController& gameScreenController);
 };
 
 }  // namespace Corvane::Screens::Game::Hints

@@ -18,6 +18,8 @@ class TutorialsController : public Corvane::Utils::Singletons::KilnSingleton<Tut
   // remembered in Requests, in order).
   void SetEvent(TutorialType tutorialType);
   const std::vector<TutorialType>& Requests() const { return _requests; }
+  // Whether a tutorial of that type is in the scene to be shown (least form: none is).
+  bool HasTutorial(TutorialType /*tutorialType*/) const { return false; }
 
  protected:
   void Initialize() override;

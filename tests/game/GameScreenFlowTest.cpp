@@ -97,15 +97,7 @@ class GameScreenFlow : public testing_support::GameStartTest {
   void PressPlay() {
     auto* button = kiln::FindObjectOfType<Corvane::Views::MainScreen::MainMenu::PlayGameButton>();
     ASSERT_NE(button, nullptr);
-    auto* rect = button->GetGameObject().GetComponent<kiln::RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    kiln::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const kiln::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    kiln::Input::PointerDown(middle);
-    Tick(1.0f / 60);
-    kiln::Input::PointerUp(middle);
-    Tick(1.0f / 60);
+    TapMiddle(*button);
   }
 
   // Runs until the game screen has been shown again after a switch.
@@ -266,13 +258,16 @@ TEST_F(GameScreenFlow, AFreshLevelUsesAnOwnedFireflyOrRemindsOnceThatNoneIsLeft)
   inventory.SetHintCount(PlayerItem::Firefly, 1);
   log.Clear();
   ASSERT_TRUE(openFresh(3));
-  EXPECT_TRUE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  // The firefly opened a word's first letter and was paid.
+  EXPECT_EQ(inventory.HintCount(PlayerItem::Firefly), 0);
+  const auto& words = Game()->CurrentLevelInfo()->Words;
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) { return w.HintPositions.contains(0); }));
   EXPECT_FALSE(FireflyHintController::ZeroValueShowed());
 
   inventory.SetHintCount(PlayerItem::Firefly, 0);
-  log.Clear();
   ASSERT_TRUE(openFresh(4));
-  EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "ShowHint Firefly"));
+  const auto& next = Game()->CurrentLevelInfo()->Words;
+  EXPECT_TRUE(std::none_of(next.begin(), next.end(), [](const auto& w) { return !w.HintPositions.empty(); }));
   EXPECT_TRUE(FireflyHintController::ZeroValueShowed());
 }
 

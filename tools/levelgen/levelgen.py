@@ -927,8 +927,11 @@ def level_json(index: int, level: Level) -> dict:
             "width": level.rows,
             "height": level.cols,
             "list": [
-                {"w": p.word, "p": [p.row, p.col], "h": p.horizontal, "isCoinWord": False}
-                for p in level.placements
+                # From the second level on, the longest word (the last: words go
+                # in order of length) carries a coin on each of its letters.
+                {"w": p.word, "p": [p.row, p.col], "h": p.horizontal,
+                 "isCoinWord": index >= 1 and i == len(level.placements) - 1}
+                for i, p in enumerate(level.placements)
             ],
         },
     }

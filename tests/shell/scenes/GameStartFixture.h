@@ -9,6 +9,8 @@
 #include "data/settings/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/SingletonCollector.h"
 #include "shell/GameApplication.h"
 #include "shell/screens/ScreensRouter.h"
@@ -44,6 +46,20 @@ class GameStartTest : public EngineTest {
     if (!RunUntil([] { return Corvane::Screens::ScreensRouter::IsScreenReady; })) return false;
     kiln::Engine::Current().RunFor(1.1);
     return true;
+  }
+
+  // A real tap on the middle of the component's rectangle, so whatever covers it
+  // takes the tap; one frame down, one frame up.
+  void TapMiddle(kiln::Component& component) {
+    auto* rect = component.GetGameObject().GetComponent<kiln::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    kiln::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const kiln::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    kiln::Input::PointerDown(middle);
+    Tick(1.0f / 60);
+    kiln::Input::PointerUp(middle);
+    Tick(1.0f / 60);
   }
 
   // What a process exit leaves: the preferences saved, the scenes and services gone.

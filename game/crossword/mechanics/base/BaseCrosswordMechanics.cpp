@@ -5,10 +5,10 @@
 namespace Corvane::Screens::Game::Crossword::Mechanics::Base {
 
 BaseCrosswordMechanics::BaseCrosswordMechanics(CrosswordController* crosswordController)
-    : _crosswordController(crosswordController) {}
+    : crosswordController_(crosswordController) {}
 
 void BaseCrosswordMechanics::Subscribe() {
-  CrosswordController* board = _crosswordController.Get();
+  CrosswordController* board = crosswordController_.Get();
   if (!board) return;
   for (const auto& cell : board->CharacterCellsList()) {
     if (!cell) continue;

@@ -4,6 +4,7 @@
 // OnExtraWordFound, SaveCrosswordState on every save and OnLevelComplete; the cell
 // events reach it through Subscribe. A mechanic object lives for one level set-up
 // and does not keep its board alive.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class BaseCrosswordMechanics {
   virtual ~BaseCrosswordMechanics() = default;
 
   // The board it is bound to; null once the board is gone.
-  CrosswordController* GetCrosswordController() const { return _crosswordController.Get(); }
+  CrosswordController* GetCrosswordController() const { return crosswordController_.Get(); }
 
   virtual Mechanics::CrosswordMechanics GetCrosswordMechanics() const = 0;
   // The tutorials that belong to the mechanic; none by default.
@@ -57,8 +58,13 @@ class BaseCrosswordMechanics {
   void Subscribe();
   void Unsubscribe();
 
+  // Expires with the mechanic: callbacks that outlive a frame (tween completions)
+  // hold this and check it before touching the mechanic.
+  std::weak_ptr<void> Lifetime() const { return lifetime_; }
+
  private:
-  kiln::Ref<CrosswordController> _crosswordController;
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+  kiln::Ref<CrosswordController> crosswordController_;
   kiln::SubscriptionBag cellSubscriptions_;
 };
 
