@@ -11,37 +11,65 @@ namespace Corvane::Modules::Analytics {
 
 using Corvane::Models::PlayerItem;
 
-void AnalyticsController::SetCoinsAmount(int coins) { SetUserProperty("rl_coins", std::to_string(coins)); }
+namespace {
+
+// Logs the attribution service's purchase-validation answers.
+class ValidateReceiptLog : public AppsFlyerSDK::IAppsFlyerValidateReceipt {
+ public:
+  void DidFinishValidateReceipt(const std::string& result) override {
+    kiln::Log::Info("[AnalyticsController] purchase validated: " + result);
+  }
+  void DidFinishValidateReceiptWithError(const std::string& error) override {
+    kiln::Log::Warning("[AnalyticsController] purchase validation failed: " + error);
+  }
+};
+
+}  // namespace
+
+void AnalyticsController::Initialize() {
+  validateReceipt_ = std::make_shared<ValidateReceiptLog>();
+  aggregator_ = std::make_unique<AnalyticsAggregator>();
+  aggregator_->Initialize();
+}
+
+void AnalyticsController::SetSegment(const std::string& segments) {
+  SetUserProperty("rl_fb_segment_keywords", segments);
+}
+
+void AnalyticsController::SetCoinsAmount(int coins) { SetUserProperty("rl_coins", coins); }
 
 void AnalyticsController::SetHintCount(PlayerItem item, int amount) {
   if (item != PlayerItem::Lightning && item != PlayerItem::Wand && item != PlayerItem::Rocket) return;
-  SetUserProperty("rl_hint_" + kiln::Text::ToLower(kiln::EnumName(item)), std::to_string(amount));
+  SetUserProperty("rl_hint_" + kiln::Text::ToLower(kiln::EnumName(item)), amount);
 }
 
 void AnalyticsController::SetPiggyBankCoins(int coins) {
-  SetUserProperty("rl_piggy_bank_coins", std::to_string(coins));
+  SetUserProperty("rl_piggy_bank_coins", coins);
 }
 
 void AnalyticsController::SetStarBoxStarsAmount(int stars) {
-  SetUserProperty("rl_e_star_box_stars", std::to_string(stars));
+  SetUserProperty("rl_e_star_box_stars", stars);
 }
 
-void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest ? "true" : "false"); }
+void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest); }
 
 void AnalyticsController::SetExtraWordsCount(int count) {
-  SetUserProperty("rl_extra_words_count", std::to_string(count));
+  SetUserProperty("rl_extra_words_count", count);
 }
 
 void AnalyticsController::TrackNotificationAuthorizeState(bool granted) {
   trackedEvents_.push_back({"TrackNotificationAuthorizeState", granted ? "true" : "false"});
+  aggregator_->TrackEvent("notif_aurhorize_state", "state", std::string(granted ? "true" : "false"));
 }
 
 void AnalyticsController::TrackOpenByLocalNotification(const std::string& notificationId) {
   trackedEvents_.push_back({"TrackOpenByLocalNotification", notificationId});
+  aggregator_->TrackEvent("open_local_notif", "id", notificationId);
 }
 
 void AnalyticsController::TrackShowDialog(Corvane::Dialogs::DialogType dialogType) {
   trackedEvents_.push_back({"TrackShowDialog", kiln::EnumName(dialogType)});
+  aggregator_->TrackEvent("show_dialog", "dialog", kiln::EnumName(dialogType));
 }
 
 void AnalyticsController::TrackNewInstall() { Track("TrackNewInstall", ""); }
@@ -63,11 +91,14 @@ void AnalyticsController::StopTrackLevelTime() { Track("StopTrackLevelTime", "")
 void AnalyticsController::ContinueTrackLevelTime() { Track("ContinueTrackLevelTime", ""); }
 
 void AnalyticsController::TrackScreen(Corvane::Screens::Screen screen) {
-  Track("TrackScreen", kiln::Text::ToLower(kiln::EnumName(screen)));
+  std::string name = kiln::Text::ToLower(kiln::EnumName(screen));
+  Track("TrackScreen", name);
+  aggregator_->TrackEvent("screen_open_" + name);
 }
 
 void AnalyticsController::TrackShowMainPanel(Corvane::Screens::MainScreenPanel screenPanel) {
   Track("TrackShowMainPanel", kiln::EnumName(screenPanel));
+  aggregator_->TrackEvent("show_main_panel", "main_panel", kiln::EnumName(screenPanel));
 }
 
 namespace {
@@ -86,9 +117,15 @@ std::string ResourceIdName(AnalyticsController::ResourceId id) {
 
 }  // namespace
 
-void AnalyticsController::SetCurrentLevelId(int levelId) { Track("SetCurrentLevelId", std::to_string(levelId)); }
+void AnalyticsController::SetCurrentLevelId(int levelId) {
+  Track("SetCurrentLevelId", std::to_string(levelId));
+  SetUserProperty("rl_current_level_id", levelId);
+}
 
-void AnalyticsController::SetLanguage(const std::string& language) { Track("SetLanguage", language); }
+void AnalyticsController::SetLanguage(const std::string& language) {
+  Track("SetLanguage", language);
+  SetUserProperty("rl_language", language);
+}
 
 void AnalyticsController::TrackLevelSpendCoins(int coins) { Track("TrackLevelSpendCoins", std::to_string(coins)); }
 
@@ -193,7 +230,18 @@ void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacte
 }
 
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {
+  aggregator_->TrackProperty(name, value);
   userProperties_[name] = std::move(value);
+}
+
+void AnalyticsController::SetUserProperty(const std::string& name, int value) {
+  aggregator_->TrackProperty(name, value);
+  userProperties_[name] = std::to_string(value);
+}
+
+void AnalyticsController::SetUserProperty(const std::string& name, bool value) {
+  aggregator_->TrackProperty(name, value);
+  userProperties_[name] = value ? "true" : "false";
 }
 
 }  // namespace Corvane::Modules::Analytics

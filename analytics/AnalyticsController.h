@@ -1,16 +1,20 @@
 #pragma once
 // The one analytics entry point.
 //
-// Least form: the user-property setters the player data calls. Each remembers the
-// property's last value (UserProperties); handing them to the analytics services
-// comes with the analytics providers.
+// It makes the analytics fan-out when it is created (Aggregator) and hands user
+// properties, the segment property and the reports whose form is settled (screens,
+// dialogs, main panels, notifications) to it. Least form for the rest: the game
+// reports below are recorded in TrackedEvents and logged; their events come with the
+// analytics controller's full vocabulary.
 #include <map>
+#include "sdk/analytics/AppsFlyer.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Event.h"
 #include "analytics/LevelInfoState.h"
+#include "analytics/providers/AnalyticsAggregator.h"
 #include "data/LevelInfo.h"
 #include "foundation/KilnSingleton.h"
 #include "game/PlayerItem.h"
@@ -34,6 +38,15 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
     Quest = 13, Prediction = 14
   };
 
+  // The fan-out every report goes through; made, and its providers initialised, when
+  // the controller is created.
+  IAnalyticsProvider& Aggregator() { return *aggregator_; }
+  // Receives the purchase-validation answers of the attribution service (on the main
+  // thread); held weakly by the service.
+  std::weak_ptr<AppsFlyerSDK::IAppsFlyerValidateReceipt> ValidateReceiptListener() const { return validateReceipt_; }
+
+  // "rl_fb_segment_keywords": the player's segment names joined with ";".
+  void SetSegment(const std::string& segments);
   // "rl_coins".
   void SetCoinsAmount(int coins);
   // "rl_hint_{0}" with the item's member name in lower case, for Lightning, Wand and
@@ -133,11 +146,18 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 
+ protected:
+  void Initialize() override;
+
  private:
   void SetUserProperty(const std::string& name, std::string value);
+  void SetUserProperty(const std::string& name, int value);
+  void SetUserProperty(const std::string& name, bool value);
   // Records a report and logs it at info level.
   void Track(std::string operation, std::string value);
 
+  std::unique_ptr<IAnalyticsProvider> aggregator_ = std::make_unique<AnalyticsAggregator>(std::vector<AnalyticsAggregator::Entry>{});
+  std::shared_ptr<AppsFlyerSDK::IAppsFlyerValidateReceipt> validateReceipt_;
   std::map<std::string, std::string> userProperties_;
   std::vector<TrackedEvent> trackedEvents_;
   kiln::Subscription abSegmentUpdate_;
