@@ -4,6 +4,7 @@
 #include "data/settings/BaseRemoteConfigSettings.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
+#include "commerce/store/StoreBundleItem.h"
 
 namespace Corvane::Models::Data::Settings::Store {
 
@@ -22,6 +23,9 @@ class OffersSettings : public Base::RemoteConfigSettings<OffersSettings> {
   static inline kiln::Event<> OnLongTermOfferActivation;
   // The long-term offer timer ended and the saved set was cleared.
   static inline kiln::Event<> OnActivatedOfferTimerEnd;
+  // A sale-offer set was activated; the set is itself a store bundle. Raised by the
+  // sale offers once they exist.
+  static inline kiln::Event<const Corvane::Modules::Shop::StoreBundleItem&> OnOfferActivation;
 };
 
 KILN_FIELDS(OffersSettings)

@@ -4,6 +4,7 @@
 // Least form: the one placement the screens use ("BannerOnGameScreen") is registered;
 // loading, showing interstitials and rewarded ads come with the ads.
 #include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
   // there is none yet, so callers skip the interstitial).
   ::Ads::IAdProvider* Interstitial() const { return nullptr; }
   AdManager& Manager() { return _adManager; }
+  // Makes the segment names the mediation SDK's shared targeting keywords.
+  // Least form: the names are kept (UserSegment) and logged; the mediation SDK comes
+  // with the ad library.
+  void SetUserSegment(const std::vector<std::string>& segments);
+  const std::vector<std::string>& UserSegment() const { return _userSegment; }
 
  protected:
   void Initialize() override;
@@ -34,6 +40,7 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
  private:
   AdManager _adManager;
   std::map<std::string, std::unique_ptr<AdPlacement>> _placements;
+  std::vector<std::string> _userSegment;
 };
 
 }  // namespace Corvane::Modules::Ads
