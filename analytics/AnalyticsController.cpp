@@ -2,7 +2,11 @@
 
 #include <iterator>
 
+#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/segmentation/Segment.h"
+#include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
+#include "engine/Random.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
@@ -72,12 +76,41 @@ void AnalyticsController::TrackShowDialog(Corvane::Dialogs::DialogType dialogTyp
   aggregator_->TrackEvent("show_dialog", "dialog", kiln::EnumName(dialogType));
 }
 
-void AnalyticsController::TrackNewInstall() { Track("TrackNewInstall", ""); }
+void AnalyticsController::SetMusicOn(bool on) { SetUserProperty("rl_music_on", on); }
+
+void AnalyticsController::SetSoundOn(bool on) { SetUserProperty("rl_sound_on", on); }
+
+void AnalyticsController::SetSocialFriendsCount(int count) { SetUserProperty("rl_social_friends", count); }
+
+void AnalyticsController::SetDailyLevelChestKey(int keys) { aggregator_->TrackPropertyCounter("rl_dl_total_chest_keys", keys); }
+
+void AnalyticsController::SetDailyLevelCompletePotions(int count) { SetUserProperty("rl_dl_complete_potions", count); }
+
+void AnalyticsController::SetPiggyBankOpened() { aggregator_->TrackPropertyCounter("rl_piggy_bank_opened", 1); }
+
+void AnalyticsController::TrackNewInstall() {
+  Track("TrackNewInstall", "");
+  aggregator_->TrackEvent("new_install");
+  TrackNewInstallSegment();
+}
+
+void AnalyticsController::TrackNewInstallSegment() {
+  int segment = kiln::Random::Range(0, 10);
+  aggregator_->TrackEvent("new_install_" + std::to_string(segment));
+  SetUserProperty("lr_ab_segment", segment);
+}
 
 void AnalyticsController::TrackRetention() { Track("TrackRetention", ""); }
 
 void AnalyticsController::TrackABSegmentKeywords(const std::string& keywords) {
   Track("TrackABSegmentKeywords", keywords);
+  using Corvane::Models::Data::PlayerPrefsKeys;
+  if (!keywords.empty() && keywords != kiln::PlayerPrefs::GetString(PlayerPrefsKeys::AbSegmentKeywords, "")) {
+    kiln::PlayerPrefs::SetString(PlayerPrefsKeys::AbSegmentKeywords, keywords);
+    kiln::PlayerPrefs::Save();
+    aggregator_->TrackEvent("ab_seg_" + keywords);
+  }
+  SetUserProperty("rl_ab_segment_keywords", keywords);
 }
 
 void AnalyticsController::SubscribeTrackAbSegment() {
@@ -223,6 +256,26 @@ void AnalyticsController::TrackLevelState(Corvane::Models::Data::LevelInfo::Leve
                                           const std::string& levelSource) {
   Track("TrackLevelState", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + language + " " +
                                kiln::EnumName(state) + " " + levelSource);
+  bool daily = levelType == Corvane::Models::Data::LevelInfo::LevelType::DailyLevel;
+  kiln::Json entry = {{"state", kiln::Text::ToLower(kiln::EnumName(state))}};
+  if (state == LevelInfoState::Start) entry["level_source"] = levelSource;
+  kiln::Json level = kiln::Json::object();
+  level["level_" + std::to_string(levelId)] = std::move(entry);
+  kiln::Json report = kiln::Json::object();
+  report[language] = std::move(level);
+  aggregator_->TrackEvent(daily ? "daily_level_info" : "level_info", report);
+
+  using Corvane::Modules::Segmentation::AttributeNames;
+  using Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray;
+  if (state == LevelInfoState::Start) {
+    aggregator_->TrackProgressionStart(language, levelId);
+  } else if (state == LevelInfoState::Complete) {
+    aggregator_->TrackProgressionComplete(language, levelId);
+    if (daily) aggregator_->TrackPropertyCounter("rl_dl_complete_levels", 1);
+    auto& segment = Corvane::Modules::Segmentation::Segment::Instance();
+    if (auto* levels = segment.Get<IntegerDateAttributeArray>(daily ? AttributeNames::DailyLevels : AttributeNames::LevelsCount))
+      levels->Apply(1);
+  }
 }
 
 void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacters) {

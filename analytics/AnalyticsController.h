@@ -79,12 +79,28 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // A dialog opened: "show_dialog" with "dialog" = the DialogType member name; the
   // value recorded is that name.
   void TrackShowDialog(Corvane::Dialogs::DialogType dialogType);
-  // The start step's reports (least form: each is recorded and logged).
-  // "new_install": the first run of the application.
+  // "rl_music_on" and "rl_sound_on" (no feature calls them yet).
+  void SetMusicOn(bool on);
+  void SetSoundOn(bool on);
+  // "rl_social_friends".
+  void SetSocialFriendsCount(int count);
+  // "rl_dl_total_chest_keys", a counter the keys are added to.
+  void SetDailyLevelChestKey(int keys);
+  // "rl_dl_complete_potions".
+  void SetDailyLevelCompletePotions(int count);
+  // "rl_piggy_bank_opened", a counter + 1.
+  void SetPiggyBankOpened();
+
+  // The start step's reports (each is also recorded in TrackedEvents).
+  // "new_install", then the new-install segment: r drawn from 0..9 by the shared
+  // generator, the event "new_install_<r>" and the property "lr_ab_segment" = r.
   void TrackNewInstall();
+  void TrackNewInstallSegment();
   // The retention day of this run.
   void TrackRetention();
-  // The A/B segment keywords of the system settings; the value is the keywords.
+  // The A/B segment keywords of the system settings: keywords that are not empty and
+  // differ from the stored ones are stored (and flushed) and sent as "ab_seg_<keywords>";
+  // the property "rl_ab_segment_keywords" is set to them in every case.
   void TrackABSegmentKeywords(const std::string& keywords);
   // Reports the keywords again after every system-settings update.
   void SubscribeTrackAbSegment();
@@ -109,7 +125,11 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
                        const std::vector<std::shared_ptr<
                            Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics,
                        int coinsLeft, LevelInfoState state);
-  // How a level was entered; the value recorded is
+  // How a level was entered or that it was completed: "level_info" ("daily_level_info"
+  // for a daily level) with {language: {"level_<id>": {"state": ..., "level_source" on
+  // Start}}}; a start also reports a progression start, a completion a progression
+  // complete and +1 on the day's completed levels (LevelsCount, or DailyLevels with the
+  // counter "rl_dl_complete_levels"). The value recorded is
   // "<level type> <level id> <language> <state> <level source>".
   void TrackLevelState(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
                        LevelInfoState state, const std::string& levelSource);
