@@ -2,8 +2,11 @@
 
 #include <iterator>
 
+#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/segmentation/Segment.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/settings/GameSettings.h"
+#include "engine/Random.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
@@ -12,45 +15,102 @@ namespace Corvane::Modules::Analytics {
 
 using Corvane::Models::PlayerItem;
 
-void AnalyticsController::SetCoinsAmount(int coins) { SetUserProperty("rl_coins", std::to_string(coins)); }
+namespace {
+
+// Logs the attribution service's purchase-validation answers.
+class ValidateReceiptLog : public AppsFlyerSDK::IAppsFlyerValidateReceipt {
+ public:
+  void DidFinishValidateReceipt(const std::string& result) override {
+    kiln::Log::Info("[AnalyticsController] purchase validated: " + result);
+  }
+  void DidFinishValidateReceiptWithError(const std::string& error) override {
+    kiln::Log::Warning("[AnalyticsController] purchase validation failed: " + error);
+  }
+};
+
+}  // namespace
+
+void AnalyticsController::Initialize() {
+  validateReceipt_ = std::make_shared<ValidateReceiptLog>();
+  aggregator_ = std::make_unique<AnalyticsAggregator>();
+  aggregator_->Initialize();
+}
+
+void AnalyticsController::SetSegment(const std::string& segments) {
+  SetUserProperty("rl_fb_segment_keywords", segments);
+}
+
+void AnalyticsController::SetCoinsAmount(int coins) { SetUserProperty("rl_coins", coins); }
 
 void AnalyticsController::SetHintCount(PlayerItem item, int amount) {
   if (item != PlayerItem::Lightning && item != PlayerItem::Wand && item != PlayerItem::Rocket) return;
-  SetUserProperty("rl_hint_" + kiln::Text::ToLower(kiln::EnumName(item)), std::to_string(amount));
+  SetUserProperty("rl_hint_" + kiln::Text::ToLower(kiln::EnumName(item)), amount);
 }
 
 void AnalyticsController::SetPiggyBankCoins(int coins) {
-  SetUserProperty("rl_piggy_bank_coins", std::to_string(coins));
+  SetUserProperty("rl_piggy_bank_coins", coins);
 }
 
 void AnalyticsController::SetStarBoxStarsAmount(int stars) {
-  SetUserProperty("rl_e_star_box_stars", std::to_string(stars));
+  SetUserProperty("rl_e_star_box_stars", stars);
 }
 
-void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest ? "true" : "false"); }
+void AnalyticsController::SetIsTestUserProperty(bool isTest) { SetUserProperty("is_test", isTest); }
 
 void AnalyticsController::SetExtraWordsCount(int count) {
-  SetUserProperty("rl_extra_words_count", std::to_string(count));
+  SetUserProperty("rl_extra_words_count", count);
 }
 
 void AnalyticsController::TrackNotificationAuthorizeState(bool granted) {
   trackedEvents_.push_back({"TrackNotificationAuthorizeState", granted ? "true" : "false"});
+  aggregator_->TrackEvent("notif_aurhorize_state", "state", std::string(granted ? "true" : "false"));
 }
 
 void AnalyticsController::TrackOpenByLocalNotification(const std::string& notificationId) {
   trackedEvents_.push_back({"TrackOpenByLocalNotification", notificationId});
+  aggregator_->TrackEvent("open_local_notif", "id", notificationId);
 }
 
 void AnalyticsController::TrackShowDialog(Corvane::Dialogs::DialogType dialogType) {
   trackedEvents_.push_back({"TrackShowDialog", kiln::EnumName(dialogType)});
+  aggregator_->TrackEvent("show_dialog", "dialog", kiln::EnumName(dialogType));
 }
 
-void AnalyticsController::TrackNewInstall() { Track("TrackNewInstall", ""); }
+void AnalyticsController::SetMusicOn(bool on) { SetUserProperty("rl_music_on", on); }
+
+void AnalyticsController::SetSoundOn(bool on) { SetUserProperty("rl_sound_on", on); }
+
+void AnalyticsController::SetSocialFriendsCount(int count) { SetUserProperty("rl_social_friends", count); }
+
+void AnalyticsController::SetDailyLevelChestKey(int keys) { aggregator_->TrackPropertyCounter("rl_dl_total_chest_keys", keys); }
+
+void AnalyticsController::SetDailyLevelCompletePotions(int count) { SetUserProperty("rl_dl_complete_potions", count); }
+
+void AnalyticsController::SetPiggyBankOpened() { aggregator_->TrackPropertyCounter("rl_piggy_bank_opened", 1); }
+
+void AnalyticsController::TrackNewInstall() {
+  Track("TrackNewInstall", "");
+  aggregator_->TrackEvent("new_install");
+  TrackNewInstallSegment();
+}
+
+void AnalyticsController::TrackNewInstallSegment() {
+  int segment = kiln::Random::Range(0, 10);
+  aggregator_->TrackEvent("new_install_" + std::to_string(segment));
+  SetUserProperty("lr_ab_segment", segment);
+}
 
 void AnalyticsController::TrackRetention() { Track("TrackRetention", ""); }
 
 void AnalyticsController::TrackABSegmentKeywords(const std::string& keywords) {
   Track("TrackABSegmentKeywords", keywords);
+  using Corvane::Models::Data::PlayerPrefsKeys;
+  if (!keywords.empty() && keywords != kiln::PlayerPrefs::GetString(PlayerPrefsKeys::AbSegmentKeywords, "")) {
+    kiln::PlayerPrefs::SetString(PlayerPrefsKeys::AbSegmentKeywords, keywords);
+    kiln::PlayerPrefs::Save();
+    aggregator_->TrackEvent("ab_seg_" + keywords);
+  }
+  SetUserProperty("rl_ab_segment_keywords", keywords);
 }
 
 void AnalyticsController::SubscribeTrackAbSegment() {
@@ -64,11 +124,14 @@ void AnalyticsController::StopTrackLevelTime() { Track("StopTrackLevelTime", "")
 void AnalyticsController::ContinueTrackLevelTime() { Track("ContinueTrackLevelTime", ""); }
 
 void AnalyticsController::TrackScreen(Corvane::Screens::Screen screen) {
-  Track("TrackScreen", kiln::Text::ToLower(kiln::EnumName(screen)));
+  std::string name = kiln::Text::ToLower(kiln::EnumName(screen));
+  Track("TrackScreen", name);
+  aggregator_->TrackEvent("screen_open_" + name);
 }
 
 void AnalyticsController::TrackShowMainPanel(Corvane::Screens::MainScreenPanel screenPanel) {
   Track("TrackShowMainPanel", kiln::EnumName(screenPanel));
+  aggregator_->TrackEvent("show_main_panel", "main_panel", kiln::EnumName(screenPanel));
 }
 
 namespace {
@@ -89,9 +152,15 @@ std::string ResourceIdName(AnalyticsController::ResourceId id) {
 
 }  // namespace
 
-void AnalyticsController::SetCurrentLevelId(int levelId) { Track("SetCurrentLevelId", std::to_string(levelId)); }
+void AnalyticsController::SetCurrentLevelId(int levelId) {
+  Track("SetCurrentLevelId", std::to_string(levelId));
+  SetUserProperty("rl_current_level_id", levelId);
+}
 
-void AnalyticsController::SetLanguage(const std::string& language) { Track("SetLanguage", language); }
+void AnalyticsController::SetLanguage(const std::string& language) {
+  Track("SetLanguage", language);
+  SetUserProperty("rl_language", language);
+}
 
 void AnalyticsController::TrackLevelSpendCoins(int coins) { Track("TrackLevelSpendCoins", std::to_string(coins)); }
 
@@ -214,6 +283,26 @@ void AnalyticsController::TrackLevelState(Corvane::Models::Data::LevelInfo::Leve
                                           const std::string& levelSource) {
   Track("TrackLevelState", kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + language + " " +
                                kiln::EnumName(state) + " " + levelSource);
+  bool daily = levelType == Corvane::Models::Data::LevelInfo::LevelType::DailyLevel;
+  kiln::Json entry = {{"state", kiln::Text::ToLower(kiln::EnumName(state))}};
+  if (state == LevelInfoState::Start) entry["level_source"] = levelSource;
+  kiln::Json level = kiln::Json::object();
+  level["level_" + std::to_string(levelId)] = std::move(entry);
+  kiln::Json report = kiln::Json::object();
+  report[language] = std::move(level);
+  aggregator_->TrackEvent(daily ? "daily_level_info" : "level_info", report);
+
+  using Corvane::Modules::Segmentation::AttributeNames;
+  using Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray;
+  if (state == LevelInfoState::Start) {
+    aggregator_->TrackProgressionStart(language, levelId);
+  } else if (state == LevelInfoState::Complete) {
+    aggregator_->TrackProgressionComplete(language, levelId);
+    if (daily) aggregator_->TrackPropertyCounter("rl_dl_complete_levels", 1);
+    auto& segment = Corvane::Modules::Segmentation::Segment::Instance();
+    if (auto* levels = segment.Get<IntegerDateAttributeArray>(daily ? AttributeNames::DailyLevels : AttributeNames::LevelsCount))
+      levels->Apply(1);
+  }
 }
 
 void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacters) {
@@ -222,6 +311,7 @@ void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacte
 }
 
 void AnalyticsController::SetUserProperty(const std::string& name, std::string value) {
+  aggregator_->TrackProperty(name, value);
   userProperties_[name] = std::move(value);
 }
 
@@ -246,5 +336,15 @@ void AnalyticsController::UpdateDialogAcceptAction() { Track("UpdateDialogAccept
 void AnalyticsController::UpdateDialogCloseAction() { Track("UpdateDialogCloseAction", "close"); }
 
 void AnalyticsController::UpdatePanelClickAction() { Track("UpdatePanelClickAction", ""); }
+
+void AnalyticsController::SetUserProperty(const std::string& name, int value) {
+  aggregator_->TrackProperty(name, value);
+  userProperties_[name] = std::to_string(value);
+}
+
+void AnalyticsController::SetUserProperty(const std::string& name, bool value) {
+  aggregator_->TrackProperty(name, value);
+  userProperties_[name] = value ? "true" : "false";
+}
 
 }  // namespace Corvane::Modules::Analytics

@@ -1,16 +1,20 @@
 #pragma once
 // The one analytics entry point.
 //
-// Least form: the user-property setters the player data calls. Each remembers the
-// property's last value (UserProperties); handing them to the analytics services
-// comes with the analytics providers.
+// It makes the analytics fan-out when it is created (Aggregator) and hands user
+// properties, the segment property and the reports whose form is settled (screens,
+// dialogs, main panels, notifications) to it. Least form for the rest: the game
+// reports below are recorded in TrackedEvents and logged; their events come with the
+// analytics controller's full vocabulary.
 #include <map>
+#include "sdk/analytics/AppsFlyer.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Event.h"
 #include "game/crossword/LevelInfoState.h"
+#include "analytics/providers/AnalyticsAggregator.h"
 #include "data/LevelInfo.h"
 #include "foundation/KilnSingleton.h"
 #include "data/PlayerItem.h"
@@ -35,6 +39,15 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
     Quest = 13, Prediction = 14
   };
 
+  // The fan-out every report goes through; made, and its providers initialised, when
+  // the controller is created.
+  IAnalyticsProvider& Aggregator() { return *aggregator_; }
+  // Receives the purchase-validation answers of the attribution service (on the main
+  // thread); held weakly by the service.
+  std::weak_ptr<AppsFlyerSDK::IAppsFlyerValidateReceipt> ValidateReceiptListener() const { return validateReceipt_; }
+
+  // "rl_fb_segment_keywords": the player's segment names joined with ";".
+  void SetSegment(const std::string& segments);
   // "rl_coins".
   void SetCoinsAmount(int coins);
   // "rl_hint_{0}" with the item's member name in lower case, for Lightning, Wand and
@@ -67,12 +80,28 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // A dialog opened: "show_dialog" with "dialog" = the DialogType member name; the
   // value recorded is that name.
   void TrackShowDialog(Corvane::Dialogs::DialogType dialogType);
-  // The start step's reports (least form: each is recorded and logged).
-  // "new_install": the first run of the application.
+  // "rl_music_on" and "rl_sound_on" (no feature calls them yet).
+  void SetMusicOn(bool on);
+  void SetSoundOn(bool on);
+  // "rl_social_friends".
+  void SetSocialFriendsCount(int count);
+  // "rl_dl_total_chest_keys", a counter the keys are added to.
+  void SetDailyLevelChestKey(int keys);
+  // "rl_dl_complete_potions".
+  void SetDailyLevelCompletePotions(int count);
+  // "rl_piggy_bank_opened", a counter + 1.
+  void SetPiggyBankOpened();
+
+  // The start step's reports (each is also recorded in TrackedEvents).
+  // "new_install", then the new-install segment: r drawn from 0..9 by the shared
+  // generator, the event "new_install_<r>" and the property "lr_ab_segment" = r.
   void TrackNewInstall();
+  void TrackNewInstallSegment();
   // The retention day of this run.
   void TrackRetention();
-  // The A/B segment keywords of the system settings; the value is the keywords.
+  // The A/B segment keywords of the system settings: keywords that are not empty and
+  // differ from the stored ones are stored (and flushed) and sent as "ab_seg_<keywords>";
+  // the property "rl_ab_segment_keywords" is set to them in every case.
   void TrackABSegmentKeywords(const std::string& keywords);
   // Reports the keywords again after every system-settings update.
   void SubscribeTrackAbSegment();
@@ -97,7 +126,11 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
                        const std::vector<std::shared_ptr<
                            Corvane::Screens::Game::Crossword::Mechanics::Base::BaseCrosswordMechanics>>& mechanics,
                        int coinsLeft, LevelInfoState state);
-  // How a level was entered; the value recorded is
+  // How a level was entered or that it was completed: "level_info" ("daily_level_info"
+  // for a daily level) with {language: {"level_<id>": {"state": ..., "level_source" on
+  // Start}}}; a start also reports a progression start, a completion a progression
+  // complete and +1 on the day's completed levels (LevelsCount, or DailyLevels with the
+  // counter "rl_dl_complete_levels"). The value recorded is
   // "<level type> <level id> <language> <state> <level source>".
   void TrackLevelState(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
                        LevelInfoState state, const std::string& levelSource);
@@ -157,11 +190,18 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 
+ protected:
+  void Initialize() override;
+
  private:
   void SetUserProperty(const std::string& name, std::string value);
+  void SetUserProperty(const std::string& name, int value);
+  void SetUserProperty(const std::string& name, bool value);
   // Records a report and logs it at info level.
   void Track(std::string operation, std::string value);
 
+  std::unique_ptr<IAnalyticsProvider> aggregator_ = std::make_unique<AnalyticsAggregator>(std::vector<AnalyticsAggregator::Entry>{});
+  std::shared_ptr<AppsFlyerSDK::IAppsFlyerValidateReceipt> validateReceipt_;
   std::map<std::string, std::string> userProperties_;
   std::vector<TrackedEvent> trackedEvents_;
   kiln::Subscription abSegmentUpdate_;

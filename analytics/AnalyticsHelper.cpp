@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsHelper.h"
 
+#include "analytics/AnalyticsController.h"
 #include "engine/Log.h"
 #include "meta/roulette/ZavaruZuvudInfo.h"
 
@@ -25,6 +26,7 @@ kiln::Json LanguageParameter(const std::string& language, const char* member, ki
 const std::vector<AnalyticsHelper::SentEvent>& AnalyticsHelper::SentEvents() { return Events(); }
 void AnalyticsHelper::ClearSentEvents() { Events().clear(); }
 void AnalyticsHelper::Send(std::string name, kiln::Json parameters) {
+  AnalyticsController::Instance()->Aggregator().TrackEvent(name, parameters);
   Events().push_back({std::move(name), std::move(parameters)});
 }
 

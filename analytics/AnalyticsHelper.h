@@ -1,9 +1,9 @@
 #pragma once
 // Analytics reports grouped by the screen that sends them.
 //
-// Least form: the level-pack reports of the game screen. Each builds its event
-// ("levels_config", its one parameter named after the language code) and keeps it
-// in SentEvents; handing events to the analytics services comes with the providers.
+// Least form: the level-pack reports of the game screen and the shop button's click.
+// Each builds its event ("levels_config", its one parameter named after the language
+// code), hands it to the analytics fan-out and keeps it in SentEvents.
 #include <string>
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/platform/FrontEndOptions.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "shell/GameApplication.h"
 
 namespace {
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     if (U_FAILURE(status)) std::fprintf(stderr, "runeleaf: language %s not taken\n", options.language.c_str());
   }
   kiln::Application::SetDataPath(options.dataDir);
+  // A player's session can be read back from <data>/sdk/analytics/<service>.jsonl.
+  LocalAnalytics::AnalyticsJournal::WriteFiles(true);
 
   kiln::Engine engine;
   engine.OpenStorage(kiln::Application::PersistentDataPath());

@@ -7,6 +7,7 @@
 #include "engine/DateTime.h"
 #include "engine/EnumNames.h"
 #include "engine/Event.h"
+#include "commerce/store/StoreBundleItem.h"
 
 namespace Corvane::Dialogs {
 class BaseDialogController;
@@ -38,6 +39,9 @@ class OffersSettings : public Base::RemoteConfigSettings<OffersSettings> {
   static inline kiln::Event<> OnLongTermOfferActivation;
   // The long-term offer timer ended and the saved set was cleared.
   static inline kiln::Event<> OnActivatedOfferTimerEnd;
+  // A sale-offer set was activated; the set is itself a store bundle. Raised by the
+  // sale offers once they exist.
+  static inline kiln::Event<const Corvane::Modules::Shop::StoreBundleItem&> OnOfferActivation;
 };
 
 KILN_FIELDS(OffersSettings)

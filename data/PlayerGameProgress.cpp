@@ -119,7 +119,8 @@ void PlayerGameProgress::SetUnlockedLevelId(const std::string& code, int levelId
   PlayerPrefs::Save();
   using Corvane::Modules::Segmentation::AttributeNames;
   using Corvane::Modules::Segmentation::Segment;
-  Segment::Instance().Get<Quorvex::UserAttribution::Attributes::IntegerAttribute>(AttributeNames::LevelId).SetValue(stored);
+  if (auto* level = Segment::Instance().Get<Quorvex::UserAttribution::Attributes::IntegerAttribute>(AttributeNames::LevelId))
+    level->SetValue(stored);
 }
 
 void PlayerGameProgress::LevelCompleted(bool isMainLevel) {

@@ -86,7 +86,7 @@ int PlayerInventory::CoinsCount() {
   if (coins >= 0) return coins;
   coins = NonNegativeTotal(Registry().EconomySettings.InitCoinsCount, "The initial coins");
   StoreInt(CoinsCountPropertyName, coins, false);
-  Segment::Instance().Get<IntegerAttribute>(AttributeNames::Coins).SetValue(coins);
+  if (auto* attribute = Segment::Instance().Get<IntegerAttribute>(AttributeNames::Coins)) attribute->SetValue(coins);
   return coins;
 }
 
@@ -115,11 +115,9 @@ void PlayerInventory::UpdateCoinsViews() {
 
 void PlayerInventory::TrackCoins(int current, int delta) {
   auto& segment = Segment::Instance();
-  segment.Get<IntegerAttribute>(AttributeNames::Coins).SetValue(current);
-  if (delta > 0)
-    segment.Get<IntegerDateAttributeArray>(AttributeNames::EarnCoins).Apply(delta);
-  else
-    segment.Get<IntegerDateAttributeArray>(AttributeNames::SpentCoins).Apply(-delta);
+  if (auto* coins = segment.Get<IntegerAttribute>(AttributeNames::Coins)) coins->SetValue(current);
+  auto* series = segment.Get<IntegerDateAttributeArray>(delta > 0 ? AttributeNames::EarnCoins : AttributeNames::SpentCoins);
+  if (series) series->Apply(delta > 0 ? delta : -delta);
 }
 
 int PlayerInventory::HintCount(PlayerItem item) {
@@ -145,8 +143,8 @@ void PlayerInventory::HintAttributes(PlayerItem item, int old, int stored) {
   if (!names) return;
   auto& segment = Segment::Instance();
   int used = old - stored;
-  if (used > 0) segment.Get<IntegerDateAttributeArray>(names->used).Apply(used);
-  segment.Get<IntegerAttribute>(names->current).SetValue(stored);
+  if (auto* series = used > 0 ? segment.Get<IntegerDateAttributeArray>(names->used) : nullptr) series->Apply(used);
+  if (auto* current = segment.Get<IntegerAttribute>(names->current)) current->SetValue(stored);
 }
 
 void PlayerInventory::AddHints(PlayerItem item, int count) {
@@ -174,7 +172,7 @@ bool PlayerInventory::IsDisableAds() const {
 
 void PlayerInventory::IsDisableAds(bool value) {
   StoreInt(DisableAds, value ? 1 : 0, true);
-  Segment::Instance().Get<BooleanAttribute>(AttributeNames::DisabledAds).SetValue(value);
+  if (auto* attribute = Segment::Instance().Get<BooleanAttribute>(AttributeNames::DisabledAds)) attribute->SetValue(value);
 }
 
 int PlayerInventory::StarBoxEventStars() const { return PlayerPrefs::GetInt(StarBoxEventStarsPropertyName, 0); }

@@ -134,6 +134,14 @@ std::string PlayerPrefsKeys::RewardedCoinsButtonRewardsPerLevelReceived() {
   return "_RewCoinsButtonRewReceived_" + EnumName(Corvane::Screens::GameScreenHelper::SelectedLevelType);
 }
 
+std::string PlayerPrefsKeys::AttributeValue(const std::string& attributeKey) {
+  return "attribute_key_" + attributeKey + "_value";
+}
+
+std::string PlayerPrefsKeys::AttributeDate(const std::string& attributeKey) {
+  return "attribute_key_" + attributeKey + "_date";
+}
+
 std::string PlayerPrefsKeys::DebugQuestActivity(QuestType questType) { return "_Dbg_Quest_" + EnumName(questType); }
 
 std::string PlayerPrefsKeys::DebugDifficultyConstMultiplier(QuestType questType) {

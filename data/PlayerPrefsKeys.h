@@ -118,6 +118,13 @@ class PlayerPrefsKeys {
   static constexpr const char* RewardedCoinsButtonConfirmationShown = "_RewCoinsButtonConfirmationShown";
   static constexpr const char* RewardedCoinsButtonClicked = "_RewCoinsButtonClicked";
 
+  // The last A/B keywords reported with an event (the one analytics key without "_").
+  static constexpr const char* AbSegmentKeywords = "rl_ab_segment_keywords";
+  // Player attributes: the value and, for per-day series, the newest bucket's date,
+  // of the attribute whose lower-case key (dotted for group children) is given.
+  static std::string AttributeValue(const std::string& attributeKey);
+  static std::string AttributeDate(const std::string& attributeKey);
+
   // Used by other features.
   static constexpr const char* ShopButtonLastCheckedSaleFinishDate = "_ShopButtonLastCheckedSaleFinishDate";
   // JSON of a cloud save waiting to be applied; empty when none.

@@ -1,21 +1,15 @@
 #pragma once
-// A player attribute holding one boolean.
-//
-// Least form: the value lives in memory for the run; its storage comes with the
-// attribute library.
-#include <string>
+// A player attribute holding one boolean (default false).
+#include "analytics/attribution/AttributeSingle.h"
 
 namespace Quorvex::UserAttribution::Attributes {
 
-class BooleanAttribute {
+class BooleanAttribute : public AttributeSingle<bool> {
  public:
-  explicit BooleanAttribute(std::string key) : Key(std::move(key)) {}
-
-  // The attribute's name in lower case.
-  std::string Key;
-  bool Value = false;
-
-  void SetValue(bool value) { Value = value; }
+  using AttributeSingle::AttributeSingle;
+  void Read() override;
+  void Write() override;
+  std::unique_ptr<AttributeBase> ClampCopy(int count) const override;
 };
 
 }  // namespace Quorvex::UserAttribution::Attributes

@@ -1,24 +1,17 @@
 #pragma once
-// A player attribute holding one integer.
-//
-// Least form: the value lives in memory for the run. Reading it from and writing it
-// to the data service under "attribute_key_<key>_value" comes with the attribute
-// library's storage.
-#include <string>
+// A player attribute holding one 32-bit integer (default 0).
+#include "analytics/attribution/AttributeSingle.h"
 
 namespace Quorvex::UserAttribution::Attributes {
 
-class IntegerAttribute {
+class IntegerAttribute : public AttributeSingle<int> {
  public:
-  explicit IntegerAttribute(std::string key) : Key(std::move(key)) {}
-
-  // The attribute's name in lower case.
-  std::string Key;
-  int Value = 0;
-
-  void SetValue(int value) { Value = value; }
-  // Value += value.
-  void Apply(int value) { Value += value; }
+  using AttributeSingle::AttributeSingle;
+  void Read() override;
+  void Write() override;
+  // Value += value, then written.
+  void Apply(int value);
+  std::unique_ptr<AttributeBase> ClampCopy(int count) const override;
 };
 
 }  // namespace Quorvex::UserAttribution::Attributes

@@ -1,70 +1,75 @@
 #pragma once
-// The player-attribute store: attributes by name, typed by their kind.
+// The game's one entry point to player attributes and segments. It owns the game's
+// attribute container and the segmentation manager over the rules of
+// SegmentationSettings; features write attributes through Get<T>(AttributeNames::...),
+// the placements test offer conditions through ExecuteCondition, and UpdateSegments
+// hands the player's segment names to ad targeting and to the analytics property
+// "rl_fb_segment_keywords" (joined with ";").
 //
-// Least form: an attribute is created on its first Get and kept for the run; the
-// game's attribute container, storage, segment computation and conditions come with
-// segmentation.
+// Made on first use (which may come before the first remote-config synchronisation);
+// that reads every stored attribute once, so day buckets move on only at start-up.
+// Main thread only.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "analytics/attribution/BooleanAttribute.h"
-#include "analytics/attribution/IntegerAttribute.h"
-#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/attribution/ISegmentationManager.h"
+#include "analytics/segmentation/AttributeNames.h"
+#include "analytics/segmentation/RuneleafAttributeContainer.h"
+#include "commerce/store/StoreBundleItem.h"
+#include "engine/Event.h"
 #include "foundation/Singleton.h"
 
 namespace Corvane::Modules::Segmentation {
 
-class Segment : public Corvane::Utils::Singletons::Singleton<Segment> {
+class Segment : public Corvane::Utils::Singletons::Singleton<Segment>,
+                public Quorvex::UserAttribution::Segmentation::ISegmentationManager {
  public:
-  // The attribute of that name (compared in lower case) and kind. A name asked for
-  // with two kinds is a fault of the caller and throws std::logic_error.
-  template <class T>
-  T& Get(const std::string& name);
-
-  // Starts the segmentation; the game calls it once, without a callback, on the main
-  // thread after the first remote-config synchronisation has ended.
-  // Least form: counts the start and runs the callback, when given, at once; filling
-  // the purchase attributes and subscribing to the registry's updates and to sale
-  // offers come with segmentation.
-  void Initialize(std::function<void()> callback = nullptr);
-  // How many times Initialize ran in this run.
+  // Starts the segmentation (the callback, when given, runs at once), adds the
+  // per-bundle purchase attributes and follows settings updates and sale-offer
+  // activations. The game calls it once, without a callback, on the main thread after
+  // the first remote-config synchronisation has ended.
+  void Initialize(std::function<void()> onInitialize = nullptr) override;
   int InitializeCalls() const { return initializeCalls_; }
-  // Recomputes the player's segments; the start step calls it once per run.
-  // Least form: logs and counts the request.
+
+  // Recomputes the segments and reports them: the names become the ad targeting
+  // keywords and, joined with ";" (empty when there are none), the analytics property.
+  // Called at the game scene's start, after a completed level, after a purchase and
+  // after a sale-offer activation.
   void UpdateSegments();
   int UpdateSegmentsCalls() const { return updateSegmentsCalls_; }
 
+  std::vector<std::string> GetSegmentData() override { return manager_->GetSegmentData(); }
+  Quorvex::UserAttribution::Attributes::AttributeValue CalcAttribute(const std::string& placeholder) override {
+    return manager_->CalcAttribute(placeholder);
+  }
+  bool ExecuteCondition(const std::string& condition) override { return manager_->ExecuteCondition(condition); }
+
+  // One IapInstanceAttribute "iap_<id>" per distinct bundle id, the first bundle of an
+  // id in list order; a group that exists is kept.
+  void FillIappAttribute(const std::vector<Corvane::Modules::Shop::StoreBundleItem>& bundles);
+  // A sale-offer activation: Shows +1 and the Conversion count +1 of "Iap" and of the
+  // bundle's own group, where they exist; then UpdateSegments. Nothing without a bundle.
+  void TrackSale(const Corvane::Modules::Shop::StoreBundleItem* bundle);
+
+  Quorvex::UserAttribution::Attributes::IAttributeProvider& AttributeProvider() override {
+    return manager_->AttributeProvider();
+  }
+
  private:
   friend class Corvane::Utils::Singletons::Singleton<Segment>;
-  Segment() = default;
+  Segment();
 
-  struct Holder {
-    virtual ~Holder() = default;
-  };
-  template <class T>
-  struct TypedHolder : Holder {
-    explicit TypedHolder(std::string key) : attribute(std::move(key)) {}
-    T attribute;
-  };
+  void FillIappAttribute();
+  void OnSettingsChange();
 
-  static std::string LowerKey(const std::string& name);
-  [[noreturn]] static void KindMismatch(const std::string& name);
-
-  std::map<std::string, std::unique_ptr<Holder>> attributes_;
+  std::unique_ptr<RuneleafAttributeContainer> container_;
+  std::unique_ptr<Quorvex::UserAttribution::Segmentation::ISegmentationManager> manager_;
+  kiln::Subscription settingsUpdate_;
+  kiln::Subscription saleActivation_;
   int initializeCalls_ = 0;
   int updateSegmentsCalls_ = 0;
 };
-
-template <class T>
-T& Segment::Get(const std::string& name) {
-  std::string key = LowerKey(name);
-  auto& slot = attributes_[key];
-  if (!slot) slot = std::make_unique<TypedHolder<T>>(key);
-  auto* typed = dynamic_cast<TypedHolder<T>*>(slot.get());
-  if (!typed) KindMismatch(name);
-  return typed->attribute;
-}
 
 }  // namespace Corvane::Modules::Segmentation

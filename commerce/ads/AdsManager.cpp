@@ -21,4 +21,11 @@ AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {
   return it->second.get();
 }
 
+void AdsManager::SetUserSegment(const std::vector<std::string>& segments) {
+  _userSegment = segments;
+  std::string joined;
+  for (const auto& s : segments) joined += (joined.empty() ? "" : ", ") + s;
+  kiln::Log::Info("[AdsManager] targeting keywords: [" + joined + "]");
+}
+
 }  // namespace Corvane::Modules::Ads

@@ -5,6 +5,7 @@
 // "RewardedExtraWords") are registered and rewarded videos come from the local
 // provider; loading and showing interstitials come with the ads.
 #include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,11 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
   ::Ads::IRewardedProvider* Rewarded() const { return rewarded_.get(); }
   void SetRewarded(std::shared_ptr<::Ads::IRewardedProvider> rewarded) { rewarded_ = std::move(rewarded); }
   AdManager& Manager() { return _adManager; }
+  // Makes the segment names the mediation SDK's shared targeting keywords.
+  // Least form: the names are kept (UserSegment) and logged; the mediation SDK comes
+  // with the ad library.
+  void SetUserSegment(const std::vector<std::string>& segments);
+  const std::vector<std::string>& UserSegment() const { return _userSegment; }
 
  protected:
   void Initialize() override;
@@ -41,6 +47,7 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
   AdManager _adManager;
   std::map<std::string, std::unique_ptr<AdPlacement>> _placements;
   std::shared_ptr<::Ads::IRewardedProvider> rewarded_ = std::make_shared<::Ads::LocalRewardedProvider>();
+  std::vector<std::string> _userSegment;
 };
 
 }  // namespace Corvane::Modules::Ads

@@ -1,8 +1,9 @@
 #pragma once
-// The one way to buy a bundle.
+// The one way to buy a bundle, and the bundles the features offer.
 //
-// Least form until the store arrives: a purchase is logged and kept in Requests,
-// and nothing is bought, so no callback is called.
+// Least form until the store arrives: a purchase is logged and kept in Requests, and
+// nothing is bought, so no callback is called; no store bundles are configured yet,
+// so GetAllBundleItems is empty.
 #include <vector>
 
 #include "commerce/store/PurchasesCallback.h"
@@ -22,6 +23,8 @@ class PurchasesHelper {
                            Corvane::Audio::AudioActionType clickSound);
   // The purchases asked for, in order (per process; tests clear it).
   static std::vector<Request>& Requests();
+  // Every bundle of every feature's settings, in settings order; ids may repeat.
+  static std::vector<Corvane::Modules::Shop::StoreBundleItem> GetAllBundleItems() { return {}; }
 };
 
 }  // namespace Corvane::Modules::Purchases

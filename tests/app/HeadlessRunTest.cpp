@@ -91,6 +91,27 @@ TEST_F(HeadlessRunTest, TheDemoScriptPlaysTheFirstLevelToItsLevelCompleteDialog)
     EXPECT_TRUE(fs::exists(File(shot))) << shot;
   std::ifstream ui(File("level0-complete.json"));
   EXPECT_TRUE(HasNode(kiln::Json::parse(ui), "LevelComplete")) << r.output;
+
+  // The analytics services' record of the session: one JSON object a line, and the
+  // segment property set at the game scene's start (Firebase as a user property,
+  // AppMetrica as a profile attribute).
+  // Columns: service file, the call that carries a user property.
+  const std::pair<const char*, const char*> services[] = {{"firebase.jsonl", "SetUserProperty"},
+                                                          {"appmetrica.jsonl", "ReportUserProfile"}};
+  for (const auto& [file, propertyCall] : services) {
+    std::ifstream in(dir.Path() / "data" / "sdk" / "analytics" / file);
+    ASSERT_TRUE(in) << file;
+    int lines = 0;
+    bool segment = false;
+    for (std::string text; std::getline(in, text); ++lines) {
+      kiln::Json line = kiln::Json::parse(text, nullptr, false);
+      ASSERT_TRUE(line.is_object()) << file << ": " << text;
+      ASSERT_TRUE(line.contains("call") && line.contains("name")) << file << ": " << text;
+      segment = segment || (line["call"] == propertyCall && line["name"] == "rl_fb_segment_keywords");
+    }
+    EXPECT_GT(lines, 0) << file;
+    EXPECT_TRUE(segment) << file;
+  }
 }
 
 // The texts shown in a UI dump, in tree order.

@@ -2,6 +2,7 @@
 // The player-data tests' fixture: a fresh engine and store, the language "en", a
 // fresh settings registry, and short reads of what the data classes report to their
 // neighbours (cloud-save requests, user properties, player attributes).
+#include <stdexcept>
 #include <string>
 
 #include "analytics/AnalyticsController.h"
@@ -28,9 +29,12 @@ class DataTest : public testing_support::EngineTest {
     auto it = all.find(name);
     return it == all.end() ? "<unset>" : it->second;
   }
+  // The attribute of that name and kind; fails the test when there is none.
   template <class T>
   static T& Attribute(const std::string& name) {
-    return Corvane::Modules::Segmentation::Segment::Instance().Get<T>(name);
+    T* attribute = Corvane::Modules::Segmentation::Segment::Instance().Get<T>(name);
+    if (!attribute) throw std::runtime_error("no attribute " + name);
+    return *attribute;
   }
 };
 

@@ -36,6 +36,8 @@ class PlayerPrefsKeysTest : public DataTest {
 const std::vector<KeyCase>& Catalogue() {
   static const std::vector<KeyCase> cases = {
       {"SavedLevelInfo", [] { return PlayerPrefsKeys::SavedLevelInfo(LT::DailyLevel, "en"); }, "_SavedLevelInfo_en_DailyLevel"},
+      {"AttributeValue", [] { return PlayerPrefsKeys::AttributeValue("rewarded.didera"); }, "attribute_key_rewarded.didera_value"},
+      {"AttributeDate", [] { return PlayerPrefsKeys::AttributeDate("levelscount"); }, "attribute_key_levelscount_date"},
       {"LocaleLevelsSettingsLastLoadedLevelsUrl", [] { return PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedLevelsUrl("levels_de"); }, "levels_de_LevelsConfig_LastLoadedLevelsUrl"},
       {"LocaleLevelsSettingsLastLoadedDictionaryUrl", [] { return PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedDictionaryUrl("levels_de"); }, "levels_de_LevelsConfig_LastLoadedDictionaryUrl"},
       {"LocaleLevelsSettingsLastLoadedArchiveUrl", [] { return PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl("levels_de"); }, "levels_de_LevelsConfig_LastLoadedArchiveUrl"},
@@ -125,9 +127,11 @@ TEST_F(PlayerPrefsKeysTest, EveryMemberGivesItsExactKey) {
 }
 
 // The levels-pack URL keys begin with the caller's remote key instead.
+// The player attributes' keys have their own "attribute_key_" form.
 TEST_F(PlayerPrefsKeysTest, OnlyTheTutorialKeyLacksTheLeadingUnderscore) {
   for (const auto& c : Catalogue()) {
     if (std::string(c.member).rfind("LocaleLevelsSettings", 0) == 0) continue;
+    if (std::string(c.member).rfind("Attribute", 0) == 0) continue;
     bool underscore = c.expected.rfind('_', 0) == 0;
     EXPECT_EQ(underscore, std::string(c.member) != "TutorialActivity") << c.member;
   }
