@@ -105,8 +105,8 @@ void AnalyticsController::TrackRetention() { Track("TrackRetention", ""); }
 void AnalyticsController::TrackABSegmentKeywords(const std::string& keywords) {
   Track("TrackABSegmentKeywords", keywords);
   using Corvane::Models::Data::PlayerPrefsKeys;
-  if (!keywords.empty() && keywords != kiln::PlayerPrefs::GetString(PlayerPrefsKeys::AbSegmentKeywords, "")) {
-    kiln::PlayerPrefs::SetString(PlayerPrefsKeys::AbSegmentKeywords, keywords);
+  if (!keywords.empty() && keywords != kiln::PlayerPrefs::GetString(PlayerPrefsKeys::kAbSegmentKeywords, "")) {
+    kiln::PlayerPrefs::SetString(PlayerPrefsKeys::kAbSegmentKeywords, keywords);
     kiln::PlayerPrefs::Save();
     aggregator_->TrackEvent("ab_seg_" + keywords);
   }
@@ -300,13 +300,13 @@ void AnalyticsController::TrackLevelState(Corvane::Models::Data::LevelInfo::Leve
     aggregator_->TrackProgressionComplete(language, levelId);
     if (daily) aggregator_->TrackPropertyCounter("rl_dl_complete_levels", 1);
     auto& segment = Corvane::Modules::Segmentation::Segment::Instance();
-    if (auto* levels = segment.Get<IntegerDateAttributeArray>(daily ? AttributeNames::DailyLevels : AttributeNames::LevelsCount))
+    if (auto* levels = segment.Get<IntegerDateAttributeArray>(daily ? AttributeNames::kDailyLevels : AttributeNames::kLevelsCount))
       levels->Apply(1);
   }
 }
 
 void AnalyticsController::TrackSelectWordHintedCharacters(bool hadHintedCharacters) {
-  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::SelectWordInfoAnalyticHaveHintedCharacters,
+  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::kSelectWordInfoAnalyticHaveHintedCharacters,
                             hadHintedCharacters ? 1 : 0);
 }
 

@@ -34,7 +34,7 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
  public:
   // Where a resource gain or spend comes from.
   enum class ResourceId {
-    DailyBonus = 0, Didera = 1, ExtraWords = 2, Level = 3, Chapter = 4, StarBox = 5, Social = 6, CoinsWords = 7,
+    DailyBonus = 0, kDidera = 1, ExtraWords = 2, Level = 3, Chapter = 4, StarBox = 5, Social = 6, CoinsWords = 7,
     DailyLevelPotion = 8, DailyLevelIngredient = 9, DailyLevelChest = 10, ExtraCoinsOffer = 11, WelcomeGift = 12,
     Quest = 13, Prediction = 14
   };
@@ -129,7 +129,7 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   // How a level was entered or that it was completed: "level_info" ("daily_level_info"
   // for a daily level) with {language: {"level_<id>": {"state": ..., "level_source" on
   // Start}}}; a start also reports a progression start, a completion a progression
-  // complete and +1 on the day's completed levels (LevelsCount, or DailyLevels with the
+  // complete and +1 on the day's completed levels (kLevelsCount, or kDailyLevels with the
   // counter "rl_dl_complete_levels"). The value recorded is
   // "<level type> <level id> <language> <state> <level source>".
   void TrackLevelState(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,

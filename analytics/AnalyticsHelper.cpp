@@ -32,28 +32,28 @@ void AnalyticsHelper::Send(std::string name, kiln::Json parameters) {
 
 void AnalyticsHelper::GameScreen::TrackLevelsConfigLevelParseError(const std::string& language, int levelId,
                                                                    const std::string& levelSource) {
-  Send(LevelsConfigEvent, LanguageParameter(language, " level_parse_error",
+  Send(kLevelsConfigEvent, LanguageParameter(language, " level_parse_error",
                                             {{"level_id", levelId}, {"level_source", levelSource}}));
 }
 void AnalyticsHelper::GameScreen::TrackLevelsConfigArrayParseError(const std::string& language,
                                                                    const std::string& levelSource) {
-  Send(LevelsConfigEvent, LanguageParameter(language, " levels_array_parse_error", {{"level_source", levelSource}}));
+  Send(kLevelsConfigEvent, LanguageParameter(language, " levels_array_parse_error", {{"level_source", levelSource}}));
 }
 void AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(const std::string& language,
                                                                      const std::string& dictionarySource) {
-  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_is_empty", {{"level_source", dictionarySource}}));
+  Send(kLevelsConfigEvent, LanguageParameter(language, "dictionary_is_empty", {{"level_source", dictionarySource}}));
 }
 void AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryParseError(const std::string& language,
                                                                         const std::string& dictionarySource) {
-  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_parse_error", {{"level_source", dictionarySource}}));
+  Send(kLevelsConfigEvent, LanguageParameter(language, "dictionary_parse_error", {{"level_source", dictionarySource}}));
 }
 void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(const std::string& language,
                                                                     const std::string& url) {
-  Send(LevelsConfigEvent, LanguageParameter(language, "levels_loaded_from", url));
+  Send(kLevelsConfigEvent, LanguageParameter(language, "levels_loaded_from", url));
 }
 void AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(const std::string& language,
                                                                         const std::string& url) {
-  Send(LevelsConfigEvent, LanguageParameter(language, "dictionary_loaded_from", url));
+  Send(kLevelsConfigEvent, LanguageParameter(language, "dictionary_loaded_from", url));
 }
 
 void AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(
@@ -66,7 +66,7 @@ void AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(
 
 void AnalyticsHelper::Shop::TrackClickOnShopButton(const std::vector<std::string>& activeElements) {
   kiln::Json elements = activeElements.empty() ? kiln::Json("Empty") : kiln::Json(activeElements);
-  Send(ClickOnShopEvent, kiln::Json{{"with_elements", elements}});
+  Send(kClickOnShopEvent, kiln::Json{{"with_elements", elements}});
 }
 
 void AnalyticsHelper::Shop::TrackMonthIapProperty() {

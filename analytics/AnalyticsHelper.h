@@ -24,7 +24,7 @@ class AnalyticsHelper {
 
   class GameScreen {
    public:
-    static constexpr const char* LevelsConfigEvent = "levels_config";
+    static constexpr const char* kLevelsConfigEvent = "levels_config";
     // The member names of the two parse errors begin with a blank, as the reports
     // have always been keyed.
     static void TrackLevelsConfigLevelParseError(const std::string& language, int levelId,
@@ -44,7 +44,7 @@ class AnalyticsHelper {
 
   class Shop {
    public:
-    static constexpr const char* ClickOnShopEvent = "click_on_shop";
+    static constexpr const char* kClickOnShopEvent = "click_on_shop";
     // "with_elements": the names of the elements the counter showed, or "Empty".
     static void TrackClickOnShopButton(const std::vector<std::string>& activeElements);
     // The 30-day purchase revenue and count user properties, from the stored purchase

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int KeyCount = 100;
+constexpr int kKeyCount = 100;
 
 std::filesystem::path BenchFile(const char* name) {
   auto dir = std::filesystem::temp_directory_path() / ("runeleaf-bench-" + std::to_string(::getpid()));
@@ -24,7 +24,7 @@ std::filesystem::path BenchFile(const char* name) {
 
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
-  for (int i = 0; i < KeyCount; ++i) keys.push_back("_progress_en_level_" + std::to_string(i));
+  for (int i = 0; i < kKeyCount; ++i) keys.push_back("_progress_en_level_" + std::to_string(i));
   return keys;
 }
 
@@ -36,7 +36,7 @@ void PrefsStoreSave(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
       ++round;
-      for (int i = 0; i < KeyCount; ++i) store.SetInt(keys[i], round * KeyCount + i);
+      for (int i = 0; i < kKeyCount; ++i) store.SetInt(keys[i], round * kKeyCount + i);
       store.Save();
     }
   }
@@ -61,10 +61,10 @@ void BareSqliteUpserts(benchmark::State& state) {
   for (auto _ : state) {
     ++round;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (int i = 0; i < KeyCount; ++i) {
+    for (int i = 0; i < kKeyCount; ++i) {
       sqlite3_bind_text(upsert, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
       sqlite3_bind_text(upsert, 2, "int", 3, SQLITE_STATIC);
-      sqlite3_bind_int(upsert, 3, round * KeyCount + i);
+      sqlite3_bind_int(upsert, 3, round * kKeyCount + i);
       sqlite3_step(upsert);
       sqlite3_reset(upsert);
     }

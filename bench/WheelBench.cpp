@@ -84,7 +84,7 @@ struct WheelRun {
     auto* poolObject = kiln::GameObject::Create("Pool");
     poolObject->SetActive(false);
     poolObject->AddComponent<GameCharactersPool>()->charactersPoolItems = {
-        engine.Prefabs().Load(AlphabetTemplates::CharacterPath), tile, cell};
+        engine.Prefabs().Load(AlphabetTemplates::kCharacterPath), tile, cell};
     poolObject->SetActive(true);
 
     auto* boardRect = kiln::CreateUIObject("Board", canvasRect);
@@ -96,7 +96,7 @@ struct WheelRun {
     rowRect->SetSizeDelta({900, 120});
     rowRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
     row = rowRect->GetGameObject().AddComponent<CurrentWordController>();
-    auto* wheelObject = engine.Prefabs().Load(AlphabetTemplates::WheelPath)->Instantiate(canvasRect, false);
+    auto* wheelObject = engine.Prefabs().Load(AlphabetTemplates::kWheelPath)->Instantiate(canvasRect, false);
     wheel = wheelObject->GetComponent<GameAlphabetController>();
     wheel->currentWordController = row;
     wheelObject->SetActive(true);

@@ -20,7 +20,7 @@ KILN_ENUM(ButtonElementType, int, None = 0, CoinShine = 1, ShopSale = 2, Predict
 struct ShopButtonElementInfo {
   // A ButtonElementType member name; empty or unknown counts as None.
   std::string Type;
-  // Smaller is more important; AlwaysActiveElementPriority shows whenever the element's own rule holds.
+  // Smaller is more important; kAlwaysActiveElementPriority shows whenever the element's own rule holds.
   int Priority = 0;
   double AnimationDelayInSeconds = 0;
   double AnimationDurationInSeconds = 0;
@@ -35,7 +35,7 @@ KILN_FIELDS(ShopButtonElementInfo, Type, Priority, AnimationDelayInSeconds, Anim
 
 class ShopButtonSettings : public Base::RemoteConfigSettings<ShopButtonSettings> {
  public:
-  static constexpr int AlwaysActiveElementPriority = -1;
+  static constexpr int kAlwaysActiveElementPriority = -1;
 
   ShopButtonSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_shop_button_settings", false, "Store"}) {}
 

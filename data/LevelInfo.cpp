@@ -105,9 +105,9 @@ void LevelInfo::Build() {
     if (!state.empty() && CrosswordStateLevelId(state) == levelId_) {
       LevelsArray builtIn = LevelsCache::ConfigOf(locale).GetLevels(true);
       kiln::Json object = builtIn.Object(GetValidLevelId(levelId_, ToInt(builtIn.Count()), false, false));
-      LevelParser::Parse(*this, object, LevelSourceDefaultResourceValue);
+      LevelParser::Parse(*this, object, kLevelSourceDefaultResourceValue);
       if (IsComplete()) {
-        saved = SavedLevelInfo{levelId_, object.dump(), LevelSourceDefaultResourceValue};
+        saved = SavedLevelInfo{levelId_, object.dump(), kLevelSourceDefaultResourceValue};
         SetSavedLevelInfo(Type, locale, *saved);
         savedForThisLevel = openedInOldBuild = true;
       }
@@ -131,7 +131,7 @@ void LevelInfo::Build() {
   kiln::Json served;
   if (LevelsCache::AreLevelsTakenFromResources()) {
     served = LevelsCache::CachedLevels().Object(validId);
-    LevelParser::Parse(*this, served, LevelSourceDefaultResourceValue);
+    LevelParser::Parse(*this, served, kLevelSourceDefaultResourceValue);
     if (!IsComplete()) throw std::runtime_error("the built-in level " + std::to_string(validId) + " is empty or partial");
   } else {
     std::string source = LevelsCache::ConfigOf(locale).LastLoadedLevelsUrl();
@@ -145,7 +145,7 @@ void LevelInfo::Build() {
                        std::to_string(levelId_));
       LevelsArray builtIn = LevelsCache::ConfigOf(locale).GetLevels(true);
       served = builtIn.Object(GetValidLevelId(levelId_, ToInt(builtIn.Count()), false, false));
-      LevelParser::Parse(*this, served, LevelSourceDefaultResourceValue);
+      LevelParser::Parse(*this, served, kLevelSourceDefaultResourceValue);
       Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackLevelsConfigLevelParseError(locale, levelId_,
                                                                                                   source);
       if (!IsComplete()) throw std::runtime_error("the built-in level is empty or partial as well");

@@ -27,7 +27,7 @@ class LevelInfo {
   // None: a level built only to be looked at (quest previews); it is never stored.
   enum class LevelType : int { Simple = 0, SeparatedWord = 1, DailyLevel = 2, None = 3 };
 
-  static constexpr const char* LevelSourceDefaultResourceValue = "default";
+  static constexpr const char* kLevelSourceDefaultResourceValue = "default";
 
   // Builds level `levelId` of the current language. Never throws: a failure is
   // logged ("Error loading level ...") and the object keeps what was filled before.
@@ -81,7 +81,7 @@ class LevelInfo {
 
   int levelId_ = 0;
 
-  static inline bool _areLevelsTakenFromResources = false;
+  static inline bool areLevelsTakenFromResources_ = false;
 };
 
 KILN_ENUM_TABLE(LevelInfo::LevelType, Simple = 0, SeparatedWord = 1, DailyLevel = 2, None = 3)

@@ -56,39 +56,39 @@ struct LoadingFlagReset {
 
 LocaleLevelsSettings::LocaleLevelsSettings(std::string locale)
     : RemoteConfigSettings(std::nullopt),
-      _keyRemoteConfig(GetConfigKey(locale)),
-      _locale(std::move(locale)),
-      _remoteConfigSetting{_keyRemoteConfig, false, LocalePath} {}
+      keyRemoteConfig_(GetConfigKey(locale)),
+      locale_(std::move(locale)),
+      remoteConfigSetting_{keyRemoteConfig_, false, kLocalePath} {}
 
 std::string LocaleLevelsSettings::GetConfigKey(const std::string& locale) { return "levels_" + locale; }
 
 void LocaleLevelsSettings::SetConfigKey(const std::string& locale) {
-  _keyRemoteConfig = GetConfigKey(locale);
-  _remoteConfigSetting.KeyRemoteConfig = _keyRemoteConfig;
+  keyRemoteConfig_ = GetConfigKey(locale);
+  remoteConfigSetting_.KeyRemoteConfig = keyRemoteConfig_;
 }
 
 bool LocaleLevelsSettings::GetRemoteConfigSetting(Base::RemoteConfigSetting& out) const {
-  out = _remoteConfigSetting;
+  out = remoteConfigSetting_;
   return true;
 }
 
 void LocaleLevelsSettings::Update() {
   RemoteConfigSettings::Update();
   if (CheckAndFixConfig()) return;
-  if (_dataIsLoading || Url == DefaultUrl || Url.empty()) return;
+  if (dataIsLoading_ || Url == kDefaultUrl || Url.empty()) return;
   if (kiln::Text::ToLower(Url) == kiln::Text::ToLower(LastLoadedArchiveUrl())) return;
-  _dataIsLoading = true;
+  dataIsLoading_ = true;
   using namespace Corvane::Utils::Jobs;
-  JobManager::Instance()->AddJob(LoadLevels(_locale, Url), [](const std::string&) {}, JobPriority::Default,
+  JobManager::Instance()->AddJob(LoadLevels(locale_, Url), [](const std::string&) {}, JobPriority::Default,
                                  JobListsNames::Default);
 }
 
 bool LocaleLevelsSettings::CheckAndFixConfig() {
-  if (Url == DefaultUrl) return false;
+  if (Url == kDefaultUrl) return false;
   // Packs come only over verified TLS: a plain-http (or any other) address is
   // refused like a malformed one.
   if (!Url.empty() && Base::RemoteConfigUtils::IsAbsoluteUri(Url) && kiln::IsHttpsUrl(Url)) return false;
-  kiln::Log::Warning(std::string(Tag) + "The pack address of " + _locale + " (" +
+  kiln::Log::Warning(std::string(Tag) + "The pack address of " + locale_ + " (" +
                      (Url.empty() ? std::string("empty") : kiln::RedactUrl(Url)) +
                      ") is not \"Resources\" or an https URL; its configuration is dropped");
   Base::RemoteConfigUtils::DeleteConfigFile(*this, true);
@@ -98,7 +98,7 @@ bool LocaleLevelsSettings::CheckAndFixConfig() {
 kiln::Routine LocaleLevelsSettings::LoadLevels(std::string locale, std::string url) {
   LoadingFlagReset reset{locale};
   auto request = kiln::WebRequest::Get(url);
-  request->SetTimeout(DownloadTimeoutSeconds).SetMaxResponseBytes(MaxArchiveTotalBytes);
+  request->SetTimeout(kDownloadTimeoutSeconds).SetMaxResponseBytes(kMaxArchiveTotalBytes);
   request->Send();
   co_await kiln::WaitAsync(request);
 
@@ -112,8 +112,8 @@ kiln::Routine LocaleLevelsSettings::LoadLevels(std::string locale, std::string u
   }
 
   std::error_code ec;
-  fs::path tempFolder = fs::path(kiln::Application::PersistentDataPath()) / TempFolderName;
-  fs::path archivePath = tempFolder / TempArchiveName;
+  fs::path tempFolder = fs::path(kiln::Application::PersistentDataPath()) / kTempFolderName;
+  fs::path archivePath = tempFolder / kTempArchiveName;
   fs::path folder = self->LevelsAndDictionaryDirectory();
   fs::create_directories(tempFolder, ec);
   if (folder.empty() || ec) {
@@ -136,13 +136,13 @@ kiln::Routine LocaleLevelsSettings::LoadLevels(std::string locale, std::string u
   bool ok = false;
   if (auto archive = kiln::ZipArchive::OpenFile(archivePath, &error)) {
     kiln::ZipExtractOptions options;
-    options.maxEntryBytes = MaxArchiveEntryBytes;
-    options.maxTotalBytes = MaxArchiveTotalBytes;
+    options.maxEntryBytes = kMaxArchiveEntryBytes;
+    options.maxTotalBytes = kMaxArchiveTotalBytes;
     options.requireAll = false;
     // Only the two pack files, by bare name, through a staging folder: an entry's
     // own path never decides where anything lands, and a failed archive changes
     // nothing on disk.
-    kiln::ZipExtractResult result = archive->ExtractNamed({LevelsFileName, DictionaryFileName}, folder, options);
+    kiln::ZipExtractResult result = archive->ExtractNamed({kLevelsFileName, kDictionaryFileName}, folder, options);
     ok = result.ok;
     error = result.error;
     names.insert(result.extracted.begin(), result.extracted.end());
@@ -156,29 +156,29 @@ kiln::Routine LocaleLevelsSettings::LoadLevels(std::string locale, std::string u
   self->OnLoadEnd(url, names);
 }
 
-void LocaleLevelsSettings::OnDownloadStopped() { _dataIsLoading = false; }
+void LocaleLevelsSettings::OnDownloadStopped() { dataIsLoading_ = false; }
 
 void LocaleLevelsSettings::OnLoadEnd(const std::string& url, const std::set<std::string>& names) {
   LastLoadedArchiveUrl(url);
-  if (names.contains(LevelsFileName)) {
+  if (names.contains(kLevelsFileName)) {
     LastLoadedLevelsUrl(url);
-    AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(_locale, url);
+    AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadLevels(locale_, url);
   }
-  if (names.contains(DictionaryFileName)) {
+  if (names.contains(kDictionaryFileName)) {
     LastLoadedDictionaryUrl(url);
-    AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(_locale, url);
+    AnalyticsHelper::GameScreen::TrackLevelsConfigFinishLoadDictionary(locale_, url);
   }
   if (ForceUpdate) ResetCurrentLevels();
-  if (_locale == PlayerSystemSettings::LocaleName())
+  if (locale_ == PlayerSystemSettings::LocaleName())
     kiln::GuardedCall(Tag, [] { Corvane::Models::Data::LevelsCache::CacheData(); });
-  _dataIsLoading = false;
+  dataIsLoading_ = false;
   // The remembered URLs decide which files are used; a crash before the next
   // flushing write must not download the archive again nor forget which one it was.
   kiln::PlayerPrefs::Save();
 }
 
 bool LocaleLevelsSettings::UsesDownloadedFile(const std::string& rememberedUrl, const fs::path& file) const {
-  if (Url == DefaultUrl || rememberedUrl.empty() || file.empty()) return false;
+  if (Url == kDefaultUrl || rememberedUrl.empty() || file.empty()) return false;
   std::error_code ec;
   return fs::is_regular_file(file, ec);
 }
@@ -200,13 +200,13 @@ LevelsArray LocaleLevelsSettings::GetLevels(bool& takenFromResources, bool fromR
           return std::move(*levels);
         }
       }
-      kiln::Log::Error(std::string(Tag) + "The downloaded levels of " + _locale + " cannot be read: " + error +
+      kiln::Log::Error(std::string(Tag) + "The downloaded levels of " + locale_ + " cannot be read: " + error +
                        "; the built-in levels are used");
-      AnalyticsHelper::GameScreen::TrackLevelsConfigArrayParseError(_locale, source);
+      AnalyticsHelper::GameScreen::TrackLevelsConfigArrayParseError(locale_, source);
     }
   }
   takenFromResources = true;
-  std::string path = "Levels/" + _locale + "/levels";
+  std::string path = "Levels/" + locale_ + "/levels";
   std::string error = "the resource is missing";
   if (auto text = kiln::Resources::LoadText(path))
     if (auto levels = LevelsArray::Parse(std::move(*text), &error)) return std::move(*levels);
@@ -223,11 +223,11 @@ void LocaleLevelsSettings::ReloadDictionary(WordSet& set) {
       AddWordsToDictionary(set, *text);
       return;
     }
-    kiln::Log::Error(std::string(Tag) + "The downloaded word list of " + _locale + " cannot be read: " + error +
+    kiln::Log::Error(std::string(Tag) + "The downloaded word list of " + locale_ + " cannot be read: " + error +
                      "; the built-in list is used");
-    AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryParseError(_locale, source);
+    AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryParseError(locale_, source);
   }
-  std::string path = "Levels/" + _locale + "/words_list";
+  std::string path = "Levels/" + locale_ + "/words_list";
   auto text = kiln::Resources::LoadText(path);
   if (!text) kiln::Log::Error(std::string(Tag) + "The built-in word list " + path + " is missing");
   AddWordsToDictionary(set, text ? *text : std::string());
@@ -235,26 +235,26 @@ void LocaleLevelsSettings::ReloadDictionary(WordSet& set) {
 
 void LocaleLevelsSettings::AddWordsToDictionary(WordSet& set, std::string_view text) {
   set.Assign(text);
-  if (set.Empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(_locale, LastLoadedDictionaryUrl());
+  if (set.Empty()) AnalyticsHelper::GameScreen::TrackLevelsConfigDictionaryIsEmpty(locale_, LastLoadedDictionaryUrl());
 }
 
 void LocaleLevelsSettings::ResetCurrentSimpleLevel() {
-  Corvane::Models::Data::LevelInfo::SetSavedLevelInfo(LevelType::Simple, _locale, {-1, "", ""});
-  Corvane::Models::Data::PlayerGameProgress::Instance().ResetCrosswordState(_locale);
+  Corvane::Models::Data::LevelInfo::SetSavedLevelInfo(LevelType::Simple, locale_, {-1, "", ""});
+  Corvane::Models::Data::PlayerGameProgress::Instance().ResetCrosswordState(locale_);
   // The quest delay is kept per language: this language's, not the current one's.
-  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::QuestCurrentDelayStartsFromLevelInLocale(_locale),
+  kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::QuestCurrentDelayStartsFromLevelInLocale(locale_),
                             -1);
   kiln::PlayerPrefs::Save();
 }
 
 void LocaleLevelsSettings::ResetCurrentDailyLevel() {
-  Corvane::Models::Data::LevelInfo::SetSavedLevelInfo(LevelType::DailyLevel, _locale, {-1, "", ""});
+  Corvane::Models::Data::LevelInfo::SetSavedLevelInfo(LevelType::DailyLevel, locale_, {-1, "", ""});
   auto& progress = Corvane::Models::Data::PlayerGameProgress::Instance();
-  progress.ResetDailyLevelCrosswordState(_locale);
+  progress.ResetDailyLevelCrosswordState(locale_);
   // This language's daily-level record, whatever language the player uses now.
-  auto record = progress.DailyLevelInfoWithLocale(_locale);
+  auto record = progress.DailyLevelInfoWithLocale(locale_);
   record.ResetLevel();
-  progress.SetDailyLevelInfo(_locale, record);
+  progress.SetDailyLevelInfo(locale_, record);
 }
 
 void LocaleLevelsSettings::ResetCurrentLevels() {
@@ -263,11 +263,11 @@ void LocaleLevelsSettings::ResetCurrentLevels() {
 }
 
 fs::path LocaleLevelsSettings::LevelsAndDictionaryDirectory() const {
-  if (!kiln::ZipArchive::IsBareName(_locale)) {
-    kiln::Log::Error(std::string(Tag) + "The language code \"" + _locale + "\" is not a folder name");
+  if (!kiln::ZipArchive::IsBareName(locale_)) {
+    kiln::Log::Error(std::string(Tag) + "The language code \"" + locale_ + "\" is not a folder name");
     return {};
   }
-  fs::path folder = fs::path(kiln::Application::PersistentDataPath()) / LevelsFolderName / _locale;
+  fs::path folder = fs::path(kiln::Application::PersistentDataPath()) / kLevelsFolderName / locale_;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) kiln::Log::Error(std::string(Tag) + "Cannot create " + folder.string() + ": " + ec.message());
@@ -276,32 +276,32 @@ fs::path LocaleLevelsSettings::LevelsAndDictionaryDirectory() const {
 
 fs::path LocaleLevelsSettings::LevelsFilePath() const {
   fs::path folder = LevelsAndDictionaryDirectory();
-  return folder.empty() ? folder : folder / LevelsFileName;
+  return folder.empty() ? folder : folder / kLevelsFileName;
 }
 
 fs::path LocaleLevelsSettings::DictionaryFilePath() const {
   fs::path folder = LevelsAndDictionaryDirectory();
-  return folder.empty() ? folder : folder / DictionaryFileName;
+  return folder.empty() ? folder : folder / kDictionaryFileName;
 }
 
 std::string LocaleLevelsSettings::LastLoadedArchiveUrl() const {
-  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl(_keyRemoteConfig), "");
+  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl(keyRemoteConfig_), "");
 }
 std::string LocaleLevelsSettings::LastLoadedLevelsUrl() const {
-  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedLevelsUrl(_keyRemoteConfig), "");
+  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedLevelsUrl(keyRemoteConfig_), "");
 }
 std::string LocaleLevelsSettings::LastLoadedDictionaryUrl() const {
-  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedDictionaryUrl(_keyRemoteConfig),
+  return kiln::PlayerPrefs::GetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedDictionaryUrl(keyRemoteConfig_),
                                       "");
 }
 void LocaleLevelsSettings::LastLoadedArchiveUrl(const std::string& url) {
-  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl(_keyRemoteConfig), url);
+  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedArchiveUrl(keyRemoteConfig_), url);
 }
 void LocaleLevelsSettings::LastLoadedLevelsUrl(const std::string& url) {
-  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedLevelsUrl(_keyRemoteConfig), url);
+  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedLevelsUrl(keyRemoteConfig_), url);
 }
 void LocaleLevelsSettings::LastLoadedDictionaryUrl(const std::string& url) {
-  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedDictionaryUrl(_keyRemoteConfig), url);
+  kiln::PlayerPrefs::SetString(PlayerPrefsKeys::LocaleLevelsSettingsLastLoadedDictionaryUrl(keyRemoteConfig_), url);
 }
 
 }  // namespace Corvane::Models::Data::Settings::GamePlay::Levels

@@ -20,19 +20,19 @@ namespace Base = Corvane::Models::Data::Settings::Base;
 
 class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSettings> {
  public:
-  static constexpr const char* KeyRemoteConfigFormat = "levels_{0}";
-  static constexpr const char* LocalePath = "GamePlay/Levels";
-  static constexpr const char* DefaultUrl = "Resources";
-  static constexpr const char* LevelsFileName = "levels.txt";
-  static constexpr const char* DictionaryFileName = "words_list.txt";
-  static constexpr const char* LevelsFolderName = "Levels";
-  static constexpr const char* TempFolderName = "Temp";
-  static constexpr const char* TempArchiveName = "levelsTemp.zip";
+  static constexpr const char* kKeyRemoteConfigFormat = "levels_{0}";
+  static constexpr const char* kLocalePath = "GamePlay/Levels";
+  static constexpr const char* kDefaultUrl = "Resources";
+  static constexpr const char* kLevelsFileName = "levels.txt";
+  static constexpr const char* kDictionaryFileName = "words_list.txt";
+  static constexpr const char* kLevelsFolderName = "Levels";
+  static constexpr const char* kTempFolderName = "Temp";
+  static constexpr const char* kTempArchiveName = "levelsTemp.zip";
   // Caps on what one archive may hold once inflated: the largest built-in word list
   // is about 2 MB, so these leave room for growth and none for an archive bomb.
-  static constexpr std::uint64_t MaxArchiveEntryBytes = 16u * 1024u * 1024u;
-  static constexpr std::uint64_t MaxArchiveTotalBytes = 32u * 1024u * 1024u;
-  static constexpr double DownloadTimeoutSeconds = 60.0;
+  static constexpr std::uint64_t kMaxArchiveEntryBytes = 16u * 1024u * 1024u;
+  static constexpr std::uint64_t kMaxArchiveTotalBytes = 32u * 1024u * 1024u;
+  static constexpr double kDownloadTimeoutSeconds = 60.0;
 
   explicit LocaleLevelsSettings(std::string locale = "en");
 
@@ -41,8 +41,8 @@ class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSetti
   void SetConfigKey(const std::string& locale);
   bool GetRemoteConfigSetting(Base::RemoteConfigSetting& out) const override;
 
-  const std::string& Locale() const { return _locale; }
-  const std::string& KeyRemoteConfig() const { return _keyRemoteConfig; }
+  const std::string& Locale() const { return locale_; }
+  const std::string& KeyRemoteConfig() const { return keyRemoteConfig_; }
 
   // Applies the layers, checks the address and queues a download of a new archive.
   void Update() override;
@@ -82,12 +82,12 @@ class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSetti
   void LastLoadedDictionaryUrl(const std::string& url);
 
   // A download of this language is queued or running.
-  bool DataIsLoading() const { return _dataIsLoading; }
+  bool DataIsLoading() const { return dataIsLoading_; }
   // The download routine ended or was stopped.
   void OnDownloadStopped();
 
   // Configured: "Resources", or the absolute https URL of the pack archive.
-  std::string Url = DefaultUrl;
+  std::string Url = kDefaultUrl;
   // Configured: restart the language's current levels after a download.
   bool ForceUpdate = false;
 
@@ -98,10 +98,10 @@ class LocaleLevelsSettings : public Base::RemoteConfigSettings<LocaleLevelsSetti
   void OnLoadEnd(const std::string& url, const std::set<std::string>& names);
   bool UsesDownloadedFile(const std::string& rememberedUrl, const std::filesystem::path& file) const;
 
-  std::string _keyRemoteConfig;
-  std::string _locale;
-  Base::RemoteConfigSetting _remoteConfigSetting;
-  bool _dataIsLoading = false;
+  std::string keyRemoteConfig_;
+  std::string locale_;
+  Base::RemoteConfigSetting remoteConfigSetting_;
+  bool dataIsLoading_ = false;
 };
 
 KILN_FIELDS(LocaleLevelsSettings, Url, ForceUpdate)

@@ -183,7 +183,7 @@ std::vector<std::string> PlayerGameProgress::GameDictionaryWithLocale(const std:
   if (!text) return words;
   size_t start = 0;
   while (start <= text->size()) {
-    size_t end = text->find(GameDictionaryPropertySeparator, start);
+    size_t end = text->find(kGameDictionaryPropertySeparator, start);
     if (end == std::string::npos) end = text->size();
     std::string part = text->substr(start, end - start);
     if (!kiln::Text::Trim(part).empty()) words.push_back(std::move(part));
@@ -202,11 +202,11 @@ void PlayerGameProgress::AddWordToGameDictionary(const std::string& word) {
 }
 
 void PlayerGameProgress::SetGameDictionary(const std::string& code, const std::vector<std::string>& words) {
-  int limit = Settings::GameSettings::Instance().GamePlaySettings.GameDictionaryMaxWordsCount;
-  size_t count = std::min(words.size(), static_cast<size_t>(std::max(limit, 0)));
+  int kLimit = Settings::GameSettings::Instance().GamePlaySettings.GameDictionaryMaxWordsCount;
+  size_t count = std::min(words.size(), static_cast<size_t>(std::max(kLimit, 0)));
   std::string text;
   for (size_t i = 0; i < count; ++i) {
-    if (i > 0) text += GameDictionaryPropertySeparator;
+    if (i > 0) text += kGameDictionaryPropertySeparator;
     text += words[i];
   }
   StoreText(GameDictionaryPropertyName(code), text);

@@ -14,7 +14,7 @@ namespace Corvane::Models::Data {
 
 class PlayerGameProgress {
  public:
-  static constexpr char GameDictionaryPropertySeparator = ';';
+  static constexpr char kGameDictionaryPropertySeparator = ';';
 
   // Created on first use and kept for the run.
   static PlayerGameProgress& Instance();

@@ -61,14 +61,14 @@ struct HintAttributeNames {
 
 // The attributes of the three hints that have them.
 const HintAttributeNames* AttributesOf(PlayerItem item) {
-  static constexpr HintAttributeNames lightning{AttributeNames::HintsLightnings,
-                                                AttributeNames::HintsLightningsCurrentCount};
-  static constexpr HintAttributeNames wand{AttributeNames::HintsWands, AttributeNames::HintsWandsCurrentCount};
-  static constexpr HintAttributeNames rocket{AttributeNames::HintsRockets, AttributeNames::HintsRocketsCurrentCount};
+  static constexpr HintAttributeNames kLightning{AttributeNames::kHintsLightnings,
+                                                AttributeNames::kHintsLightningsCurrentCount};
+  static constexpr HintAttributeNames kWand{AttributeNames::kHintsWands, AttributeNames::kHintsWandsCurrentCount};
+  static constexpr HintAttributeNames kRocket{AttributeNames::kHintsRockets, AttributeNames::kHintsRocketsCurrentCount};
   switch (item) {
-    case PlayerItem::Lightning: return &lightning;
-    case PlayerItem::Wand: return &wand;
-    case PlayerItem::Rocket: return &rocket;
+    case PlayerItem::Lightning: return &kLightning;
+    case PlayerItem::Wand: return &kWand;
+    case PlayerItem::Rocket: return &kRocket;
     default: return nullptr;
   }
 }
@@ -76,16 +76,16 @@ const HintAttributeNames* AttributesOf(PlayerItem item) {
 }  // namespace
 
 std::string PlayerInventory::HintCountKey(PlayerItem item) {
-  std::string key = HintCountPropertyName;
+  std::string key = kHintCountPropertyName;
   key.replace(key.find("{0}"), 3, kiln::EnumName(item));
   return key;
 }
 
 int PlayerInventory::CoinsCount() {
-  int coins = PlayerPrefs::GetInt(CoinsCountPropertyName, -1);
+  int coins = PlayerPrefs::GetInt(kCoinsCountPropertyName, -1);
   if (coins >= 0) return coins;
   coins = NonNegativeTotal(Registry().EconomySettings.InitCoinsCount, "The initial coins");
-  StoreInt(CoinsCountPropertyName, coins, false);
+  StoreInt(kCoinsCountPropertyName, coins, false);
   if (auto* attribute = Segment::Instance().Get<IntegerAttribute>(AttributeNames::Coins)) attribute->SetValue(coins);
   return coins;
 }
@@ -93,7 +93,7 @@ int PlayerInventory::CoinsCount() {
 void PlayerInventory::CoinsCount(int value) {
   int old = CoinsCount();
   int stored = NonNegativeTotal(value, "Coins");
-  StoreInt(CoinsCountPropertyName, stored, true);
+  StoreInt(kCoinsCountPropertyName, stored, true);
   if (stored > old) CloudSaveManager::Instance().SaveGameData();
   AnalyticsController::Instance()->SetCoinsAmount(stored);
   TrackCoins(stored, stored - old);
@@ -103,7 +103,7 @@ void PlayerInventory::CoinsCount(int value) {
 void PlayerInventory::AddCoinsSilence(int amount) {
   int old = CoinsCount();
   int stored = NonNegativeTotal(static_cast<long long>(old) + amount, "Coins");
-  StoreInt(CoinsCountPropertyName, stored, true);
+  StoreInt(kCoinsCountPropertyName, stored, true);
   CloudSaveManager::Instance().SaveGameData();
   TrackCoins(stored, stored - old);
   AnalyticsController::Instance()->SetCoinsAmount(stored);
@@ -116,7 +116,7 @@ void PlayerInventory::UpdateCoinsViews() {
 void PlayerInventory::TrackCoins(int current, int delta) {
   auto& segment = Segment::Instance();
   if (auto* coins = segment.Get<IntegerAttribute>(AttributeNames::Coins)) coins->SetValue(current);
-  auto* series = segment.Get<IntegerDateAttributeArray>(delta > 0 ? AttributeNames::EarnCoins : AttributeNames::SpentCoins);
+  auto* series = segment.Get<IntegerDateAttributeArray>(delta > 0 ? AttributeNames::kEarnCoins : AttributeNames::kSpentCoins);
   if (series) series->Apply(delta > 0 ? delta : -delta);
 }
 
@@ -161,68 +161,68 @@ bool PlayerInventory::IsHintUnlocked(PlayerItem item) const {
   return info && info->HintUnlockLevel >= 0 && PlayerGameProgress::Instance().UnlockedLevelId() >= info->HintUnlockLevel;
 }
 
-int PlayerInventory::ExtraWordsCount() const { return PlayerPrefs::GetInt(ExtraWordsCountPropertyName, 0); }
-void PlayerInventory::ExtraWordsCount(int value) { StoreInt(ExtraWordsCountPropertyName, value, true); }
-bool PlayerInventory::IsExtraWordAvailable() const { return PlayerPrefs::HasKey(ExtraWordsCountPropertyName); }
+int PlayerInventory::ExtraWordsCount() const { return PlayerPrefs::GetInt(kExtraWordsCountPropertyName, 0); }
+void PlayerInventory::ExtraWordsCount(int value) { StoreInt(kExtraWordsCountPropertyName, value, true); }
+bool PlayerInventory::IsExtraWordAvailable() const { return PlayerPrefs::HasKey(kExtraWordsCountPropertyName); }
 
 bool PlayerInventory::IsDisableAds() const {
   return PlayerPrefs::GetInt(DisableAds, 0) == 1 &&
-         !Corvane::Utils::PlayerPrefsExtensions::GetBool(PlayerPrefsKeys::DebugForceAds);
+         !Corvane::Utils::PlayerPrefsExtensions::GetBool(PlayerPrefsKeys::kDebugForceAds);
 }
 
 void PlayerInventory::IsDisableAds(bool value) {
   StoreInt(DisableAds, value ? 1 : 0, true);
-  if (auto* attribute = Segment::Instance().Get<BooleanAttribute>(AttributeNames::DisabledAds)) attribute->SetValue(value);
+  if (auto* attribute = Segment::Instance().Get<BooleanAttribute>(AttributeNames::kDisabledAds)) attribute->SetValue(value);
 }
 
-int PlayerInventory::StarBoxEventStars() const { return PlayerPrefs::GetInt(StarBoxEventStarsPropertyName, 0); }
+int PlayerInventory::StarBoxEventStars() const { return PlayerPrefs::GetInt(kStarBoxEventStarsPropertyName, 0); }
 
 void PlayerInventory::StarBoxEventStars(int value) {
-  StoreInt(StarBoxEventStarsPropertyName, value, true);
+  StoreInt(kStarBoxEventStarsPropertyName, value, true);
   CloudSaveManager::Instance().SaveGameData();
   AnalyticsController::Instance()->SetStarBoxStarsAmount(value);
 }
 
-int PlayerInventory::PiggyBankCoinsCount() const { return PlayerPrefs::GetInt(PiggyBankCoinsCountPropertyName, 0); }
+int PlayerInventory::PiggyBankCoinsCount() const { return PlayerPrefs::GetInt(kPiggyBankCoinsCountPropertyName, 0); }
 
 void PlayerInventory::PiggyBankCoinsCount(int value) {
   int stored = std::min(value, Registry().PiggyBankGameEventSettings.MaxCoins);
-  StoreInt(PiggyBankCoinsCountPropertyName, stored, true);
+  StoreInt(kPiggyBankCoinsCountPropertyName, stored, true);
   AnalyticsController::Instance()->SetPiggyBankCoins(stored);
   PiggyBankCoinsCountChanged.Raise();
 }
 
-int PlayerInventory::DailyBonusItemIndex() const { return PlayerPrefs::GetInt(DailyBonusItemIndexName, -1); }
+int PlayerInventory::DailyBonusItemIndex() const { return PlayerPrefs::GetInt(kDailyBonusItemIndexName, -1); }
 void PlayerInventory::DailyBonusItemIndex(int value) {
-  StoreInt(DailyBonusItemIndexName, value, false);
+  StoreInt(kDailyBonusItemIndexName, value, false);
   DailyBonusChange.Raise();
 }
 
-int PlayerInventory::DailyBonusPageIndex() const { return PlayerPrefs::GetInt(DailyBonusPageIndexName, -1); }
+int PlayerInventory::DailyBonusPageIndex() const { return PlayerPrefs::GetInt(kDailyBonusPageIndexName, -1); }
 void PlayerInventory::DailyBonusPageIndex(int value) {
-  StoreInt(DailyBonusPageIndexName, value, false);
+  StoreInt(kDailyBonusPageIndexName, value, false);
   DailyBonusChange.Raise();
 }
 
 int PlayerInventory::DailyBonusCooldown() const {
-  return PlayerPrefs::GetInt(DailyBonusCooldownName, Registry().DailyBonusSettings.Cooldown);
+  return PlayerPrefs::GetInt(kDailyBonusCooldownName, Registry().DailyBonusSettings.Cooldown);
 }
 void PlayerInventory::DailyBonusCooldown(int value) {
-  StoreInt(DailyBonusCooldownName, value, false);
+  StoreInt(kDailyBonusCooldownName, value, false);
   DailyBonusChange.Raise();
 }
 
 kiln::DateTime PlayerInventory::DailyBonusLastTime() const {
-  return Corvane::Utils::PlayerPrefsExtensions::GetDateTime(DailyBonusLastTimeName, kiln::DateTime::FromBinary(0));
+  return Corvane::Utils::PlayerPrefsExtensions::GetDateTime(kDailyBonusLastTimeName, kiln::DateTime::FromBinary(0));
 }
 
 void PlayerInventory::DailyBonusLastTime(kiln::DateTime value) {
-  PlayerPrefs::SetString(DailyBonusLastTimeName, kiln::Invariant::FormatInt(value.ToBinary()));
+  PlayerPrefs::SetString(kDailyBonusLastTimeName, kiln::Invariant::FormatInt(value.ToBinary()));
   DailyBonusChange.Raise();
 }
 
-bool PlayerInventory::IsDailyBonusPageGenerated() const { return PlayerPrefs::GetInt(IsDailyBonusPageGeneratedName, 0) == 1; }
-void PlayerInventory::IsDailyBonusPageGenerated(bool value) { StoreInt(IsDailyBonusPageGeneratedName, value ? 1 : 0, true); }
+bool PlayerInventory::IsDailyBonusPageGenerated() const { return PlayerPrefs::GetInt(kIsDailyBonusPageGeneratedName, 0) == 1; }
+void PlayerInventory::IsDailyBonusPageGenerated(bool value) { StoreInt(kIsDailyBonusPageGeneratedName, value ? 1 : 0, true); }
 
 DailyBonusGroup PlayerInventory::DefaultDailyBonusPage() {
   const auto& positions = Registry().DailyBonusSettings.Positions;
@@ -234,10 +234,10 @@ DailyBonusGroup PlayerInventory::DefaultDailyBonusPage() {
 }
 
 DailyBonusGroup PlayerInventory::DailyBonusPage() const {
-  if (!PlayerPrefs::HasKey(DailyBonusPageName)) return DefaultDailyBonusPage();
+  if (!PlayerPrefs::HasKey(kDailyBonusPageName)) return DefaultDailyBonusPage();
   DailyBonusGroup page;
-  if (!kiln::JsonUtility::FromJsonOverwrite(PlayerPrefs::GetString(DailyBonusPageName), page)) {
-    kiln::Log::Error(std::string(Tag) + "The stored daily-bonus page under " + DailyBonusPageName +
+  if (!kiln::JsonUtility::FromJsonOverwrite(PlayerPrefs::GetString(kDailyBonusPageName), page)) {
+    kiln::Log::Error(std::string(Tag) + "The stored daily-bonus page under " + kDailyBonusPageName +
                      " is damaged; the first configured page is used");
     return DefaultDailyBonusPage();
   }
@@ -245,7 +245,7 @@ DailyBonusGroup PlayerInventory::DailyBonusPage() const {
 }
 
 void PlayerInventory::DailyBonusPage(const DailyBonusGroup& page) {
-  PlayerPrefs::SetString(DailyBonusPageName, kiln::JsonUtility::ToJson(page));
+  PlayerPrefs::SetString(kDailyBonusPageName, kiln::JsonUtility::ToJson(page));
   PlayerPrefs::Save();
 }
 

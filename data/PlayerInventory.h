@@ -19,19 +19,19 @@ namespace Corvane::Models::Data {
 
 class PlayerInventory : public Corvane::Utils::Singletons::Singleton<PlayerInventory> {
  public:
-  static constexpr const char* CoinsCountPropertyName = "_CoinsCountPropertyName";
+  static constexpr const char* kCoinsCountPropertyName = "_CoinsCountPropertyName";
   // {0}: the PlayerItem member name.
-  static constexpr const char* HintCountPropertyName = "_HintCount_{0}";
-  static constexpr const char* ExtraWordsCountPropertyName = "_ExtraWordsPropertyName";
+  static constexpr const char* kHintCountPropertyName = "_HintCount_{0}";
+  static constexpr const char* kExtraWordsCountPropertyName = "_ExtraWordsPropertyName";
   static constexpr const char* DisableAds = "_DisableAds";
-  static constexpr const char* StarBoxEventStarsPropertyName = "_StarBoxEventStarsPropertyName";
-  static constexpr const char* PiggyBankCoinsCountPropertyName = "_PiggyBankCoinsCountPropertyName";
-  static constexpr const char* DailyBonusItemIndexName = "_DailyBonusItemIndex";
-  static constexpr const char* DailyBonusPageIndexName = "_DailyBonusPageIndex";
-  static constexpr const char* DailyBonusLastTimeName = "_DailyBonusLastTime";
-  static constexpr const char* IsDailyBonusPageGeneratedName = "_IsDailyBonusPageGenerated";
-  static constexpr const char* DailyBonusPageName = "_DailyBonusPage";
-  static constexpr const char* DailyBonusCooldownName = "_DailyBonusCooldown";
+  static constexpr const char* kStarBoxEventStarsPropertyName = "_StarBoxEventStarsPropertyName";
+  static constexpr const char* kPiggyBankCoinsCountPropertyName = "_PiggyBankCoinsCountPropertyName";
+  static constexpr const char* kDailyBonusItemIndexName = "_DailyBonusItemIndex";
+  static constexpr const char* kDailyBonusPageIndexName = "_DailyBonusPageIndex";
+  static constexpr const char* kDailyBonusLastTimeName = "_DailyBonusLastTime";
+  static constexpr const char* kIsDailyBonusPageGeneratedName = "_IsDailyBonusPageGenerated";
+  static constexpr const char* kDailyBonusPageName = "_DailyBonusPage";
+  static constexpr const char* kDailyBonusCooldownName = "_DailyBonusCooldown";
 
   static std::string HintCountKey(Corvane::Models::PlayerItem item);
 

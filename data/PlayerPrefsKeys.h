@@ -40,7 +40,7 @@ class PlayerPrefsKeys {
   static std::string LocaleLevelsSettingsLastLoadedArchiveUrl(const std::string& remoteKey);
   static std::string RemoteConfigManagerLastLoadedConfigUrl(const std::string& remoteKey);
   static std::string RemoteConfigManagerIsNewConfig(const std::string& remoteKey);
-  static constexpr const char* DebugStopConfigsLoad = "_Dbg_StopConfigsLoad";
+  static constexpr const char* kDebugStopConfigsLoad = "_Dbg_StopConfigsLoad";
 
   // Crossword play and the shell; the mechanics keys are per current language.
   static std::string MechanicsCreatedOnLevel(LevelType type, CrosswordMechanics mechanic);
@@ -49,12 +49,12 @@ class PlayerPrefsKeys {
   static std::string MechanicsTutorialLevelId(LevelType type, CrosswordMechanics mechanic);
   static std::string MechanicsCurrentTutorialStep(CrosswordMechanics mechanic);
   static std::string NearestMechanicsWasChecked();
-  static constexpr const char* FireflyZeroValueShowed = "_FireflyZeroValueShowed";
+  static constexpr const char* kFireflyZeroValueShowed = "_FireflyZeroValueShowed";
   // 1 once the social badge was seen.
-  static constexpr const char* SocialNotification = "_SocialNotification";
+  static constexpr const char* kSocialNotification = "_SocialNotification";
   // The only key without the leading "_"; absent or 1 means the tutorial is still to show.
   static std::string TutorialActivity(TutorialType tutorial);
-  static constexpr const char* TutorialFalseCoinMidasWord = "_TutorialFalseMidas";
+  static constexpr const char* kTutorialFalseCoinMidasWord = "_TutorialFalseMidas";
   static std::string DialogAlreadyShown(DialogType dialog);
   static std::string LastSessionNumberTryToOpenDialog(DialogType dialog);
 
@@ -64,11 +64,11 @@ class PlayerPrefsKeys {
   static std::string LevelInfoAnalyticOpenDescriptionWords(LevelType type);
   static std::string SelectWordInfoAnalyticSecondsAfterLastFinding(LevelType type);
   static std::string SelectWordInfoAnalyticIsHintUsed(LevelType type);
-  static constexpr const char* SelectWordInfoAnalyticHaveHintedCharacters = "_WordHaveHintedCharacters";
+  static constexpr const char* kSelectWordInfoAnalyticHaveHintedCharacters = "_WordHaveHintedCharacters";
   static std::string TrackDeadlockHintAnalyticItem(LevelType type);
-  static constexpr const char* IapHistoryList = "_IapList";
-  static constexpr const char* IapTotalRevenue = "_IapTotalRevenue";
-  static constexpr const char* IapTotalCount = "_IapTotalCount";
+  static constexpr const char* kIapHistoryList = "_IapList";
+  static constexpr const char* kIapTotalRevenue = "_IapTotalRevenue";
+  static constexpr const char* kIapTotalCount = "_IapTotalCount";
 
   // Meta-game events. The quest keys are per current language, so quests run
   // separately in each language.
@@ -87,62 +87,62 @@ class PlayerPrefsKeys {
   static std::string QuestDialogSavedProgress();
   static std::string FirstQuestsQueue();
   static std::string IsFirstQuestTaskCalculation();
-  static constexpr const char* VevovaDivozCount = "_VevovaDivozCount";
-  static constexpr const char* DideraRewardedSpinsCount = "_DideraRewardedSpinsCount";
-  static constexpr const char* DideraProbabilityChangeValue = "_DideraProbabilityChangeValue";
-  static constexpr const char* DideraSaleFinish = "_DideraSaleFinish";
-  static constexpr const char* DideraSaleDelayFinish = "_DideraSaleDelayFinish";
-  static constexpr const char* DideraSpinRecoveryCycleFinish = "_DideraSpinRecoveryCycleFinish";
-  static constexpr const char* DideraDialogLastOpenLevel = "_DideraDialogLastOpenLevel";
-  static constexpr const char* PredictionGameEventOpenCooldownFinishDate = "_PredictionOpenCooldownFinishDate";
-  static constexpr const char* PredictionActivatedQuotes = "_PredictionActivatedQuotes";
+  static constexpr const char* kVevovaDivozCount = "_VevovaDivozCount";
+  static constexpr const char* kDideraRewardedSpinsCount = "_DideraRewardedSpinsCount";
+  static constexpr const char* kDideraProbabilityChangeValue = "_DideraProbabilityChangeValue";
+  static constexpr const char* kDideraSaleFinish = "_DideraSaleFinish";
+  static constexpr const char* kDideraSaleDelayFinish = "_DideraSaleDelayFinish";
+  static constexpr const char* kDideraSpinRecoveryCycleFinish = "_DideraSpinRecoveryCycleFinish";
+  static constexpr const char* kDideraDialogLastOpenLevel = "_DideraDialogLastOpenLevel";
+  static constexpr const char* kPredictionGameEventOpenCooldownFinishDate = "_PredictionOpenCooldownFinishDate";
+  static constexpr const char* kPredictionActivatedQuotes = "_PredictionActivatedQuotes";
   // Above 0 once the player chose to rate the game.
-  static constexpr const char* IsRateUsShownProperty = "_IsRateUsShownProperty";
+  static constexpr const char* kIsRateUsShownProperty = "_IsRateUsShownProperty";
   // The UTC date before which the rate-us prompt is not offered (the date's binary value).
-  static constexpr const char* DelayRateUsPropertyBinary = "_DelayRateUsPropertyBinary";
+  static constexpr const char* kDelayRateUsPropertyBinary = "_DelayRateUsPropertyBinary";
 
   // Shop, purchases, offers and ads.
-  static constexpr const char* PlacementsData = "_PlacementsData";
-  static constexpr const char* PlacementsDelayEndDate = "_PlacementsDelayEndDate";
-  static constexpr const char* CompletedNonConsumableTransactionIdList = "_CompletedNonConsumableTransactionIdList";
-  static constexpr const char* StoreBundleItemPurchaseInProgressList = "_StoreBundleItemPurchaseInProgressList";
-  static constexpr const char* PurchaseControllerLocalizedPrices = "_PurchaseControllerLocalizedPrices";
-  static constexpr const char* OffersSaleFinishTime = "_OffersSaleFinishTime";
-  static constexpr const char* OffersSavedSaleBundleItem = "_OffersSavedSaleBundleItem";
-  static constexpr const char* OffersSavedSaleBundleItemPlacement = "_OffersSavedSaleBundleItemPlacement";
-  static constexpr const char* OffersAnythingWasBoughtInSavedSaleBundleItem =
+  static constexpr const char* kPlacementsData = "_PlacementsData";
+  static constexpr const char* kPlacementsDelayEndDate = "_PlacementsDelayEndDate";
+  static constexpr const char* kCompletedNonConsumableTransactionIdList = "_CompletedNonConsumableTransactionIdList";
+  static constexpr const char* kStoreBundleItemPurchaseInProgressList = "_StoreBundleItemPurchaseInProgressList";
+  static constexpr const char* kPurchaseControllerLocalizedPrices = "_PurchaseControllerLocalizedPrices";
+  static constexpr const char* kOffersSaleFinishTime = "_OffersSaleFinishTime";
+  static constexpr const char* kOffersSavedSaleBundleItem = "_OffersSavedSaleBundleItem";
+  static constexpr const char* kOffersSavedSaleBundleItemPlacement = "_OffersSavedSaleBundleItemPlacement";
+  static constexpr const char* kOffersAnythingWasBoughtInSavedSaleBundleItem =
       "_OffersAnythingWasBoughtInSavedSaleBundleItem";
   static std::string ConfirmationDialogCooldownFinishDate(RejectionDialogType rejection);
   // Per level type of the level being played (GameScreenHelper::SelectedLevelType).
   static std::string RewardedCoinsButtonRewardsPerLevelReceived();
-  static constexpr const char* RewardedCoinsButtonConfirmationShown = "_RewCoinsButtonConfirmationShown";
-  static constexpr const char* RewardedCoinsButtonClicked = "_RewCoinsButtonClicked";
+  static constexpr const char* kRewardedCoinsButtonConfirmationShown = "_RewCoinsButtonConfirmationShown";
+  static constexpr const char* kRewardedCoinsButtonClicked = "_RewCoinsButtonClicked";
 
   // The last A/B keywords reported with an event (the one analytics key without "_").
-  static constexpr const char* AbSegmentKeywords = "rl_ab_segment_keywords";
+  static constexpr const char* kAbSegmentKeywords = "rl_ab_segment_keywords";
   // Player attributes: the value and, for per-day series, the newest bucket's date,
   // of the attribute whose lower-case key (dotted for group children) is given.
   static std::string AttributeValue(const std::string& attributeKey);
   static std::string AttributeDate(const std::string& attributeKey);
 
   // Used by other features.
-  static constexpr const char* ShopButtonLastCheckedSaleFinishDate = "_ShopButtonLastCheckedSaleFinishDate";
+  static constexpr const char* kShopButtonLastCheckedSaleFinishDate = "_ShopButtonLastCheckedSaleFinishDate";
   // JSON of a cloud save waiting to be applied; empty when none.
-  static constexpr const char* CloudSaveForApply = "_CloudSaveForApply";
+  static constexpr const char* kCloudSaveForApply = "_CloudSaveForApply";
 
   // Debug switches, written by the cheat panel.
-  static constexpr const char* DebugForceAds = "_Dbg_ForceAds";
-  static constexpr const char* DebugRandomSeedBeforePlaying = "_Dbg_RndmSeedBeforePlay";
-  static constexpr const char* DebugOfferWithoutOrderActivationInfo = "_Dbg_OfferWithoutOrder";
+  static constexpr const char* kDebugForceAds = "_Dbg_ForceAds";
+  static constexpr const char* kDebugRandomSeedBeforePlaying = "_Dbg_RndmSeedBeforePlay";
+  static constexpr const char* kDebugOfferWithoutOrderActivationInfo = "_Dbg_OfferWithoutOrder";
   static std::string DebugQuestActivity(QuestType questType);
-  static constexpr const char* DebugFirstQuestLevelsDelay = "_Dbg_Quest_FirstDelay";
-  static constexpr const char* DebugNextQuestLevelsDelay = "_Dbg_Quest_NextDelay";
+  static constexpr const char* kDebugFirstQuestLevelsDelay = "_Dbg_Quest_FirstDelay";
+  static constexpr const char* kDebugNextQuestLevelsDelay = "_Dbg_Quest_NextDelay";
   static std::string DebugDifficultyConstMultiplier(QuestType questType);
   // The letter wheel's hit-test sizes (floats), written by the cheat panel only.
-  static constexpr const char* GamefieldRadius = "gamefield_radius";
-  static constexpr const char* GamefieldMinRadius = "gamefield_min_radius";
-  static constexpr const char* GamefieldMaxRadius = "gamefield_max_radius";
-  static constexpr const char* GamefieldDeadZone = "gamefield_dead_zone";
+  static constexpr const char* kGamefieldRadius = "gamefield_radius";
+  static constexpr const char* kGamefieldMinRadius = "gamefield_min_radius";
+  static constexpr const char* kGamefieldMaxRadius = "gamefield_max_radius";
+  static constexpr const char* kGamefieldDeadZone = "gamefield_dead_zone";
 };
 
 }  // namespace Corvane::Models::Data

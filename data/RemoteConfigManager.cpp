@@ -49,29 +49,29 @@ struct RemoteConfigManager::DownloadBatch {
 std::string RemoteConfigManager::SettingsDirectory() { return kiln::Application::PersistentDataPath() + "/Settings"; }
 
 std::string RemoteConfigManager::Get(const std::string& key) const {
-  const auto& source = _isSync ? _cached : _defaults;
+  const auto& source = isSync_ ? cached_ : defaults_;
   auto it = source.find(key);
   return it == source.end() ? std::string() : it->second;
 }
 
-bool RemoteConfigManager::HasInCache(const std::string& key) const { return _cached.count(key) > 0; }
+bool RemoteConfigManager::HasInCache(const std::string& key) const { return cached_.count(key) > 0; }
 
-void RemoteConfigManager::RemoveInCache(const std::string& key) { _cached.erase(key); }
+void RemoteConfigManager::RemoveInCache(const std::string& key) { cached_.erase(key); }
 
 // ---- synchronisation ------------------------------------------------------------------
 
 void RemoteConfigManager::Initialize() {
-  if (_isSyncStarted) {
+  if (isSyncStarted_) {
     // A second synchronisation beside the running one would end twice.
     kiln::Log::Warning(std::string(kTag) + "Initialize while a synchronisation runs; ignored");
     return;
   }
-  _isSyncStarted = true;
+  isSyncStarted_ = true;
   ++syncNumber_;
   const std::uint64_t step = AwaitService("to the registration of the defaults");
   kiln::Ref<RemoteConfigManager> self(this);
   try {
-    Service().SetDefaultsAsync(_defaults, [self, step] {
+    Service().SetDefaultsAsync(defaults_, [self, step] {
       if (auto* manager = self.Get()) manager->OnDefaultsRegistered(step);
     });
   } catch (const std::exception& e) {
@@ -80,8 +80,8 @@ void RemoteConfigManager::Initialize() {
 }
 
 void RemoteConfigManager::Fetch() {
-  if (_isSyncStarted) return;
-  _isSyncStarted = true;
+  if (isSyncStarted_) return;
+  isSyncStarted_ = true;
   ++syncNumber_;
   StartFetch();
 }
@@ -137,9 +137,9 @@ void RemoteConfigManager::OnActivated(std::uint64_t step) {
   if (!TakeServiceAnswer(step)) return;
   std::map<std::string, std::string> values;
   const IRemoteConfig& service = Service();
-  for (const auto& [key, value] : _defaults) values[key] = service.GetValue(key).StringValue();
-  _cached = std::move(values);
-  _isSync = true;
+  for (const auto& [key, value] : defaults_) values[key] = service.GetValue(key).StringValue();
+  cached_ = std::move(values);
+  isSync_ = true;
   FinishSynchronization();
 }
 
@@ -148,7 +148,7 @@ void RemoteConfigManager::FinishSynchronization() {
   using Corvane::Utils::Jobs::JobManager;
   using Corvane::Utils::Jobs::JobPriority;
 
-  if (Corvane::Utils::PlayerPrefsExtensions::GetBool(Corvane::Models::Data::PlayerPrefsKeys::DebugStopConfigsLoad)) {
+  if (Corvane::Utils::PlayerPrefsExtensions::GetBool(Corvane::Models::Data::PlayerPrefsKeys::kDebugStopConfigsLoad)) {
     SyncFinish();
     return;
   }
@@ -172,7 +172,7 @@ void RemoteConfigManager::FinishSynchronization() {
 
 std::vector<LoadData> RemoteConfigManager::PendingDownloads() const {
   std::vector<LoadData> downloads;
-  for (const auto& entry : _defaults) {
+  for (const auto& entry : defaults_) {
     const std::string& key = entry.first;
     std::string url = Get(key);
     if (!RemoteConfigUtils::IsAbsoluteUri(url)) continue;
@@ -198,7 +198,7 @@ std::vector<LoadData> RemoteConfigManager::PendingDownloads() const {
 
 kiln::Routine RemoteConfigManager::Download(LoadData data, double timeoutSeconds) {
   auto request = kiln::WebRequest::Get(data.url);
-  request->SetTimeout(timeoutSeconds).SetMaxResponseBytes(MaxConfigFileBytes);
+  request->SetTimeout(timeoutSeconds).SetMaxResponseBytes(kMaxConfigFileBytes);
   request->Send();
   co_await kiln::WaitAsync(request);
 
@@ -234,14 +234,14 @@ void RemoteConfigManager::OnDownloadFinished(const std::shared_ptr<DownloadBatch
 }
 
 void RemoteConfigManager::SyncFinish() {
-  _isSyncStarted = false;
+  isSyncStarted_ = false;
   OnSyncFinish.Raise(true);
   if (GameSettings::IsNull()) GameSettings::Instance().Construct();
 }
 
 void RemoteConfigManager::FailSynchronization(const std::string& why) {
   kiln::Log::Warning(std::string(kTag) + "synchronisation failed: " + why);
-  _isSyncStarted = false;
+  isSyncStarted_ = false;
   OnSyncFinish.Raise(false);
 }
 

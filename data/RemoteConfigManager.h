@@ -31,19 +31,19 @@ namespace Corvane::Modules::FirebaseServices {
 
 class RemoteConfigManager : public kiln::Component {
  public:
-  static constexpr double DefaultServiceTimeoutSeconds = 60.0;
-  static constexpr double DefaultDownloadTimeoutSeconds = 30.0;
+  static constexpr double kDefaultServiceTimeoutSeconds = 60.0;
+  static constexpr double kDefaultDownloadTimeoutSeconds = 30.0;
   // A config file is a settings object of a few kilobytes; far more is not one.
-  static constexpr std::size_t MaxConfigFileBytes = 4u * 1024u * 1024u;
+  static constexpr std::size_t kMaxConfigFileBytes = 4u * 1024u * 1024u;
 
   // Scene-assigned: every remote key the game reads, with its default value. Its key
   // set is also the set of keys whose URL values can be downloaded.
-  std::map<std::string, std::string> _defaults;
+  std::map<std::string, std::string> defaults_;
 
   // Scene-assigned limits (unscaled seconds for the service, real seconds for a
   // download's whole transfer).
-  double serviceTimeoutSeconds = DefaultServiceTimeoutSeconds;
-  double downloadTimeoutSeconds = DefaultDownloadTimeoutSeconds;
+  double serviceTimeoutSeconds = kDefaultServiceTimeoutSeconds;
+  double downloadTimeoutSeconds = kDefaultDownloadTimeoutSeconds;
 
   // The folder of downloaded config files: the data directory + "/Settings".
   static std::string SettingsDirectory();
@@ -61,15 +61,15 @@ class RemoteConfigManager : public kiln::Component {
   bool HasInCache(const std::string& key) const;
   // Drops a key's activated value, so that it reads empty until the next synchronisation.
   void RemoveInCache(const std::string& key);
-  bool IsSyncStarted() const { return _isSyncStarted; }
+  bool IsSyncStarted() const { return isSyncStarted_; }
 
   // End of a synchronisation: false when it failed, true when it ended normally.
   kiln::Event<bool> OnSyncFinish;
 
  protected:
-  std::map<std::string, std::string> _cached;
-  bool _isSync = false;
-  bool _isSyncStarted = false;
+  std::map<std::string, std::string> cached_;
+  bool isSync_ = false;
+  bool isSyncStarted_ = false;
 
  private:
   struct DownloadBatch;

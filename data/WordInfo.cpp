@@ -82,7 +82,7 @@ WordInfo::PointInfo WordInfo::GetPointInfoForCharacterCell(const kiln::RectTrans
   float hgt = rect.height * scale.y;
   kiln::Vector3 pointer = p;
   pointer.x += p.x > 0 ? -w / 2 : w / 2;
-  pointer.y += p.y > OffsetYCenter ? -hgt / 2 : hgt / 2;
+  pointer.y += p.y > kOffsetYCenter ? -hgt / 2 : hgt / 2;
   return {pointer, p, Direction::None};
 }
 

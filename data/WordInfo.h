@@ -26,7 +26,7 @@ class WordInfo {
 
   // Vertical world coordinate that splits the screen for cell pointers: above it a
   // pointer hangs below the cell, below it above the cell.
-  static constexpr float OffsetYCenter = 2.0f;
+  static constexpr float kOffsetYCenter = 2.0f;
 
   // Reads one word object of a level pack ("w", "p", "h", "isCoinWord"). Absent
   // members read as empty, 0 or false; a member of the wrong kind ("p" not an array

@@ -17,15 +17,15 @@ KILN_ENUM(DayOfWeek, int, Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Th
 
 class DateTime {
  public:
-  static constexpr long long MinTicks = 0;
-  static constexpr long long MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+  static constexpr long long kMinTicks = 0;
+  static constexpr long long kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
   // 1601-01-01 00:00, where file times start.
-  static constexpr long long FileTimeEpochTicks = 504'911'232'000'000'000;
+  static constexpr long long kFileTimeEpochTicks = 504'911'232'000'000'000;
   // 1970-01-01 00:00, where the system clock counts from.
-  static constexpr long long UnixEpochTicks = 621'355'968'000'000'000;
+  static constexpr long long kUnixEpochTicks = 621'355'968'000'000'000;
 
   constexpr DateTime() = default;
-  // Throws std::out_of_range for ticks outside MinTicks..MaxTicks.
+  // Throws std::out_of_range for ticks outside kMinTicks..kMaxTicks.
   explicit DateTime(long long ticks, DateTimeKind kind = DateTimeKind::Unspecified);
   // Throws std::out_of_range for a date or time that does not exist.
   DateTime(int year, int month, int day, DateTimeKind kind = DateTimeKind::Unspecified);
@@ -35,7 +35,7 @@ class DateTime {
            DateTimeKind kind = DateTimeKind::Unspecified);
 
   static DateTime MinValue() { return DateTime(); }
-  static DateTime MaxValue() { return DateTime(MaxTicks); }
+  static DateTime MaxValue() { return DateTime(kMaxTicks); }
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
 
@@ -50,14 +50,14 @@ class DateTime {
   int Month() const;
   int Day() const;
   int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-  int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-  int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-  int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
+  int Minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
+  int Second() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60); }
+  int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000); }
   kiln::DayOfWeek DayOfWeek() const;
   int DayOfYear() const;
   // Midnight of the same day, same kind.
   DateTime Date() const;
-  TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+  TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
 
   // Each keeps the kind; a result outside the range throws std::out_of_range.
   DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }

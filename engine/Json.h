@@ -79,10 +79,10 @@ template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 // Member types the field-based utility does not serialize.
 template <class M>
-constexpr bool LeftOutByFields = IsMap<M>::value || IsOptional<M>::value;
+constexpr bool kLeftOutByFields = IsMap<M>::value || IsOptional<M>::value;
 
 template <class>
-constexpr bool AlwaysFalse = false;
+constexpr bool kAlwaysFalse = false;
 
 // A float written through its shortest decimal text, so 0.1f is written as 0.1.
 double FloatForJson(float value);
@@ -101,7 +101,7 @@ template <class K>
 std::string KeyText(const K& key) {
   if constexpr (std::is_same_v<K, std::string>) return key;
   else if constexpr (std::is_integral_v<K>) return std::to_string(key);
-  else static_assert(AlwaysFalse<K>, "map keys must be strings or integers");
+  else static_assert(kAlwaysFalse<K>, "map keys must be strings or integers");
 }
 
 template <class T>
@@ -112,7 +112,7 @@ Json ToJsonValue(const T& value, JsonMode mode) {
         [&](const auto&... field) {
           auto write = [&](const auto& f) {
             using M = std::remove_cvref_t<decltype(value.*(f.member))>;
-            if (mode == JsonMode::Fields && LeftOutByFields<M>) return;
+            if (mode == JsonMode::Fields && kLeftOutByFields<M>) return;
             object[f.name] = ToJsonValue(value.*(f.member), mode);
           };
           (write(field), ...);
@@ -138,7 +138,7 @@ Json ToJsonValue(const T& value, JsonMode mode) {
   } else if constexpr (IsOptional<T>::value) {
     return value ? ToJsonValue(*value, mode) : Json(nullptr);
   } else {
-    static_assert(AlwaysFalse<T>, "no JSON form for this type; list its fields with KILN_FIELDS");
+    static_assert(kAlwaysFalse<T>, "no JSON form for this type; list its fields with KILN_FIELDS");
   }
 }
 
@@ -177,7 +177,7 @@ bool FromJsonValue(const Json& json, T& out, JsonMode mode, const std::string& p
         [&](const auto&... field) {
           [[maybe_unused]] auto read = [&](const auto& f) {
             using M = std::remove_cvref_t<decltype(out.*(f.member))>;
-            if (mode == JsonMode::Fields && LeftOutByFields<M>) return;
+            if (mode == JsonMode::Fields && kLeftOutByFields<M>) return;
             auto it = json.find(f.name);
             if (it != json.end()) ok = FromJsonValue(*it, out.*(f.member), mode, FieldPath(path, f.name)) && ok;
           };
@@ -240,7 +240,7 @@ bool FromJsonValue(const Json& json, T& out, JsonMode mode, const std::string& p
     out = std::move(item);
     return true;
   } else {
-    static_assert(AlwaysFalse<T>, "no JSON form for this type; list its fields with KILN_FIELDS");
+    static_assert(kAlwaysFalse<T>, "no JSON form for this type; list its fields with KILN_FIELDS");
   }
 }
 

@@ -58,8 +58,8 @@ class Screen {
 };
 
 struct SleepTimeout {
-  static constexpr int NeverSleep = -1;
-  static constexpr int SystemSetting = -2;
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
 };
 
 }  // namespace kiln

@@ -7,19 +7,19 @@ namespace kiln {
 
 class TimeSpan {
  public:
-  static constexpr long long TicksPerMillisecond = 10'000;
-  static constexpr long long TicksPerSecond = TicksPerMillisecond * 1000;
-  static constexpr long long TicksPerMinute = TicksPerSecond * 60;
-  static constexpr long long TicksPerHour = TicksPerMinute * 60;
-  static constexpr long long TicksPerDay = TicksPerHour * 24;
+  static constexpr long long kTicksPerMillisecond = 10'000;
+  static constexpr long long kTicksPerSecond = kTicksPerMillisecond * 1000;
+  static constexpr long long kTicksPerMinute = kTicksPerSecond * 60;
+  static constexpr long long TicksPerHour = kTicksPerMinute * 60;
+  static constexpr long long kTicksPerDay = TicksPerHour * 24;
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(long long ticks) : ticks_(ticks) {}
   constexpr TimeSpan(int hours, int minutes, int seconds)
       : TimeSpan(0, hours, minutes, seconds) {}
   constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-      : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-               seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+      : ticks_(days * kTicksPerDay + hours * TicksPerHour + minutes * kTicksPerMinute +
+               seconds * kTicksPerSecond + milliseconds * kTicksPerMillisecond) {}
 
   static constexpr TimeSpan Zero() { return TimeSpan(); }
   static constexpr TimeSpan FromTicks(long long ticks) { return TimeSpan(ticks); }
@@ -33,18 +33,18 @@ class TimeSpan {
 
   constexpr long long Ticks() const { return ticks_; }
   // Components, each carrying the interval's sign.
-  constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
+  constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
   constexpr int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
-  constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
-  constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
-  constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
+  constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
+  constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
+  constexpr int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
-  constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
+  constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
-  constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
+  constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
+  constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
   constexpr double TotalMilliseconds() const {
-    return static_cast<double>(ticks_) / TicksPerMillisecond;
+    return static_cast<double>(ticks_) / kTicksPerMillisecond;
   }
 
   constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }

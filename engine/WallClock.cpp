@@ -31,15 +31,15 @@ DateTime SystemWallClock::UtcNow() const {
   auto ticks = std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10'000'000>>>(
                    since_epoch)
                    .count();
-  return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
+  return DateTime(DateTime::kUnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
 TimeSpan SystemWallClock::UtcOffset(DateTime utc) const {
-  long long seconds = (utc.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+  long long seconds = (utc.Ticks() - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
   std::time_t t = static_cast<std::time_t>(seconds);
   std::tm local{};
   if (!localtime_r(&t, &local)) return TimeSpan();
-  return TimeSpan(static_cast<long long>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
+  return TimeSpan(static_cast<long long>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond);
 }
 
 ManualWallClock::ManualWallClock(DateTime utcNow, TimeSpan offset) : offset_(offset) {

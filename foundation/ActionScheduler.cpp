@@ -7,10 +7,10 @@ namespace Corvane::Models {
 void ActionScheduler::Update() { Update(kiln::Time::DeltaTime()); }
 
 void ActionScheduler::Update(float dt) {
-  _timer -= dt;
-  if (_timer >= 0) return;
-  if (_action) _action();
-  _timer = _scheduleTime;
+  timer_ -= dt;
+  if (timer_ >= 0) return;
+  if (action_) action_();
+  timer_ = scheduleTime_;
 }
 
 }  // namespace Corvane::Models

@@ -8,19 +8,19 @@ namespace Corvane::Models {
 class ActionScheduler {
  public:
   ActionScheduler(float scheduleTime, std::function<void()> action)
-      : _scheduleTime(scheduleTime), _action(std::move(action)), _timer(scheduleTime) {}
+      : scheduleTime_(scheduleTime), action_(std::move(action)), timer_(scheduleTime) {}
 
-  void Reset() { _timer = _scheduleTime; }
+  void Reset() { timer_ = scheduleTime_; }
   // Advances by the frame's duration.
   void Update();
   // Advances by dt seconds.
   void Update(float dt);
-  float TimeLeft() const { return _timer; }
+  float TimeLeft() const { return timer_; }
 
  private:
-  float _scheduleTime;
-  std::function<void()> _action;
-  float _timer;
+  float scheduleTime_;
+  std::function<void()> action_;
+  float timer_;
 };
 
 }  // namespace Corvane::Models

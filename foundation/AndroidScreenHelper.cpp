@@ -12,10 +12,10 @@ AndroidScreenHelper::AndroidScreenHelper() {
   if (!cutout) return;
   try {
     if (!cutout->HasCutout()) return;
-    _offsetTop = static_cast<float>(cutout->SafeInsetTop());
-    _offsetBottom = static_cast<float>(cutout->SafeInsetBottom());
-    _offsetLeft = static_cast<float>(cutout->SafeInsetLeft());
-    _offsetRight = static_cast<float>(cutout->SafeInsetRight());
+    offsetTop_ = static_cast<float>(cutout->SafeInsetTop());
+    offsetBottom_ = static_cast<float>(cutout->SafeInsetBottom());
+    offsetLeft_ = static_cast<float>(cutout->SafeInsetLeft());
+    offsetRight_ = static_cast<float>(cutout->SafeInsetRight());
   } catch (const std::exception& e) {
     kiln::Log::Warning(std::string("[SafeArea] reading the cut-out failed: ") + e.what());
   } catch (...) {

@@ -8,11 +8,11 @@ namespace Corvane::Utils {
 
 class AudioMixerExtensions {
  public:
-  static constexpr float OnVolume = 0;     // dB
-  static constexpr float OffVolume = -80;  // dB: silent
+  static constexpr float kOnVolume = 0;     // dB
+  static constexpr float kOffVolume = -80;  // dB: silent
   // False when the mixer has no such exposed parameter.
   static bool OnOff(kiln::AudioMixer& mixer, const std::string& parameterName, bool isOn) {
-    return mixer.SetFloat(parameterName, isOn ? OnVolume : OffVolume);
+    return mixer.SetFloat(parameterName, isOn ? kOnVolume : kOffVolume);
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // A keyed pool of templated scene objects, itself a scene-component singleton.
 // While the game scene loads, it prefills each template's instances in batches of
-// CreateCount, one batch per job on "LoadingGameScene"; afterwards it hands out the
+// CreateCount, one batch per job on "kLoadingGameScene"; afterwards it hands out the
 // most recently returned idle instance and takes instances back. It never destroys
 // an instance.
 #include <map>
@@ -27,7 +27,7 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
   virtual TPoolItem* GetPoolItem(PoolKey key, kiln::Transform* parent = nullptr) {
     auto tpl = templates_.find(key);
     if (tpl == templates_.end()) return nullptr;
-    auto& idle = _pool[key];
+    auto& idle = pool_[key];
     std::erase_if(idle, [](const kiln::Ref<TPoolItem>& r) { return !r; });
     if (idle.empty()) CreateInstance(key, false);
     if (idle.empty()) return nullptr;
@@ -55,7 +55,7 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
       item->GetGameObject().SetActive(false);
       item->GetGameObject().SetParent(&this->GetTransform(), false);
       item->idle_ = true;
-      _pool[item->GetKey()].push_back(item);
+      pool_[item->GetKey()].push_back(item);
     }
     item->ReleasePoolItem();
   }
@@ -67,8 +67,8 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
   }
 
   size_t IdleCount(PoolKey key) const {
-    auto it = _pool.find(key);
-    if (it == _pool.end()) return 0;
+    auto it = pool_.find(key);
+    if (it == pool_.end()) return 0;
     size_t n = 0;
     for (auto& r : it->second) n += static_cast<bool>(r);
     return n;
@@ -83,9 +83,9 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
   void Awake() override {
     Corvane::Utils::Singletons::KilnSingleton<T>::Awake();
     if (!this->IsTheInstance()) return;  // a duplicate on its way out fills nothing
-    _poolableItems.clear();
+    poolableItems_.clear();
     templates_.clear();
-    _pool.clear();
+    pool_.clear();
     for (kiln::Prefab* prefab : poolItems()) {
       if (!prefab) continue;
       auto* proto = prefab->Asset().template GetComponent<TPoolItem>();
@@ -94,9 +94,9 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
         continue;
       }
       PoolKey key = proto->GetKey();
-      _poolableItems.insert_or_assign(key, proto);
+      poolableItems_.insert_or_assign(key, proto);
       templates_.insert_or_assign(key, prefab);
-      _pool.insert_or_assign(key, std::vector<kiln::Ref<TPoolItem>>{});
+      pool_.insert_or_assign(key, std::vector<kiln::Ref<TPoolItem>>{});
       QueuePrefill(key, proto->GetInitPoolSize(), proto->NeedActivateOnInit());
     }
   }
@@ -119,7 +119,7 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
           if (!self) return;
           for (int i = 0; i < count; ++i) self->CreateInstance(key, activate);
         },
-        nullptr, Corvane::Utils::Jobs::JobPriority::Default, Corvane::Utils::Jobs::JobListsNames::LoadingGameScene);
+        nullptr, Corvane::Utils::Jobs::JobPriority::Default, Corvane::Utils::Jobs::JobListsNames::kLoadingGameScene);
   }
 
   // One new idle instance. With `activate`, it is made active at the top of the scene
@@ -141,12 +141,12 @@ class BaseGameObjectPool : public Corvane::Utils::Singletons::KilnSingleton<T> {
     auto* item = copy->template GetComponent<TPoolItem>();
     if (!item) return;
     item->idle_ = true;
-    _pool[item->GetKey()].push_back(item);
+    pool_[item->GetKey()].push_back(item);
   }
 
-  std::map<PoolKey, TPoolItem*> _poolableItems;  // the templates' prototypes
+  std::map<PoolKey, TPoolItem*> poolableItems_;  // the templates' prototypes
   std::map<PoolKey, kiln::Prefab*> templates_;
-  std::map<PoolKey, std::vector<kiln::Ref<TPoolItem>>> _pool;
+  std::map<PoolKey, std::vector<kiln::Ref<TPoolItem>>> pool_;
 };
 
 }  // namespace Corvane::Models::Pool

@@ -10,12 +10,12 @@ float Usable(float ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 1
 void BaseScreenHelper::ChangeRatio(float ratioX, float ratioY) {
   ratioX = Usable(ratioX);
   ratioY = Usable(ratioY);
-  _offsetTop = _offsetTop / _ratioY * ratioY;
-  _offsetBottom = _offsetBottom / _ratioY * ratioY;
-  _offsetLeft = _offsetLeft / _ratioX * ratioX;
-  _offsetRight = _offsetRight / _ratioX * ratioX;
-  _ratioX = ratioX;
-  _ratioY = ratioY;
+  offsetTop_ = offsetTop_ / ratioY_ * ratioY;
+  offsetBottom_ = offsetBottom_ / ratioY_ * ratioY;
+  offsetLeft_ = offsetLeft_ / ratioX_ * ratioX;
+  offsetRight_ = offsetRight_ / ratioX_ * ratioX;
+  ratioX_ = ratioX;
+  ratioY_ = ratioY;
 }
 
 }  // namespace SafeAreaHelper::Runtime::ScreenHelpers

@@ -8,15 +8,15 @@ namespace SafeAreaHelper::Runtime::ScreenHelpers {
 
 class BaseScreenHelper : public IScreenHelper {
  public:
-  float OffsetTop() const override { return _offsetTop; }
-  float OffsetBottom() const override { return _offsetBottom; }
-  float OffsetLeft() const override { return _offsetLeft; }
-  float OffsetRight() const override { return _offsetRight; }
+  float OffsetTop() const override { return offsetTop_; }
+  float OffsetBottom() const override { return offsetBottom_; }
+  float OffsetLeft() const override { return offsetLeft_; }
+  float OffsetRight() const override { return offsetRight_; }
   void ChangeRatio(float ratioX, float ratioY) override;
 
  protected:
-  float _ratioX = 1, _ratioY = 1;
-  float _offsetTop = 0, _offsetBottom = 0, _offsetLeft = 0, _offsetRight = 0;
+  float ratioX_ = 1, ratioY_ = 1;
+  float offsetTop_ = 0, offsetBottom_ = 0, offsetLeft_ = 0, offsetRight_ = 0;
 };
 
 }  // namespace SafeAreaHelper::Runtime::ScreenHelpers

@@ -12,12 +12,12 @@ class Consts {
  public:
   // The same wrong word tried more than this many times in a row shows the
   // "no such word" toast.
-  static constexpr int MaxTryWrongWordCount = 1;
-  static constexpr int MaxTryWrongWordLengthCount = 2;
-  static constexpr int HintsTutorialMaxTryWrongWordCount = 3;
+  static constexpr int kMaxTryWrongWordCount = 1;
+  static constexpr int kMaxTryWrongWordLengthCount = 2;
+  static constexpr int kHintsTutorialMaxTryWrongWordCount = 3;
   // Shorter words are never extra words.
-  static constexpr int MinExtraWordLength = 3;
-  static constexpr char Separator = ',';
+  static constexpr int kMinExtraWordLength = 3;
+  static constexpr char kSeparator = ',';
 
   static const std::array<Quorvex::Utils::IntVector2, 8>& DirectionSteps();
 

@@ -16,12 +16,12 @@ class GrayscaleImage : public kiln::Component {
 
  private:
   kiln::Image* GetImage();
-  kiln::Ref<kiln::Image> _image;
+  kiln::Ref<kiln::Image> image_;
 };
 
 inline kiln::Image* GrayscaleImage::GetImage() {
-  if (!_image) _image = GetComponent<kiln::Image>();
-  return _image.Get();
+  if (!image_) image_ = GetComponent<kiln::Image>();
+  return image_.Get();
 }
 
 inline void GrayscaleImage::SetGrayscale(bool on) {

@@ -15,15 +15,15 @@ class GrayscaleText : public kiln::Component {
   kiln::ColorGradientPtr grayscaleGradient;
 
   void SetGrayscale(bool on) {
-    if (!_label) _label = GetComponent<kiln::RichTextLabel>();
-    kiln::RichTextLabel* label = _label.Get();
+    if (!label_) label_ = GetComponent<kiln::RichTextLabel>();
+    kiln::RichTextLabel* label = label_.Get();
     if (!label) return;
     if (normalMaterial && grayscaleMaterial) label->SetFontMaterial(on ? grayscaleMaterial : normalMaterial);
     if (normalGradient && grayscaleGradient) label->SetColorGradientPreset(on ? grayscaleGradient : normalGradient);
   }
 
  private:
-  kiln::Ref<kiln::RichTextLabel> _label;
+  kiln::Ref<kiln::RichTextLabel> label_;
 };
 
 }  // namespace Corvane::Utils

@@ -15,19 +15,19 @@ constexpr const char* kShippedHashSalt = "Vortanelis";
 }  // namespace
 
 std::string HashUtils::HashSalt() {
-  const auto text = kiln::Resources::LoadText(SettingsResource);
+  const auto text = kiln::Resources::LoadText(kSettingsResource);
   if (!text) {
-    kiln::Log::Error(std::string("[HashUtils] Missing settings resource ") + SettingsResource);
+    kiln::Log::Error(std::string("[HashUtils] Missing settings resource ") + kSettingsResource);
     return kShippedHashSalt;
   }
   const auto json = kiln::ParseJson(*text);
   if (json.is_object()) {
-    auto found = json.find(HashSaltField);
+    auto found = json.find(kHashSaltField);
     if (found != json.end() && found->is_string() && !found->get<std::string>().empty())
       return found->get<std::string>();
   }
-  kiln::Log::Error(std::string("[HashUtils] Malformed settings resource ") + SettingsResource +
-                   ": no text field " + HashSaltField);
+  kiln::Log::Error(std::string("[HashUtils] Malformed settings resource ") + kSettingsResource +
+                   ": no text field " + kHashSaltField);
   return kShippedHashSalt;
 }
 

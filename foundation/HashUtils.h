@@ -8,8 +8,8 @@ namespace Corvane::Utils {
 class HashUtils {
  public:
   // The resource the salt is read from, and its field.
-  static constexpr const char* SettingsResource = "Settings/utils_settings";
-  static constexpr const char* HashSaltField = "hashSalt";
+  static constexpr const char* kSettingsResource = "Settings/utils_settings";
+  static constexpr const char* kHashSaltField = "hashSalt";
 
   // The salt of SaltMd5Sum, a setting of 10 letters. A missing or malformed
   // setting is logged at error level and the shipped value is used.

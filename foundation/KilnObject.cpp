@@ -20,7 +20,7 @@ kiln::GameObject* AsGameObject(kiln::Object* object) {
 kiln::GameObject& KilnObject::HiddenCoreObject() {
   static kiln::Ref<kiln::GameObject> holder;
   if (!holder) {
-    kiln::GameObject* go = kiln::GameObject::Create(CoreDisabledObjectName);
+    kiln::GameObject* go = kiln::GameObject::Create(kCoreDisabledObjectName);
     go->SetActive(false);
     kiln::DontDestroyOnLoad(*go);
     holder = go;

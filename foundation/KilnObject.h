@@ -14,7 +14,7 @@ namespace Corvane::Utils {
 
 class KilnObject {
  public:
-  static constexpr const char* CoreDisabledObjectName = "DisabledObjectHelper[DontDelete]";
+  static constexpr const char* kCoreDisabledObjectName = "DisabledObjectHelper[DontDelete]";
 
   // The inactive holder the copies are made under; made on first use in a run and
   // kept across scene loads.

@@ -22,10 +22,10 @@ class KilnSingleton : public kiln::Component, public ISingleton {
   bool dontDestroyOnLoad = false;
 
   static T* Instance() {
-    if (T* existing = _instance.Get()) return existing;
+    if (T* existing = instance_.Get()) return existing;
     T* found = kiln::FindObjectOfType<T>();
     if (found) {
-      _instance = found;
+      instance_ = found;
       SingletonCollector::AddSingleton(found, *found);
       return found;
     }
@@ -33,25 +33,25 @@ class KilnSingleton : public kiln::Component, public ISingleton {
     // Its creation step asks for Instance, finds it by the scene search and enrols it;
     // this call then only returns it, so the registry holds it once.
     T* created = object->template AddComponent<T>();
-    if (!_instance.Get()) {
-      _instance = created;
+    if (!instance_.Get()) {
+      instance_ = created;
       SingletonCollector::AddSingleton(created, *created);
     }
-    return _instance.Get();
+    return instance_.Get();
   }
 
   // True when there is no instance (a destroyed one counts as none). Never creates.
-  static bool IsNull() { return _instance.Get() == nullptr; }
+  static bool IsNull() { return instance_.Get() == nullptr; }
 
   // Destroys the instance's object (at the end of the frame) and forgets it.
   void Release() override {
-    if (T* i = _instance.Get()) kiln::Destroy(&i->GetGameObject());
-    _instance.Reset();
+    if (T* i = instance_.Get()) kiln::Destroy(&i->GetGameObject());
+    instance_.Reset();
   }
 
  protected:
   // Whether this component is the instance (false for a duplicate being destroyed).
-  bool IsTheInstance() const { return _instance.Get() == static_cast<const T*>(this); }
+  bool IsTheInstance() const { return instance_.Get() == static_cast<const T*>(this); }
 
   // The creation step. Overrides call this first and stop when !IsTheInstance().
   void Awake() override {
@@ -67,7 +67,7 @@ class KilnSingleton : public kiln::Component, public ISingleton {
   virtual void Initialize() {}
 
  private:
-  static inline kiln::Ref<T> _instance;
+  static inline kiln::Ref<T> instance_;
 };
 
 }  // namespace Corvane::Utils::Singletons

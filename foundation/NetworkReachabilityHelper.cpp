@@ -4,16 +4,16 @@ namespace Corvane::Utils {
 
 void NetworkReachabilityHelper::Initialize() {
   dontDestroyOnLoad = true;
-  _currentState = kiln::Application::InternetReachability();
+  currentState_ = kiln::Application::InternetReachability();
   StartRoutine(Poll());
 }
 
 kiln::Routine NetworkReachabilityHelper::Poll() {
   for (;;) {
-    co_await kiln::WaitSeconds(PollInterval);
+    co_await kiln::WaitSeconds(kPollInterval);
     kiln::NetworkReachability now = kiln::Application::InternetReachability();
-    if (now != _currentState) {
-      _currentState = now;
+    if (now != currentState_) {
+      currentState_ = now;
       NetworkReachabilityChanged.Raise();
     }
   }

@@ -12,19 +12,19 @@ namespace Corvane::Utils {
 
 class NetworkReachabilityHelper : public Singletons::KilnSingleton<NetworkReachabilityHelper> {
  public:
-  static constexpr double PollInterval = 0.3;
+  static constexpr double kPollInterval = 0.3;
 
   kiln::Event<> NetworkReachabilityChanged;
   // The platform's value now, not the one last seen.
   kiln::NetworkReachability InternetState() const { return kiln::Application::InternetReachability(); }
-  kiln::NetworkReachability CurrentState() const { return _currentState; }
+  kiln::NetworkReachability CurrentState() const { return currentState_; }
 
  protected:
   void Initialize() override;
 
  private:
   kiln::Routine Poll();
-  kiln::NetworkReachability _currentState = kiln::NetworkReachability::NotReachable;
+  kiln::NetworkReachability currentState_ = kiln::NetworkReachability::NotReachable;
 };
 
 }  // namespace Corvane::Utils

@@ -15,50 +15,50 @@ long long PlayerIdleChecker::Subscribe(float timeToCallAction, Action idleAction
   t.IdleAction = std::move(idleAction);
   t.ActiveAction = std::move(activeAction);
   t.IsSingleCall = isSingleCall;
-  t.Id = ++_nextId;
-  _triggerActions.push_back(std::move(t));
+  t.Id = ++nextId_;
+  triggerActions_.push_back(std::move(t));
   Recompute();
-  return _nextId;
+  return nextId_;
 }
 
 void PlayerIdleChecker::Unsubscribe(long long id) {
-  auto it = std::find_if(_triggerActions.begin(), _triggerActions.end(),
+  auto it = std::find_if(triggerActions_.begin(), triggerActions_.end(),
                          [id](const TimeTriggerAction& t) { return t.Id == id; });
-  if (it == _triggerActions.end()) return;
-  _triggerActions.erase(it);
+  if (it == triggerActions_.end()) return;
+  triggerActions_.erase(it);
   Recompute();
 }
 
 void PlayerIdleChecker::Recompute() {
   float min = std::numeric_limits<float>::max();
-  for (auto& t : _triggerActions)
+  for (auto& t : triggerActions_)
     if (!t.IsCalled) min = std::min(min, t.TimeToCallAction);
-  _minTriggerTime = min;
+  minTriggerTime_ = min;
 }
 
 void PlayerIdleChecker::FixedUpdate() {
-  _idlenessTime += kiln::Time::FixedDeltaTime();
-  if (_idlenessTime < _minTriggerTime) return;
+  idlenessTime_ += kiln::Time::FixedDeltaTime();
+  if (idlenessTime_ < minTriggerTime_) return;
   // Actions may subscribe or unsubscribe: walk by id over a snapshot.
   std::vector<long long> due;
-  for (auto& t : _triggerActions)
-    if (!t.IsCalled && t.TimeToCallAction <= _idlenessTime) due.push_back(t.Id);
+  for (auto& t : triggerActions_)
+    if (!t.IsCalled && t.TimeToCallAction <= idlenessTime_) due.push_back(t.Id);
   for (long long id : due) {
-    auto it = std::find_if(_triggerActions.begin(), _triggerActions.end(),
+    auto it = std::find_if(triggerActions_.begin(), triggerActions_.end(),
                            [id](const TimeTriggerAction& t) { return t.Id == id; });
-    if (it == _triggerActions.end()) continue;
+    if (it == triggerActions_.end()) continue;
     it->IsCalled = true;
     Action action = it->IdleAction;
     if (action) kiln::GuardedCall("[PlayerIdleChecker] idle action", action);
   }
-  std::erase_if(_triggerActions, [](const TimeTriggerAction& t) { return t.IsSingleCall && t.IsCalled; });
+  std::erase_if(triggerActions_, [](const TimeTriggerAction& t) { return t.IsSingleCall && t.IsCalled; });
   Recompute();
 }
 
 void PlayerIdleChecker::Press() {
-  _idlenessTime = 0;
+  idlenessTime_ = 0;
   std::vector<Action> active;
-  for (auto& t : _triggerActions) {
+  for (auto& t : triggerActions_) {
     if (t.IsCalled && t.ActiveAction) active.push_back(t.ActiveAction);
     t.IsCalled = false;
   }

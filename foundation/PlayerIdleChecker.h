@@ -28,9 +28,9 @@ class PlayerIdleChecker : public Corvane::Utils::Singletons::KilnSingleton<Playe
   long long Subscribe(float timeToCallAction, Action idleAction, Action activeAction, bool isSingleCall);
   // Removes the first trigger with that id; nothing happens when there is none.
   void Unsubscribe(long long id);
-  float IdlenessTime() const { return _idlenessTime; }
-  float MinTriggerTime() const { return _minTriggerTime; }
-  size_t TriggerCount() const { return _triggerActions.size(); }
+  float IdlenessTime() const { return idlenessTime_; }
+  float MinTriggerTime() const { return minTriggerTime_; }
+  size_t TriggerCount() const { return triggerActions_.size(); }
 
   // The player pressed: idleness starts again.
   void OnPointerDown(kiln::PointerEventData&) override { Press(); }
@@ -41,10 +41,10 @@ class PlayerIdleChecker : public Corvane::Utils::Singletons::KilnSingleton<Playe
 
  private:
   void Recompute();
-  float _idlenessTime = 0;
-  float _minTriggerTime = -1;
-  std::vector<TimeTriggerAction> _triggerActions;
-  long long _nextId = 0;
+  float idlenessTime_ = 0;
+  float minTriggerTime_ = -1;
+  std::vector<TimeTriggerAction> triggerActions_;
+  long long nextId_ = 0;
 };
 
 }  // namespace com::qvx::Utils

@@ -16,7 +16,7 @@ using Corvane::Utils::PrefsText;
 
 namespace {
 // The stored form of the minimum date, which has no file time of its own.
-constexpr long long MinimumDateText = -1;
+constexpr long long kMinimumDateText = -1;
 constexpr std::string_view Tag = "PrefsDataService";
 }  // namespace
 
@@ -24,7 +24,7 @@ PrefsDataService::PrefsDataService()
     : PrefsDataService(std::make_unique<DataSerializers::JsonConverterSerializer>()) {}
 
 PrefsDataService::PrefsDataService(std::unique_ptr<DataSerializers::Interfaces::IDataSerializer> dataSerializer)
-    : _dataSerializer(std::move(dataSerializer)) {}
+    : dataSerializer_(std::move(dataSerializer)) {}
 
 std::string PrefsDataService::GetString(const std::string& key) { return PlayerPrefs::GetString(key, ""); }
 
@@ -68,8 +68,8 @@ kiln::DateTime PrefsDataService::GetDateTime(const std::string& key, kiln::DateT
   auto parse = [](const std::string& text) -> std::optional<kiln::DateTime> {
     auto fileTime = kiln::Invariant::ParseLong(text);
     if (!fileTime) return std::nullopt;
-    if (*fileTime == MinimumDateText) return kiln::DateTime::MinValue();
-    if (*fileTime < 0 || *fileTime > kiln::DateTime::MaxTicks - kiln::DateTime::FileTimeEpochTicks)
+    if (*fileTime == kMinimumDateText) return kiln::DateTime::MinValue();
+    if (*fileTime < 0 || *fileTime > kiln::DateTime::kMaxTicks - kiln::DateTime::kFileTimeEpochTicks)
       return std::nullopt;
     return kiln::DateTime::FromFileTimeUtc(*fileTime);
   };
@@ -78,7 +78,7 @@ kiln::DateTime PrefsDataService::GetDateTime(const std::string& key, kiln::DateT
 
 void PrefsDataService::SetDateTime(const std::string& key, kiln::DateTime value) {
   if (value.Ticks() == 0) {
-    SetLong(key, MinimumDateText);
+    SetLong(key, kMinimumDateText);
     return;
   }
   try {
@@ -98,13 +98,13 @@ void PrefsDataService::Save() { PlayerPrefs::Save(); }
 bool PrefsDataService::ReadObject(const std::string& key, kiln::JsonSink target) {
   auto text = PrefsText::Stored(key);
   if (!text || text->empty()) return false;
-  if (_dataSerializer->Deserialize(*text, target)) return true;
+  if (dataSerializer_->Deserialize(*text, target)) return true;
   PrefsText::ReportDamaged(Tag, key, "object");
   return false;
 }
 
 void PrefsDataService::WriteObject(const std::string& key, kiln::JsonSource value) {
-  SetString(key, _dataSerializer->Serialize(value));
+  SetString(key, dataSerializer_->Serialize(value));
 }
 
 }  // namespace Quorvex::DataServices::Implementation

@@ -45,7 +45,7 @@ class PrefsDataService : public Interfaces::IDataService {
   void WriteObject(const std::string& key, kiln::JsonSource value) override;
 
  private:
-  std::unique_ptr<DataSerializers::Interfaces::IDataSerializer> _dataSerializer;
+  std::unique_ptr<DataSerializers::Interfaces::IDataSerializer> dataSerializer_;
 };
 
 }  // namespace Quorvex::DataServices::Implementation

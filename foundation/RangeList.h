@@ -37,11 +37,11 @@ class RangeList {
   // [0, 1]; time 1 picks the last entry. An empty list throws
   // std::out_of_range: callers test IsEmpty first.
   T Evaluate(float time, bool removeSelected) {
-    const int limit = std::min(static_cast<int>(static_cast<float>(weightSum_) * time), weightSum_ - 1);
+    const int kLimit = std::min(static_cast<int>(static_cast<float>(weightSum_) * time), weightSum_ - 1);
     int total = 0;
     for (size_t i = 0; i < rangeList_.size(); ++i) {
       total += rangeList_[i].Weight;
-      if (limit >= total) continue;
+      if (kLimit >= total) continue;
       T value = rangeList_[i].StoredValue;
       if (removeSelected) {
         weightSum_ -= rangeList_[i].Weight;

@@ -8,11 +8,11 @@ namespace Corvane::Utils {
 
 float ScreenDpiProvider::GetDPI() const {
   float dpi = kiln::Screen::Dpi();
-  return dpi > 0 ? dpi : DefaultDPI;
+  return dpi > 0 ? dpi : kDefaultDPI;
 }
 
 int ScreenDpiProvider::DpToPixel(float dp) const {
-  return static_cast<int>(std::nearbyint(dp * GetDPI() / DefaultDPI));
+  return static_cast<int>(std::nearbyint(dp * GetDPI() / kDefaultDPI));
 }
 
 int ScreenDpiProvider::PixelToDpi(float pixels) const {

@@ -6,9 +6,9 @@ namespace Utils {
 
 class ShaderConsts {
  public:
-  static constexpr const char* GrayscaleProperty = "_EffectAmount";  // 0 coloured, 1 grey
+  static constexpr const char* kGrayscaleProperty = "_EffectAmount";  // 0 coloured, 1 grey
   static int GrayscaleId() {
-    static const int id = kiln::Shader::PropertyToID(GrayscaleProperty);
+    static const int id = kiln::Shader::PropertyToID(kGrayscaleProperty);
     return id;
   }
 };

@@ -16,17 +16,17 @@ template <class T>
 class Singleton : public ISingleton {
  public:
   static T& Instance() {
-    if (_instance) return *_instance;
+    if (instance_) return *instance_;
     return *CreateInstance();
   }
-  static bool IsNull() { return _instance == nullptr; }
+  static bool IsNull() { return instance_ == nullptr; }
 
   // Forgets the instance; the next Instance creates a new one.
   void Release() override {
     SingletonCollector::RemoveSingleton(this);
-    if (_instance == this) {
-      _instance = nullptr;
-      SingletonCollector::Retire(std::move(_owner));
+    if (instance_ == this) {
+      instance_ = nullptr;
+      SingletonCollector::Retire(std::move(owner_));
     }
   }
 
@@ -36,7 +36,7 @@ class Singleton : public ISingleton {
 
  private:
   static T* CreateInstance() {
-    if (_creating) {
+    if (creating_) {
       // Initialize asked for its own Instance: there is none yet, and creating another
       // would recurse without end.
       std::string message = "[Singleton] " + kiln::FullTypeName<T>() +
@@ -44,24 +44,24 @@ class Singleton : public ISingleton {
       kiln::Log::Error(message);
       throw std::logic_error(message);
     }
-    _creating = true;
+    creating_ = true;
     std::unique_ptr<T> created(new T());
     try {
       static_cast<Singleton&>(*created).Initialize();
     } catch (...) {
-      _creating = false;
+      creating_ = false;
       throw;
     }
-    _creating = false;
+    creating_ = false;
     SingletonCollector::AddSingleton(created.get());
-    _instance = created.get();
-    _owner = std::move(created);
-    return _instance;
+    instance_ = created.get();
+    owner_ = std::move(created);
+    return instance_;
   }
 
-  static inline T* _instance = nullptr;
-  static inline std::unique_ptr<T> _owner;
-  static inline bool _creating = false;
+  static inline T* instance_ = nullptr;
+  static inline std::unique_ptr<T> owner_;
+  static inline bool creating_ = false;
 };
 
 }  // namespace Corvane::Utils::Singletons

@@ -5,13 +5,13 @@ namespace Corvane::Models {
 
 class SortingLayerInfo {
  public:
-  explicit SortingLayerInfo(std::string name, int order = 0) : _sortingLayerName(std::move(name)), _sortingOrder(order) {}
-  const std::string& SortingLayerName() const { return _sortingLayerName; }
-  int SortingOrder() const { return _sortingOrder; }
+  explicit SortingLayerInfo(std::string name, int order = 0) : sortingLayerName_(std::move(name)), sortingOrder_(order) {}
+  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  int SortingOrder() const { return sortingOrder_; }
 
  private:
-  std::string _sortingLayerName;
-  int _sortingOrder;
+  std::string sortingLayerName_;
+  int sortingOrder_;
 };
 
 }  // namespace Corvane::Models

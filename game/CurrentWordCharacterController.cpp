@@ -27,26 +27,26 @@ void ReturnEffect(const kiln::Ref<BaseVfx>& effect) {
 }  // namespace
 
 void CurrentWordCharacterController::Awake() {
-  _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
-  _canvasGroup = GetGameObject().GetComponent<kiln::CanvasGroup>();
+  rectTransform_ = GetGameObject().GetComponent<kiln::RectTransform>();
+  canvasGroup_ = GetGameObject().GetComponent<kiln::CanvasGroup>();
 }
 
 kiln::RectTransform& CurrentWordCharacterController::GetRectTransform() {
-  if (!_rectTransform) _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
-  return *_rectTransform;
+  if (!rectTransform_) rectTransform_ = GetGameObject().GetComponent<kiln::RectTransform>();
+  return *rectTransform_;
 }
 
 kiln::CanvasGroup& CurrentWordCharacterController::GetCanvasGroup() {
-  if (!_canvasGroup) {
-    _canvasGroup = GetGameObject().GetComponent<kiln::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = GetGameObject().AddComponent<kiln::CanvasGroup>();
+  if (!canvasGroup_) {
+    canvasGroup_ = GetGameObject().GetComponent<kiln::CanvasGroup>();
+    if (!canvasGroup_) canvasGroup_ = GetGameObject().AddComponent<kiln::CanvasGroup>();
   }
-  return *_canvasGroup;
+  return *canvasGroup_;
 }
 
 void CurrentWordCharacterController::Setup(const std::string& character) {
-  _character = kiln::Text::ToLower(character);
-  if (characterText) characterText->SetText(kiln::Text::ToUpper(_character));
+  character_ = kiln::Text::ToLower(character);
+  if (characterText) characterText->SetText(kiln::Text::ToUpper(character_));
   GetCanvasGroup().alpha = 1;
   GetTransform().SetLocalScale(kiln::Vector3::One());
 }
@@ -57,9 +57,9 @@ kiln::Tween CurrentWordCharacterController::PlayHideAnimation(SelectWordResult r
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   sequence.SetTarget(&t);
   if (result == SelectWordResult::Wrong || result == SelectWordResult::AlreadyFound) {
-    sequence.Append(kiln::DoLocalRotate(t, {0, 0, ShakeFirstAngle}, ShakeFirstDuration));
-    sequence.Append(kiln::DoLocalRotate(t, {0, 0, ShakeSecondAngle}, ShakeSecondDuration));
-    sequence.Append(kiln::DoLocalRotate(t, {0, 0, 0}, ShakeBackDuration));
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, kShakeFirstAngle}, ShakeFirstDuration));
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, kShakeSecondAngle}, ShakeSecondDuration));
+    sequence.Append(kiln::DoLocalRotate(t, {0, 0, 0}, kShakeBackDuration));
   }
   sequence.Append(kiln::DoFade(GetCanvasGroup(), 0, FadeDuration));
   return sequence;

@@ -16,9 +16,9 @@ namespace Corvane::Screens::Game {
 class CurrentWordCharacterController : public GameCharacterPoolItem {
  public:
   // The shake of a wrong or already found word: angles (degrees) and times (s).
-  static constexpr float ShakeFirstAngle = 20, ShakeFirstDuration = 0.07f;
-  static constexpr float ShakeSecondAngle = -40, ShakeSecondDuration = 0.15f;
-  static constexpr float ShakeBackDuration = 0.15f;
+  static constexpr float kShakeFirstAngle = 20, ShakeFirstDuration = 0.07f;
+  static constexpr float kShakeSecondAngle = -40, ShakeSecondDuration = 0.15f;
+  static constexpr float kShakeBackDuration = 0.15f;
   static constexpr float FadeDuration = 0.3f;
 
   // Scene values.
@@ -38,7 +38,7 @@ class CurrentWordCharacterController : public GameCharacterPoolItem {
   // Kills the tile's tweens without completing them; opaque, scale 1.
   void ResetAnimation();
 
-  const std::string& Character() const { return _character; }
+  const std::string& Character() const { return character_; }
   kiln::RectTransform& GetRectTransform();
   kiln::CanvasGroup& GetCanvasGroup();
 
@@ -46,9 +46,9 @@ class CurrentWordCharacterController : public GameCharacterPoolItem {
   void Awake() override;
 
  private:
-  std::string _character;
-  kiln::Ref<kiln::RectTransform> _rectTransform;
-  kiln::Ref<kiln::CanvasGroup> _canvasGroup;
+  std::string character_;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
+  kiln::Ref<kiln::CanvasGroup> canvasGroup_;
 };
 
 }  // namespace Corvane::Screens::Game

@@ -22,11 +22,11 @@ namespace Corvane::Screens::Game {
 
 class CurrentWordController : public kiln::Component {
  public:
-  static constexpr const char* ReleaseCharacterAnimationId = "ReleaseCharacterAnimation";
+  static constexpr const char* kReleaseCharacterAnimationId = "ReleaseCharacterAnimation";
   // Flight of a tile into its board cell, and of an extra word's tiles.
-  static constexpr float AcceptDuration = 0.3f;
-  static constexpr float CollectDuration = 0.5f;
-  static constexpr float CollectStep = 0.1f;
+  static constexpr float kAcceptDuration = 0.3f;
+  static constexpr float kCollectDuration = 0.5f;
+  static constexpr float kCollectStep = 0.1f;
 
   // Adds a tile for the letter at the end; a release still fading ends at once.
   void AppendCharacter(const std::string& character);
@@ -48,7 +48,7 @@ class CurrentWordController : public kiln::Component {
   // Square tiles as large as fit the row.
   void Layout();
 
-  const std::vector<kiln::Ref<CurrentWordCharacterController>>& Characters() const { return _characters; }
+  const std::vector<kiln::Ref<CurrentWordCharacterController>>& Characters() const { return characters_; }
 
  protected:
   void Awake() override;
@@ -58,9 +58,9 @@ class CurrentWordController : public kiln::Component {
   // Moves a tile out of the row's layout, keeping its place on screen.
   void DetachFromRow(CurrentWordCharacterController& tile);
 
-  std::vector<kiln::Ref<CurrentWordCharacterController>> _characters;
-  kiln::Ref<kiln::RectTransform> _rectTransform;
-  kiln::Ref<kiln::GridLayoutGroup> _gridLayout;
+  std::vector<kiln::Ref<CurrentWordCharacterController>> characters_;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
+  kiln::Ref<kiln::GridLayoutGroup> gridLayout_;
 };
 
 }  // namespace Corvane::Screens::Game

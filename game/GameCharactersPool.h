@@ -1,7 +1,7 @@
 #pragma once
 // The keyed pool of the three letter kinds, a scene-object singleton. Its templates
-// are the scene list charactersPoolItems; it prefills on "LoadingGameScene" in jobs
-// of at most CreateCountValue items. Taking an item with a parent puts it under that
+// are the scene list charactersPoolItems; it prefills on "kLoadingGameScene" in jobs
+// of at most kCreateCountValue items. Taking an item with a parent puts it under that
 // parent as its last child; releasing deactivates it and puts it back under the pool.
 #include <vector>
 
@@ -16,7 +16,7 @@ class GameCharactersPool
   using Base = Corvane::Models::Pool::BaseGameObjectPool<GameCharacterPoolItem, GameCharactersPool>;
 
  public:
-  static constexpr int CreateCountValue = 5;
+  static constexpr int kCreateCountValue = 5;
 
   // Scene-assigned: one template per letter kind.
   std::vector<kiln::Prefab*> charactersPoolItems;
@@ -33,7 +33,7 @@ class GameCharactersPool
 
  protected:
   std::vector<kiln::Prefab*> poolItems() const override { return charactersPoolItems; }
-  int CreateCount() const override { return CreateCountValue; }
+  int CreateCount() const override { return kCreateCountValue; }
 };
 
 }  // namespace Corvane::Screens::Game

@@ -137,51 +137,51 @@ kiln::RectTransform* GameScreenController::GetCrosswordViewTransform() const {
 }
 
 void GameScreenController::Awake() {
-  if (auto* button = shuffleButton.Get()) _shuffleClick = button->OnClick.Add([this] { ShuffleAlphabet(); });
-  if (auto* button = dictionaryButton.Get()) _dictionaryClick = button->OnClick.Add([this] { OnDictionaryClick(); });
+  if (auto* button = shuffleButton.Get()) shuffleClick_ = button->OnClick.Add([this] { ShuffleAlphabet(); });
+  if (auto* button = dictionaryButton.Get()) dictionaryClick_ = button->OnClick.Add([this] { OnDictionaryClick(); });
   if (auto* button = extraWordsButton.Get())
-    _extraWordsClick = button->OnClick.Add([this] {
+    extraWordsClick_ = button->OnClick.Add([this] {
       if (auto* cauldron = extraWordsCauldronView.Get()) cauldron->OnClick();
       OnExtraWordsClick();
     });
 }
 
 void GameScreenController::Update() {
-  if (!_processorsActive) return;
-  for (auto& processor : _gameProcessors)
+  if (!processorsActive_) return;
+  for (auto& processor : gameProcessors_)
     if (processor) processor->Update();
 }
 
 bool GameScreenController::IsDailyLevel() const {
-  return _levelInfo && _levelInfo->Type == LevelInfo::LevelType::DailyLevel;
+  return levelInfo_ && levelInfo_->Type == LevelInfo::LevelType::DailyLevel;
 }
 
 // ---- Opening and showing -------------------------------------------------------
 
 void GameScreenController::OnOpen() {
   AnimationController::Instance().SetStreamState(AnimationStreamType::Game, AnimationStreamState::Paused);
-  _gameState = GameState::Default;
-  _screenOpened = false;
-  _levelInfo = ScreensRouter::LevelInfo ? ScreensRouter::LevelInfo
+  gameState_ = GameState::Default;
+  screenOpened_ = false;
+  levelInfo_ = ScreensRouter::LevelInfo ? ScreensRouter::LevelInfo
                                         : std::make_shared<LevelInfo>(PlayerGameProgress::Instance().UnlockedLevelId(),
                                                                       LevelInfo::LevelType::Simple);
   if (auto* wheel = alphabetController.Get()) {
-    wheel->Setup(_levelInfo->Characters);
+    wheel->Setup(levelInfo_->Characters);
     wheel->SetGameAlphabetListener(this);
   }
 }
 
 void GameScreenController::OnBeforeShow() {
   for (auto& view : hintViews)
-    if (auto* hint = view.Get()) _hintUses += hint->Use.Add([this](PlayerItem item) { OnHintClick(item); });
+    if (auto* hint = view.Get()) hintUses_ += hint->Use.Add([this](PlayerItem item) { OnHintClick(item); });
   if (auto* board = crosswordController.Get()) {
-    _cellClick = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
-    _wordGuessed = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
+    cellClick_ = board->CellClick.Add([this](Crossword::CrosswordCharacterController& cell) { OnCrosswordCellClicked(cell); });
+    wordGuessed_ = board->EventWordIsGuessed.Add([this] { CheckGameState(); });
   }
   if (auto* views = gameScreenView.Get())
     if (auto* roulette = views->ZavaruZuvudView())
-      _rouletteClick = roulette->EventClick.Add([this] { OnZavaruZuvudClick(); });
-  _rouletteBonus = ZavaruZuvudSettings::ApplyZavaruZuvud.Add(
+      rouletteClick_ = roulette->EventClick.Add([this] { OnZavaruZuvudClick(); });
+  rouletteBonus_ = ZavaruZuvudSettings::ApplyZavaruZuvud.Add(
       [this](const ZavaruZuvudInfo& bonusInfo, bool fromRewarded) { OnApplyZavaruZuvud(bonusInfo, fromRewarded); });
 
   InitGameUi();
@@ -190,14 +190,14 @@ void GameScreenController::OnBeforeShow() {
 
   SetupCrossword();
   SetupProcessors();
-  Analytics().SetCurrentLevelId(_levelInfo->LevelId());
+  Analytics().SetCurrentLevelId(levelInfo_->LevelId());
   Analytics().SetLanguage(Language());
 }
 
 void GameScreenController::InitGameUi() {
   if (auto* views = gameScreenView.Get()) {
-    views->UpdateHeaderViews(*_levelInfo);
-    views->UpdateGameViews(*_levelInfo);
+    views->UpdateHeaderViews(*levelInfo_);
+    views->UpdateGameViews(*levelInfo_);
   }
   SetInteractable(shuffleButton.Get(), true);
   const bool cauldronShown = PlayerInventory::Instance().IsExtraWordAvailable();
@@ -210,7 +210,7 @@ void GameScreenController::InitGameUi() {
 void GameScreenController::SetupCrossword() {
   auto* board = crosswordController.Get();
   if (!board) return;
-  board->SetLevelInfo(_levelInfo);
+  board->SetLevelInfo(levelInfo_);
   namespace M = Crossword::Mechanics;
   Views::DailyLevelHeaderView* header = nullptr;
   if (auto* views = gameScreenView.Get()) header = views->dailyLevelHeaderView.Get();
@@ -255,21 +255,21 @@ bool GameScreenController::AnyMechanicOnTutorialLevel() const {
 void GameScreenController::SetupProcessors() {
   // The processors (last-word attention, deadlock help, quests) join this list as
   // they arrive.
-  _gameProcessors.clear();
-  for (auto& processor : _gameProcessors) processor->OnStartGameScreenShow();
-  _processorsActive = true;
+  gameProcessors_.clear();
+  for (auto& processor : gameProcessors_) processor->OnStartGameScreenShow();
+  processorsActive_ = true;
 }
 
 void GameScreenController::OnShow() {
   auto* audio = AudioController::Instance();
   audio->PlayBackgroundMusic(Corvane::Screens::Screen::Game);
-  audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(_levelInfo->LevelId()));
+  audio->PlayGameScreenAmbientMusic(GameSettings::Instance().ChaptersSettings.ChapterByLevel(levelInfo_->LevelId()));
 
   const bool mechanicsTutorial = AnyMechanicOnTutorialLevel();
   const bool dailyTutorial = IsDailyLevel() && DialogsManager::Instance()->ShowDailyLevelTutorialDialog() != nullptr;
   const bool tutorialDue = dailyTutorial || mechanicsTutorial || NeedShowAnyTutorial();
 
-  for (auto& processor : _gameProcessors) processor->OnGameScreenShown();
+  for (auto& processor : gameProcessors_) processor->OnGameScreenShown();
 
   auto* board = crosswordController.Get();
   const auto state = board ? board->GetLevelInfoState() : Crossword::CrosswordController::LevelInfoState::Complete;
@@ -288,7 +288,7 @@ void GameScreenController::OnShow() {
   auto& animations = AnimationController::Instance();
   if (animations.HaveAnimationsInStream(AnimationStreamType::BeforeGame)) {
     ScreensRouter::Instance()->LockScreen();
-    _beforeGameRunOut = WhenStreamRunsOut(AnimationStreamType::BeforeGame, _beforeGameRunOut, [this] {
+    beforeGameRunOut_ = WhenStreamRunsOut(AnimationStreamType::BeforeGame, beforeGameRunOut_, [this] {
       ShowTutorial();
       ScreensRouter::Instance()->UnlockScreen();
     });
@@ -306,28 +306,28 @@ void GameScreenController::OnShow() {
     if (state == Crossword::CrosswordController::LevelInfoState::Reopen) placement = PlacementType::GameScreenLevelReopen;
     Placements::Instance().Activate(placement);
   }
-  if (auto* views = gameScreenView.Get()) views->OnShow(*_levelInfo);
-  _screenOpened = true;
+  if (auto* views = gameScreenView.Get()) views->OnShow(*levelInfo_);
+  screenOpened_ = true;
 }
 
 bool GameScreenController::NeedShowDialogTutorial() const {
-  return _levelInfo && !_levelInfo->TutorialMessage.empty() &&
-         !GameSettings::Instance().PlayerSystemSettings.IsLevelMessageTutorialShown(_levelInfo->LevelId());
+  return levelInfo_ && !levelInfo_->TutorialMessage.empty() &&
+         !GameSettings::Instance().PlayerSystemSettings.IsLevelMessageTutorialShown(levelInfo_->LevelId());
 }
 
 bool GameScreenController::NeedShowAnyTutorial() const {
-  return NeedShowDialogTutorial() || (_levelInfo && _levelInfo->IsAlphabetTutorialLevel);
+  return NeedShowDialogTutorial() || (levelInfo_ && levelInfo_->IsAlphabetTutorialLevel);
 }
 
 void GameScreenController::ShowTutorial() {
   if (NeedShowDialogTutorial()) {
-    GameSettings::Instance().PlayerSystemSettings.SetLevelMessageTutorialShown(_levelInfo->LevelId(), true);
-    std::string text = _levelInfo->TutorialMessage;
+    GameSettings::Instance().PlayerSystemSettings.SetLevelMessageTutorialShown(levelInfo_->LevelId(), true);
+    std::string text = levelInfo_->TutorialMessage;
     if (auto* localization = Extensions::Localization::Localization::Instance()->Controller())
-      text = localization->Get(_levelInfo->TutorialMessage);
+      text = localization->Get(levelInfo_->TutorialMessage);
     if (auto* dialog = DialogsManager::Instance()->ShowTutorialDialog(text)) {
-      _tutorialDialogClose = dialog->OnClose.Add([this](Corvane::Dialogs::BaseDialogController*) {
-        _tutorialDialogClose.Reset();
+      tutorialDialogClose_ = dialog->OnClose.Add([this](Corvane::Dialogs::BaseDialogController*) {
+        tutorialDialogClose_.Reset();
         ShowAlphabetTutorial();
       });
       return;
@@ -336,14 +336,14 @@ void GameScreenController::ShowTutorial() {
     return;
   }
   kiln::Ref<GameScreenController> self = this;
-  _alphabetTutorialDelay = kiln::Tweening::NewSequence();
-  _alphabetTutorialDelay.InsertCallback(AlphabetTutorialDelay, [self] {
+  alphabetTutorialDelay_ = kiln::Tweening::NewSequence();
+  alphabetTutorialDelay_.InsertCallback(kAlphabetTutorialDelay, [self] {
     if (auto* screen = self.Get()) screen->ShowAlphabetTutorial();
   });
 }
 
 void GameScreenController::ShowAlphabetTutorial() {
-  if (!_levelInfo || !_levelInfo->IsAlphabetTutorialLevel) return;
+  if (!levelInfo_ || !levelInfo_->IsAlphabetTutorialLevel) return;
   auto* wheel = alphabetController.Get();
   auto* board = crosswordController.Get();
   if (wheel && board) wheel->ShowTutorial(board->GetFirstUnguessedWord().value_or(""), false);
@@ -352,8 +352,8 @@ void GameScreenController::ShowAlphabetTutorial() {
 // ---- Leaving ---------------------------------------------------------------------
 
 void GameScreenController::OnBack() {
-  if (_gameState == GameState::Complete || !_screenOpened) return;
-  _screenOpened = false;
+  if (gameState_ == GameState::Complete || !screenOpened_) return;
+  screenOpened_ = false;
   if (auto* locker = gameScreenLocker.Get()) locker->OnCancel();
   ScreensRouter::Instance()->ShowMainScreen(
       IsDailyLevel() ? Corvane::Screens::MainScreenPanel::DailyLevel : Corvane::Screens::MainScreenPanel::MainMenu,
@@ -363,20 +363,20 @@ void GameScreenController::OnBack() {
   Play(AudioActionType::Back);
   AudioController::Instance()->TransitBackgroundMusic(AudioController::ScreenTransitionType::GameToMain);
   Placements::Instance().MarkAsReady(PlacementType::BackToMainScreenFromGameScreen);
-  Analytics().TryTrackLevelTime(_levelInfo->Type, false);
+  Analytics().TryTrackLevelTime(levelInfo_->Type, false);
   Analytics().TrackGameScreenOnBack();
   BaseScreenController::OnBack();
 }
 
 void GameScreenController::OnBeforeHide() {
-  _processorsActive = false;
-  for (auto& processor : _gameProcessors) processor->OnGameScreenClosed();
-  _cellClick.Reset();
-  _wordGuessed.Reset();
-  _rouletteClick.Reset();
-  _rouletteBonus.Reset();
-  _beforeGameRunOut.Reset();
-  _hintUses.Clear();
+  processorsActive_ = false;
+  for (auto& processor : gameProcessors_) processor->OnGameScreenClosed();
+  cellClick_.Reset();
+  wordGuessed_.Reset();
+  rouletteClick_.Reset();
+  rouletteBonus_.Reset();
+  beforeGameRunOut_.Reset();
+  hintUses_.Clear();
 }
 
 void GameScreenController::OnDialogClose(Corvane::Dialogs::BaseDialogController* dialog) {
@@ -394,7 +394,7 @@ void GameScreenController::OnDialogClose(Corvane::Dialogs::BaseDialogController*
   if (DialogsManager::Instance()->HasActiveDialog() || !router->IsNeedShowedBanner) return;
   auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
   auto* banner = ads->Banner();
-  auto* bannerPlacement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  auto* bannerPlacement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::kBannerGameScreen);
   if (banner && bannerPlacement) banner->Show(*bannerPlacement, ::Ads::AdBannerPosition::None);
 }
 
@@ -415,9 +415,9 @@ void GameScreenController::UseHint(PlayerItem playerItem, bool free) {
   if (playerItem == PlayerItem::Wand)
     Corvane::Tutorials::TutorialsController::Instance()->SetEvent(Corvane::Tutorials::TutorialType::MagicWand);
 
-  std::erase_if(_runningHints, [](const RunningHint& hint) { return *hint.finished; });
+  std::erase_if(runningHints_, [](const RunningHint& hint) { return *hint.finished; });
   RunningHint hint{Hints::HintControllerFactory::Instance().GetHintController(playerItem, *this), std::make_shared<bool>(false)};
-  _runningHints.push_back(hint);
+  runningHints_.push_back(hint);
   kiln::Ref<GameScreenController> self = this;
   hint.controller->ShowHint([self, playerItem, free, finished = hint.finished](bool success, int hintsUsed) {
     if (*finished) return;
@@ -445,24 +445,24 @@ void GameScreenController::OnHintUsed(PlayerItem playerItem, bool free, bool suc
       Analytics().TrackResourceSink(playerItem, hintsUsed, ResourceType::GamePlay, ResourceId::Level);
       hintSource = "Accumulation";
     }
-    Analytics().TrackUseHintAdditional(inventory.CoinsCount(), _levelInfo->LevelId(), Language(), mechanics,
+    Analytics().TrackUseHintAdditional(inventory.CoinsCount(), levelInfo_->LevelId(), Language(), mechanics,
                                        hintSource, playerItem);
   } else if (!free) {
     // A use that reports success without having used a hint costs nothing.
     kiln::Log::Info("[GameScreenController] " + kiln::EnumName(playerItem) + " used no hint: nothing to pay");
   }
-  Analytics().TrackUseHint(_levelInfo->Type, Language(), _levelInfo->LevelId(), playerItem);
-  Analytics().TrackDeadlockHintUse(_levelInfo->Type, playerItem);
+  Analytics().TrackUseHint(levelInfo_->Type, Language(), levelInfo_->LevelId(), playerItem);
+  Analytics().TrackDeadlockHintUse(levelInfo_->Type, playerItem);
 }
 
 void GameScreenController::OnHintClick(PlayerItem playerItem) {
   UseHint(playerItem, false);
   Play(AudioActionType::GameplayClick);
-  for (auto& processor : _gameProcessors) processor->OnHintClick(playerItem);
+  for (auto& processor : gameProcessors_) processor->OnHintClick(playerItem);
 }
 
 void GameScreenController::OnZavaruZuvudClick() {
-  for (auto& processor : _gameProcessors) processor->OnZavaruZuvudClick();
+  for (auto& processor : gameProcessors_) processor->OnZavaruZuvudClick();
 }
 
 void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, bool fromRewarded) {
@@ -472,8 +472,8 @@ void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, 
     case ZavaruZuvudType::RocketHint: {
       const PlayerItem item =
           bonusInfo.Type == ZavaruZuvudType::LightningHint ? PlayerItem::Lightning : PlayerItem::Rocket;
-      Analytics().TrackUseZavaruZuvud(_levelInfo->Type, Language(), _levelInfo->LevelId());
-      Analytics().TrackResourceSource(item, bonusInfo.Amount, ResourceType::Reward, ResourceId::Didera);
+      Analytics().TrackUseZavaruZuvud(levelInfo_->Type, Language(), levelInfo_->LevelId());
+      Analytics().TrackResourceSource(item, bonusInfo.Amount, ResourceType::Reward, ResourceId::kDidera);
       for (int i = 0; i < bonusInfo.Amount; ++i) UseHint(item, true);
       break;
     }
@@ -483,7 +483,7 @@ void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, 
           false);
       if (flight.IsActive()) AnimationController::Instance().AddParallelAnimation(AnimationStreamType::Game, flight);
       PlayerInventory::Instance().AddCoinsSilence(bonusInfo.Amount);
-      Analytics().TrackResourceSource(PlayerItem::Coins, bonusInfo.Amount, ResourceType::Reward, ResourceId::Didera);
+      Analytics().TrackResourceSource(PlayerItem::Coins, bonusInfo.Amount, ResourceType::Reward, ResourceId::kDidera);
       break;
     }
     case ZavaruZuvudType::None:
@@ -493,7 +493,7 @@ void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, 
                        std::to_string(static_cast<int>(bonusInfo.Type)) + "; nothing granted");
       return;
   }
-  Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(_levelInfo->LevelId(), bonusInfo,
+  Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(levelInfo_->LevelId(), bonusInfo,
                                                                                Language(), fromRewarded);
 }
 
@@ -502,7 +502,7 @@ void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, 
 void GameScreenController::ShuffleAlphabet() {
   auto* wheel = alphabetController.Get();
   if (!wheel) return;
-  const bool tutorialLevel = _levelInfo && _levelInfo->IsAlphabetTutorialLevel;
+  const bool tutorialLevel = levelInfo_ && levelInfo_->IsAlphabetTutorialLevel;
   if (tutorialLevel) wheel->HideTutorial();
   SetInteractable(shuffleButton.Get(), false);
   kiln::Ref<GameScreenController> self = this;
@@ -514,27 +514,27 @@ void GameScreenController::ShuffleAlphabet() {
   });
   Play(AudioActionType::Shuffle);
   Play(AudioActionType::ShuffleClick);
-  for (auto& processor : _gameProcessors) processor->OnShuffleAlphabet();
+  for (auto& processor : gameProcessors_) processor->OnShuffleAlphabet();
 }
 
 void GameScreenController::OnDictionaryClick() {
   DialogsManager::Instance()->ShowDictionaryDialog();
   Play(AudioActionType::GameplayClick);
-  if (_levelInfo) Analytics().TrackOpenDictionary(_levelInfo->Type, Language(), _levelInfo->LevelId());
+  if (levelInfo_) Analytics().TrackOpenDictionary(levelInfo_->Type, Language(), levelInfo_->LevelId());
 }
 
 void GameScreenController::OnCrosswordCellClicked(Crossword::CrosswordCharacterController& cell) {
   auto* locker = gameScreenLocker.Get();
-  if (_gameState != GameState::Default || cell.State() != Crossword::CharacterState::Found) return;
+  if (gameState_ != GameState::Default || cell.State() != Crossword::CharacterState::Found) return;
   if (locker && locker->IsScreenLocked()) return;
   DialogsManager::Instance()->ShowDictionaryDialog();
 }
 
 void GameScreenController::OnExtraWordsClick() {
   if (auto* dialog = DialogsManager::Instance()->ShowExtraWordsDialog()) {
-    _extraWordsReceive = dialog->ReceiveCoins.Add(
+    extraWordsReceive_ = dialog->ReceiveCoins.Add(
         [this](kiln::Transform* spawn, std::function<void()> done) { OnExtraWordsReceiveCoins(spawn, std::move(done)); });
-    _extraWordsRewarded = dialog->RewardedFinished.Add([this] { OnExtraWordsRewardedFinished(); });
+    extraWordsRewarded_ = dialog->RewardedFinished.Add([this] { OnExtraWordsRewardedFinished(); });
   }
   Play(AudioActionType::GameplayClick);
 }
@@ -574,30 +574,30 @@ void GameScreenController::OnExtraWordsRewardedFinished() {
 void GameScreenController::CheckGameState() {
   auto* board = crosswordController.Get();
   // A level without words would count as solved at once: it never records anything.
-  if (!board || !_levelInfo || !_levelInfo->IsComplete() || !board->IsAllWordsGuessed() ||
-      _gameState == GameState::Complete)
+  if (!board || !levelInfo_ || !levelInfo_->IsComplete() || !board->IsAllWordsGuessed() ||
+      gameState_ == GameState::Complete)
     return;
-  _gameState = GameState::Complete;
-  _lockScreen = DialogsManager::Instance()->ShowLockScreenDialog();
+  gameState_ = GameState::Complete;
+  lockScreen_ = DialogsManager::Instance()->ShowLockScreenDialog();
   auto& animations = AnimationController::Instance();
   if (!animations.HaveAnimationsInStream(AnimationStreamType::Game)) {
     OnLevelComplete();
     return;
   }
-  _gameRunOut = WhenStreamRunsOut(AnimationStreamType::Game, _gameRunOut, [this] { OnLevelComplete(); });
+  gameRunOut_ = WhenStreamRunsOut(AnimationStreamType::Game, gameRunOut_, [this] { OnLevelComplete(); });
 }
 
 void GameScreenController::OnLevelComplete() {
-  for (auto& processor : _gameProcessors) processor->OnLevelComplete();
+  for (auto& processor : gameProcessors_) processor->OnLevelComplete();
   const bool daily = IsDailyLevel();
   PlayerGameProgress::Instance().LevelCompleted(!daily);
   if (!daily) GenerateGameEventsOnLevelComplete();
   GameSettings::Instance().RewardedCoinsButtonSettings.ResetRewardsPerLevelReceivedValue();
   Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
   auto* board = crosswordController.Get();
-  Analytics().TrackLevelState(_levelInfo->Type, Language(), _levelInfo->LevelId(),
-                              Crossword::LevelInfoState::Complete, _levelInfo->LevelSource);
-  Analytics().TrackCompleteLevel(_levelInfo->Type, Language(), _levelInfo->LevelId(),
+  Analytics().TrackLevelState(levelInfo_->Type, Language(), levelInfo_->LevelId(),
+                              Crossword::LevelInfoState::Complete, levelInfo_->LevelSource);
+  Analytics().TrackCompleteLevel(levelInfo_->Type, Language(), levelInfo_->LevelId(),
                                  board ? board->Mechanics().size() : 0, PlayerInventory::Instance().CoinsCount());
   ShowLevelCompleteDialog(daily ? Corvane::Screens::MainScreenPanel::DailyLevel
                                 : Corvane::Screens::MainScreenPanel::MainMenu);
@@ -610,9 +610,9 @@ void GameScreenController::OnLevelComplete() {
 
 void GameScreenController::ShowLevelCompleteDialog(Corvane::Screens::MainScreenPanel mainScreenPanel) {
   kiln::Ref<GameScreenController> self = this;
-  const float delay = IsDailyLevel() ? DailyLevelCompleteDialogDelay : LevelCompleteDialogDelay;
-  _levelCompleteDelay = kiln::Tweening::NewSequence();
-  _levelCompleteDelay.InsertCallback(delay, [self, mainScreenPanel] {
+  const float delay = IsDailyLevel() ? kDailyLevelCompleteDialogDelay : kLevelCompleteDialogDelay;
+  levelCompleteDelay_ = kiln::Tweening::NewSequence();
+  levelCompleteDelay_.InsertCallback(delay, [self, mainScreenPanel] {
     auto* screen = self.Get();
     if (!screen) return;
     AudioController::Instance()->TransitBackgroundMusic(AudioController::ScreenTransitionType::LevelComplete);
@@ -620,19 +620,19 @@ void GameScreenController::ShowLevelCompleteDialog(Corvane::Screens::MainScreenP
     auto onOpened = [self, mainScreenPanel] {
       auto* screen = self.Get();
       if (!screen) return;
-      if (auto* lock = screen->_lockScreen.Get()) lock->CloseDialog();
-      screen->_lockScreen.Reset();
+      if (auto* lock = screen->lockScreen_.Get()) lock->CloseDialog();
+      screen->lockScreen_.Reset();
       DialogsManager::Instance()->TryCloseNotification();
       ScreensRouter::Instance()->ShowMainScreen(mainScreenPanel, false);
     };
     if (dialog) {
-      screen->_levelCompleteOpen = dialog->OnOpen.Add([self, onOpened](Corvane::Dialogs::BaseDialogController*) {
+      screen->levelCompleteOpen_ = dialog->OnOpen.Add([self, onOpened](Corvane::Dialogs::BaseDialogController*) {
         auto opened = onOpened;  // the handler goes with its token
-        if (auto* s = self.Get()) s->_levelCompleteOpen.Reset();
+        if (auto* s = self.Get()) s->levelCompleteOpen_.Reset();
         opened();
       });
-      screen->_levelCompleteClose = dialog->OnClose.Add([self](Corvane::Dialogs::BaseDialogController*) {
-        if (auto* s = self.Get()) s->_levelCompleteClose.Reset();
+      screen->levelCompleteClose_ = dialog->OnClose.Add([self](Corvane::Dialogs::BaseDialogController*) {
+        if (auto* s = self.Get()) s->levelCompleteClose_.Reset();
         ScreensRouter::Instance()->OnLoadingDialogClosed();
       });
     } else {
@@ -643,7 +643,7 @@ void GameScreenController::ShowLevelCompleteDialog(Corvane::Screens::MainScreenP
     }
     auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
     if (auto* banner = ads->Banner()) banner->Hide();
-    if (auto* interstitial = ads->Interstitial()) interstitial->Show(ads->GetPlacement(LevelCompleteInterstitial));
+    if (auto* interstitial = ads->Interstitial()) interstitial->Show(ads->GetPlacement(kLevelCompleteInterstitial));
     if (auto* board = screen->crosswordController.Get()) board->OnLevelComplete();
   });
 }
@@ -676,7 +676,7 @@ void GameScreenController::GenerateStarBoxGameEvent() {
 
 void GameScreenController::GenerateChaptersGameEvent() {
   const auto& chapters = GameSettings::Instance().ChaptersSettings;
-  const int previous = chapters.ChapterByLevel(_levelInfo->LevelId());
+  const int previous = chapters.ChapterByLevel(levelInfo_->LevelId());
   const int current = chapters.ChapterByLevel(PlayerGameProgress::Instance().UnlockedLevelId());
   if (previous >= current) return;
   MainMenuGameEventManager::Instance().AddGameEvent(
@@ -686,7 +686,7 @@ void GameScreenController::GenerateChaptersGameEvent() {
 
 void GameScreenController::GeneratePiggyBankGameEvent() {
   const auto& settings = GameSettings::Instance().PiggyBankGameEventSettings;
-  if (!settings.IsAvailable(_levelInfo->LevelId())) return;
+  if (!settings.IsAvailable(levelInfo_->LevelId())) return;
   auto& inventory = PlayerInventory::Instance();
   const int old = inventory.PiggyBankCoinsCount();
   const int reward = settings.CoinsRewardByLevelOfActivatedConfig();
@@ -711,7 +711,7 @@ void GameScreenController::GenerateGameEventsOnBack() {
 // ---- Word check ------------------------------------------------------------------
 
 void GameScreenController::OnWordAcceptedFromHint() {
-  for (auto& processor : _gameProcessors)
+  for (auto& processor : gameProcessors_)
     if (processor) processor->OnWordAcceptedFromHint();
 }
 
@@ -727,7 +727,7 @@ SelectWordResult GameScreenController::CheckSelectedWord(CurrentWordController& 
     return SelectWordResult::AlreadyFound;
   }
   if (board && board->OnWordSelected(currentWordController)) return SelectWordResult::Correct;
-  if (kiln::Text::Utf16Length(word) < static_cast<size_t>(Consts::MinExtraWordLength) ||
+  if (kiln::Text::Utf16Length(word) < static_cast<size_t>(Consts::kMinExtraWordLength) ||
       !LevelsCache::IsWordInDictionary(word)) {
     currentWordController.ReleaseCharacters(SelectWordResult::Wrong);
     return SelectWordResult::Wrong;
@@ -760,7 +760,7 @@ SelectWordResult GameScreenController::OnWordSelected(CurrentWordController& cur
   if (level && level->IsAlphabetTutorialLevel)
     if (auto* wheel = alphabetController.Get()) wheel->ShowTutorial(board->GetFirstUnguessedWord().value_or(""), false);
 
-  for (auto& processor : _gameProcessors)
+  for (auto& processor : gameProcessors_)
     if (processor) processor->OnWordSelected(selectedWord, result);
 
   switch (result) {
@@ -796,27 +796,27 @@ SelectWordResult GameScreenController::OnWordSelected(CurrentWordController& cur
 }
 
 void GameScreenController::ClearLastTriedWord() {
-  _lastTriedWord.clear();
-  _lastTriedWordCount = 0;
+  lastTriedWord_.clear();
+  lastTriedWordCount_ = 0;
 }
 
 void GameScreenController::CountWrongWord(const std::string& selectedWord) {
   const std::string word = kiln::Text::ToLower(selectedWord);
-  if (!_lastTriedWord.empty() && _lastTriedWord == word) {
-    ++_lastTriedWordCount;
+  if (!lastTriedWord_.empty() && lastTriedWord_ == word) {
+    ++lastTriedWordCount_;
   } else {
-    _lastTriedWord = word;
-    _lastTriedWordCount = 1;
+    lastTriedWord_ = word;
+    lastTriedWordCount_ = 1;
   }
-  if (_lastTriedWordCount <= Consts::MaxTryWrongWordCount) return;
+  if (lastTriedWordCount_ <= Consts::kMaxTryWrongWordCount) return;
 
   const std::string shown = kiln::Text::ToUpper(selectedWord);
-  std::string text = NoWordKey;
+  std::string text = kNoWordKey;
   if (auto* localization = Extensions::Localization::Localization::Instance()->Controller()) {
     const Extensions::Localization::FormatArg args[] = {shown};
-    text = localization->GetFormatted(NoWordKey, args);
+    text = localization->GetFormatted(kNoWordKey, args);
   }
-  Corvane::Dialogs::DialogsManager::Instance()->ShowNotification(text, NoWordToastDuration);
+  Corvane::Dialogs::DialogsManager::Instance()->ShowNotification(text, kNoWordToastDuration);
   ClearLastTriedWord();
 }
 

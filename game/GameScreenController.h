@@ -73,14 +73,14 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   enum class GameState { Default = 0, Pause = 1, Complete = 2 };
 
   // The text key of the toast for a wrong word tried again; {0} is the word.
-  static constexpr const char* NoWordKey = "GameScreen.NoWord";
-  static constexpr float NoWordToastDuration = 1.5f;
+  static constexpr const char* kNoWordKey = "GameScreen.NoWord";
+  static constexpr float kNoWordToastDuration = 1.5f;
   // From the end of the completion to the level-complete dialog.
-  static constexpr float LevelCompleteDialogDelay = 1.0f;
-  static constexpr float DailyLevelCompleteDialogDelay = 2.5f;
+  static constexpr float kLevelCompleteDialogDelay = 1.0f;
+  static constexpr float kDailyLevelCompleteDialogDelay = 2.5f;
   // From the screen's show to the wheel's tutorial when no tutorial dialog opens.
-  static constexpr float AlphabetTutorialDelay = 0.1f;
-  static constexpr const char* LevelCompleteInterstitial = "FullscreenLevelComplete";
+  static constexpr float kAlphabetTutorialDelay = 0.1f;
+  static constexpr const char* kLevelCompleteInterstitial = "FullscreenLevelComplete";
 
   // Scene fields.
   kiln::Ref<Crossword::CrosswordController> crosswordController;
@@ -156,14 +156,14 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
   // Some mechanic of the board is on its tutorial level.
   bool AnyMechanicOnTutorialLevel() const;
   // The processors of the current level, told about every swipe in list order.
-  std::vector<std::unique_ptr<BaseGameProcessor>>& GameProcessors() { return _gameProcessors; }
+  std::vector<std::unique_ptr<BaseGameProcessor>>& GameProcessors() { return gameProcessors_; }
 
-  const std::shared_ptr<LevelInfo>& CurrentLevelInfo() const { return _levelInfo; }
-  GameState CurrentGameState() const { return _gameState; }
-  bool IsScreenOpened() const { return _screenOpened; }
+  const std::shared_ptr<LevelInfo>& CurrentLevelInfo() const { return levelInfo_; }
+  GameState CurrentGameState() const { return gameState_; }
+  bool IsScreenOpened() const { return screenOpened_; }
   // The wrong word tried last (lower case, empty for none) and how many times in a row.
-  const std::string& LastTriedWord() const { return _lastTriedWord; }
-  int LastTriedWordCount() const { return _lastTriedWordCount; }
+  const std::string& LastTriedWord() const { return lastTriedWord_; }
+  int LastTriedWordCount() const { return lastTriedWordCount_; }
 
  protected:
   // Screen slots, in the router's order.
@@ -193,38 +193,38 @@ class GameScreenController : public Corvane::Screens::BaseScreenController, publ
     std::shared_ptr<bool> finished;
   };
 
-  std::shared_ptr<LevelInfo> _levelInfo;
-  GameState _gameState = GameState::Default;
-  bool _screenOpened = false;
+  std::shared_ptr<LevelInfo> levelInfo_;
+  GameState gameState_ = GameState::Default;
+  bool screenOpened_ = false;
   // Between BeforeShow and BeforeHide.
-  bool _processorsActive = false;
-  std::string _lastTriedWord;
-  int _lastTriedWordCount = 0;
-  std::vector<std::unique_ptr<BaseGameProcessor>> _gameProcessors;
-  std::vector<RunningHint> _runningHints;
-  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> _lockScreen;
-  kiln::Sequence _alphabetTutorialDelay;
-  kiln::Sequence _levelCompleteDelay;
+  bool processorsActive_ = false;
+  std::string lastTriedWord_;
+  int lastTriedWordCount_ = 0;
+  std::vector<std::unique_ptr<BaseGameProcessor>> gameProcessors_;
+  std::vector<RunningHint> runningHints_;
+  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> lockScreen_;
+  kiln::Sequence alphabetTutorialDelay_;
+  kiln::Sequence levelCompleteDelay_;
 
   // Bound in BeforeShow, dropped in BeforeHide.
-  kiln::Subscription _cellClick;
-  kiln::Subscription _wordGuessed;
-  kiln::Subscription _rouletteClick;
-  kiln::Subscription _rouletteBonus;
-  kiln::Subscription _beforeGameRunOut;
-  kiln::SubscriptionBag _hintUses;
+  kiln::Subscription cellClick_;
+  kiln::Subscription wordGuessed_;
+  kiln::Subscription rouletteClick_;
+  kiln::Subscription rouletteBonus_;
+  kiln::Subscription beforeGameRunOut_;
+  kiln::SubscriptionBag hintUses_;
   // From the last word until the `Game` stream has run out.
-  kiln::Subscription _gameRunOut;
+  kiln::Subscription gameRunOut_;
   // The buttons, for the screen's life.
-  kiln::Subscription _shuffleClick;
-  kiln::Subscription _dictionaryClick;
-  kiln::Subscription _extraWordsClick;
+  kiln::Subscription shuffleClick_;
+  kiln::Subscription dictionaryClick_;
+  kiln::Subscription extraWordsClick_;
   // Dialogs this screen opened.
-  kiln::Subscription _tutorialDialogClose;
-  kiln::Subscription _extraWordsReceive;
-  kiln::Subscription _extraWordsRewarded;
-  kiln::Subscription _levelCompleteOpen;
-  kiln::Subscription _levelCompleteClose;
+  kiln::Subscription tutorialDialogClose_;
+  kiln::Subscription extraWordsReceive_;
+  kiln::Subscription extraWordsRewarded_;
+  kiln::Subscription levelCompleteOpen_;
+  kiln::Subscription levelCompleteClose_;
 };
 
 }  // namespace Corvane::Screens::Game

@@ -117,7 +117,7 @@ kiln::RectTransform* Row(const std::string& name, kiln::Transform* parent, float
 // A round button with an optional icon at its centre.
 kiln::Button* RoundButton(const std::string& name, kiln::Transform* parent, kiln::Vector2 anchor,
                           kiln::Vector2 position, const char* icon) {
-  auto* rect = kiln::CreateAnchoredUIObject(name, parent, anchor, {GameScreenTemplate::ButtonSize, GameScreenTemplate::ButtonSize}, position);
+  auto* rect = kiln::CreateAnchoredUIObject(name, parent, anchor, {GameScreenTemplate::kButtonSize, GameScreenTemplate::kButtonSize}, position);
   auto* face = rect->GetGameObject().AddComponent<kiln::Image>();
   face->SetSprite(NamedSprite(kButtonSprite));
   face->SetColor(kButton);
@@ -216,8 +216,8 @@ Hints::HintPanelView* BuildHintPanel(kiln::Transform* parent) {
   return panel;
 }
 
-// The board's effects: the strikes of the configured mechanics and the hints' rocket,
-// firefly, wand and flash, each a small shape that flies or shows for its life time.
+// The board's effects: the strikes of the configured mechanics and the hints' kRocket,
+// firefly, kWand and flash, each a small shape that flies or shows for its life time.
 kiln::GameObject* EffectShape(const std::string& name, kiln::Transform* parent, const char* sprite, kiln::Color color,
                               float side) {
   auto* rect = kiln::CreateAnchoredUIObject(name, parent, {0.5f, 0.5f}, {side, side});
@@ -275,7 +275,7 @@ Views::ZavaruZuvudView* BuildRouletteButton(kiln::Transform* header) {
   auto* view = object.AddComponent<Views::ZavaruZuvudView>();
   auto* timerLabel = Label("Spins", &object.GetTransform(), kLabelFont, {1, 1, 1, 1});
   auto* timer = timerLabel->GetGameObject().AddComponent<Corvane::Modules::Timer::TimerTextView>();
-  timer->_text = timerLabel;
+  timer->text_ = timerLabel;
   view->timerSaleText = timer;
   auto* tag = kiln::CreateAnchoredUIObject("SaleTag", &object.GetTransform(), {1, 1}, {60, 40});
   tag->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.85f, 0.2f, 0.2f, 1});
@@ -289,29 +289,29 @@ Views::ZavaruZuvudView* BuildRouletteButton(kiln::Transform* header) {
 
 void GameScreenTemplate::Register(kiln::PrefabRegistry& registry) {
   AlphabetTemplates::Register(registry);
-  registry.Register(CellPath, &BuildCell);
-  registry.Register(TilePath, &BuildTile);
+  registry.Register(kCellPath, &BuildCell);
+  registry.Register(kTilePath, &BuildTile);
   registry.Register(Path, &Build);
   using Corvane::Audio::AudioActionType;
   using Corvane::Views::VFX::VfxType;
-  registry.Register(TarotStrikePath, [](kiln::GameObject& root) {
+  registry.Register(kTarotStrikePath, [](kiln::GameObject& root) {
     StrikeEffect(root, VfxType::CrosswordMechanicsTarotCardStrike, AudioActionType::TarotCardFly, kTarotMark, kTarot);
   });
-  registry.Register(MidasStrikePath, [](kiln::GameObject& root) {
+  registry.Register(kMidasStrikePath, [](kiln::GameObject& root) {
     StrikeEffect(root, VfxType::CrosswordMechanicsCoinMidasStrike, AudioActionType::None, kCoinMark, kMidas);
   });
-  registry.Register(CurseStrikePath, [](kiln::GameObject& root) {
+  registry.Register(kCurseStrikePath, [](kiln::GameObject& root) {
     StrikeEffect(root, VfxType::CrosswordMechanicsCursedWordStrike, AudioActionType::CursedWordFly, kCurseMark, kCurse);
   });
-  registry.Register(RocketPath, [](kiln::GameObject& root) {
+  registry.Register(kRocketPath, [](kiln::GameObject& root) {
     auto* rect = root.AddComponent<kiln::RectTransform>();
-    auto* rocket = root.AddComponent<Corvane::Views::VFX::GameHintRocketVfx>();
-    rocket->rocketSpeed = 10;
-    rocket->lifeTime = 4;
-    rocket->rocketView = EffectShape("Rocket", rect, kRocketIcon, kTile, 90);
-    rocket->blastEffects = EffectShape("Blast", rect, "Sprites/UI/blast_ring", kTile, 150);
+    auto* kRocket = root.AddComponent<Corvane::Views::VFX::GameHintRocketVfx>();
+    kRocket->rocketSpeed = 10;
+    kRocket->lifeTime = 4;
+    kRocket->rocketView = EffectShape("Rocket", rect, kRocketIcon, kTile, 90);
+    kRocket->blastEffects = EffectShape("Blast", rect, "Sprites/UI/blast_ring", kTile, 150);
   });
-  registry.Register(FireflyPath, [](kiln::GameObject& root) {
+  registry.Register(kFireflyPath, [](kiln::GameObject& root) {
     auto* rect = root.AddComponent<kiln::RectTransform>();
     auto* firefly = root.AddComponent<Corvane::Views::VFX::GameHintFireflyVfx>();
     firefly->speed = 14;
@@ -321,12 +321,12 @@ void GameScreenTemplate::Register(kiln::PrefabRegistry& registry) {
     firefly->fireflyIconRect = kiln::GetRectTransform(*view);
     firefly->fireflyIcon = view->GetComponent<kiln::Image>();
   });
-  registry.Register(WandPath, [](kiln::GameObject& root) {
+  registry.Register(kWandPath, [](kiln::GameObject& root) {
     auto* rect = root.AddComponent<kiln::RectTransform>();
     root.AddComponent<Corvane::Views::VFX::GameHintWandVfx>()->lifeTime = 1;
     EffectShape("Flash", rect, "Sprites/UI/wand_disc", {1, 1, 1, 0.6f}, 160);
   });
-  registry.Register(LightningPath, [](kiln::GameObject& root) {
+  registry.Register(kLightningPath, [](kiln::GameObject& root) {
     auto* rect = root.AddComponent<kiln::RectTransform>();
     root.AddComponent<Corvane::Views::VFX::GameHintLightingVfx>()->lifeTime = 0.6f;
     EffectShape("Flash", rect, kLightningIcon, kTile, 140);
@@ -339,8 +339,8 @@ void GameScreenTemplate::BuildCharactersPool(kiln::Scene& scene) {
   object->SetActive(false);
   auto* pool = object->AddComponent<GameCharactersPool>();
   auto& prefabs = kiln::Engine::Current().Prefabs();
-  pool->charactersPoolItems = {prefabs.Load(AlphabetTemplates::CharacterPath), prefabs.Load(CellPath),
-                               prefabs.Load(TilePath)};
+  pool->charactersPoolItems = {prefabs.Load(AlphabetTemplates::kCharacterPath), prefabs.Load(kCellPath),
+                               prefabs.Load(kTilePath)};
   object->SetActive(true);
   BuildEffectsPool(scene);
 }
@@ -350,8 +350,8 @@ void GameScreenTemplate::BuildEffectsPool(kiln::Scene& scene) {
   object->SetActive(false);
   auto* pool = object->AddComponent<Corvane::Views::VFX::VfxPool>();
   auto& prefabs = kiln::Engine::Current().Prefabs();
-  for (const char* path : {TarotStrikePath, MidasStrikePath, CurseStrikePath, RocketPath, FireflyPath, WandPath,
-                           LightningPath})
+  for (const char* path : {kTarotStrikePath, kMidasStrikePath, kCurseStrikePath, kRocketPath, kFireflyPath, kWandPath,
+                           kLightningPath})
     if (kiln::Prefab* prefab = prefabs.Load(path)) pool->vfxPoolItems.push_back(prefab);
   object->SetActive(true);
 }
@@ -422,7 +422,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* background = kiln::CreateStretchedUIObject("Background", rootRect)->GetGameObject().AddComponent<kiln::Image>();
   background->SetColor(kBackground);
   views->backgroundImage = background;
-  views->chapterSettings._chapterResources[kArtChapter] = {NamedSprite(kBackgroundShade), NamedSprite(kBackgroundShade)};
+  views->chapterSettings.chapterResources_[kArtChapter] = {NamedSprite(kBackgroundShade), NamedSprite(kBackgroundShade)};
 
   // The play area: one column whose bottom padding keeps it clear of the banner.
   auto* play = kiln::CreateStretchedUIObject("PlayArea", rootRect);
@@ -435,7 +435,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   banner->group = column;
   screen->bannerView = banner;
 
-  auto* header = Row("Header", play, HeaderHeight, false);
+  auto* header = Row("Header", play, kHeaderHeight, false);
   views->dailyLevelHeaderView = BuildDailyHeader(header);
   views->zavaruZuvudView = BuildRouletteButton(header);
   // Coin flights of the level land here before the main screen's counter.
@@ -453,19 +453,19 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   board->maxCellSize = kMaxCellSize;
   screen->crosswordController = board;
 
-  auto* statistics = Row("LevelStatistics", play, StatisticsHeight, false);
+  auto* statistics = Row("LevelStatistics", play, kStatisticsHeight, false);
   auto* statisticsView = statistics->GetGameObject().AddComponent<Views::LevelStatisticsView>();
   statisticsView->statisticsText = Label("Text", statistics, kLabelFont, {1, 1, 1, 1});
   screen->levelStatisticsView = statisticsView;
 
-  auto* wordRow = Row("CurrentWordRow", play, CurrentWordHeight, false);
-  auto* wordRect = kiln::CreateAnchoredUIObject("CurrentWord", wordRow, {0.5f, 0.5f}, {CurrentWordWidth, CurrentWordHeight});
+  auto* wordRow = Row("CurrentWordRow", play, kCurrentWordHeight, false);
+  auto* wordRect = kiln::CreateAnchoredUIObject("CurrentWord", wordRow, {0.5f, 0.5f}, {kCurrentWordWidth, kCurrentWordHeight});
   auto* wordGrid = wordRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   wordGrid->childAlignment = kiln::TextAnchor::MiddleCenter;
   auto* currentWord = wordRect->GetGameObject().AddComponent<CurrentWordController>();
 
-  auto* wheelArea = Row("WheelArea", play, WheelAreaHeight, false);
-  kiln::Prefab* wheelTemplate = kiln::Engine::Current().Prefabs().Load(AlphabetTemplates::WheelPath);
+  auto* wheelArea = Row("WheelArea", play, kWheelAreaHeight, false);
+  kiln::Prefab* wheelTemplate = kiln::Engine::Current().Prefabs().Load(AlphabetTemplates::kWheelPath);
   if (wheelTemplate) {
     kiln::GameObject* wheelObject = wheelTemplate->Instantiate(wheelArea, false);
     auto* wheelRect = kiln::GetRectTransform(*wheelObject);
@@ -477,7 +477,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
     screen->alphabetController = wheel;
     wheelObject->SetActive(true);
   }
-  const float side = AlphabetTemplates::WheelSize / 2 + ButtonSize / 2 + 20;
+  const float side = AlphabetTemplates::kWheelSize / 2 + kButtonSize / 2 + 20;
   screen->shuffleButton = RoundButton("ShuffleButton", wheelArea, {0.5f, 0.5f}, {-side, -200}, kShuffleIcon);
   screen->dictionaryButton = RoundButton("DictionaryButton", wheelArea, {0.5f, 0.5f}, {-side, 200}, kDictionaryIcon);
   auto* cauldronButton = RoundButton("ExtraWordsButton", wheelArea, {0.5f, 0.5f}, {side, -200}, kCauldronIcon);
@@ -504,7 +504,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   auto* locker = lockRect->GetGameObject().AddComponent<Views::GameScreenLocker>();
   auto* panel = kiln::CreateStretchedUIObject("LockPanel", lockRect);
   panel->GetGameObject().AddComponent<kiln::Image>()->SetColor(kDim);
-  locker->_lockPanel = panel->GetGameObject().AddComponent<kiln::CanvasGroup>();
+  locker->lockPanel_ = panel->GetGameObject().AddComponent<kiln::CanvasGroup>();
   panel->GetGameObject().SetActive(false);
   screen->gameScreenLocker = locker;
 }

@@ -17,22 +17,22 @@ namespace Corvane::Screens::Game {
 class GameScreenTemplate {
  public:
   static constexpr const char* Path = "Screens/GameScreen";
-  static constexpr const char* CellPath = "Game/CrosswordCharacter";
-  static constexpr const char* TilePath = "Game/CurrentWordCharacter";
-  static constexpr const char* TarotStrikePath = "Vfx/CrosswordMechanicsTarotCardStrike";
-  static constexpr const char* MidasStrikePath = "Vfx/CrosswordMechanicsCoinMidasStrike";
-  static constexpr const char* CurseStrikePath = "Vfx/CrosswordMechanicsCursedWordStrike";
-  static constexpr const char* RocketPath = "Vfx/GameHintRocket";
-  static constexpr const char* FireflyPath = "Vfx/GameHintFirefly";
-  static constexpr const char* WandPath = "Vfx/GameHintWand";
-  static constexpr const char* LightningPath = "Vfx/GameHintLighting";
+  static constexpr const char* kCellPath = "Game/CrosswordCharacter";
+  static constexpr const char* kTilePath = "Game/CurrentWordCharacter";
+  static constexpr const char* kTarotStrikePath = "Vfx/CrosswordMechanicsTarotCardStrike";
+  static constexpr const char* kMidasStrikePath = "Vfx/CrosswordMechanicsCoinMidasStrike";
+  static constexpr const char* kCurseStrikePath = "Vfx/CrosswordMechanicsCursedWordStrike";
+  static constexpr const char* kRocketPath = "Vfx/GameHintRocket";
+  static constexpr const char* kFireflyPath = "Vfx/GameHintFirefly";
+  static constexpr const char* kWandPath = "Vfx/GameHintWand";
+  static constexpr const char* kLightningPath = "Vfx/GameHintLighting";
 
-  static constexpr float HeaderHeight = 200;
-  static constexpr float StatisticsHeight = 70;
-  static constexpr float CurrentWordHeight = 130;
-  static constexpr float CurrentWordWidth = 900;
-  static constexpr float WheelAreaHeight = 680;
-  static constexpr float ButtonSize = 150;
+  static constexpr float kHeaderHeight = 200;
+  static constexpr float kStatisticsHeight = 70;
+  static constexpr float kCurrentWordHeight = 130;
+  static constexpr float kCurrentWordWidth = 900;
+  static constexpr float kWheelAreaHeight = 680;
+  static constexpr float kButtonSize = 150;
 
   // Registers the screen, the cell, the tile and the wheel's templates (again
   // replaces them).

@@ -12,7 +12,7 @@ void HintsSettings::Update() {
 }
 
 void HintsSettings::CheckConfig() {
-  for (Corvane::Models::PlayerItem item : HintTypes) {
+  for (Corvane::Models::PlayerItem item : kHintTypes) {
     if (GetHintSettings(item)) continue;
     kiln::Log::Warning("[HintsSettings] the hint settings have no entry for " + kiln::EnumName(item) +
                        "; the layer that gave them is deleted");

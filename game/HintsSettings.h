@@ -21,7 +21,7 @@ class HintsSettings : public Base::RemoteConfigSettings<HintsSettings> {
   HintsSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_hints_settings", false, "GamePlay"}) {}
 
   // The items that must have an entry, in this order.
-  static constexpr std::array<Corvane::Models::PlayerItem, 4> HintTypes{
+  static constexpr std::array<Corvane::Models::PlayerItem, 4> kHintTypes{
       Corvane::Models::PlayerItem::Rocket, Corvane::Models::PlayerItem::Wand, Corvane::Models::PlayerItem::Lightning,
       Corvane::Models::PlayerItem::Firefly};
 
@@ -39,7 +39,7 @@ class HintsSettings : public Base::RemoteConfigSettings<HintsSettings> {
   void Update() override;
 
  private:
-  // Drops the top layer (re-layering) while some hint of HintTypes has no entry.
+  // Drops the top layer (re-layering) while some hint of kHintTypes has no entry.
   void CheckConfig();
 };
 

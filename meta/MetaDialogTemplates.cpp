@@ -88,7 +88,7 @@ void BuildRateUs(kiln::GameObject& root) {
   icon->SetSizeDelta({kIconSide, kIconSide});
   auto* graphic = icon->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   auto data = std::make_shared<kiln::SkeletonDataAsset>("RateUsIcon");
-  data->AddAnimation({RateUsDialogController::IdleAnimation, 1.5f, {}});
+  data->AddAnimation({RateUsDialogController::kIdleAnimation, 1.5f, {}});
   graphic->skeletonDataAsset = data;
   graphic->SetColor(kCoin);
   graphic->raycastTarget = false;
@@ -155,7 +155,7 @@ void BuildReward(kiln::GameObject& root) {
   auto* dialog = ControllerOf<RewardDialogController>(root);
   kiln::RichTextLabel* message = T::PanelText(*panel, "Message", "", 0.6f, 0.9f, kTextSize);
   auto* localized = message->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = message;
+  localized->label_ = message;
   dialog->messageLabel = localized;
   kiln::Transform* icon = nullptr;
   dialog->coinsAmountText = CoinsLine(*panel, icon);

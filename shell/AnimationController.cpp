@@ -10,9 +10,9 @@ namespace Corvane::Utils::Animations {
 
 AnimationController::AnimationController() {
   for (AnimationStreamType type : kAnimationStreamTypes) {
-    _streams[type];
-    _parallelStreams[type];
-    _streamsState[type] = AnimationStreamState::Active;
+    streams_[type];
+    parallelStreams_[type];
+    streamsState_[type] = AnimationStreamState::Active;
   }
 }
 
@@ -25,8 +25,8 @@ kiln::Sequence AnimationController::Wrap(kiln::Tween tween) {
 void AnimationController::AddAnimation(AnimationStreamType stream, kiln::Tween tween) {
   kiln::Sequence wrapper = Wrap(std::move(tween));
   wrapper.OnComplete([this, stream] { PlayNextAnimation(stream); });
-  auto& queue = _streams[stream];
-  if (queue.empty() && _parallelStreams[stream].empty() && _streamsState[stream] == AnimationStreamState::Active)
+  auto& queue = streams_[stream];
+  if (queue.empty() && parallelStreams_[stream].empty() && streamsState_[stream] == AnimationStreamState::Active)
     wrapper.Play();
   else
     wrapper.Pause();
@@ -37,24 +37,24 @@ void AnimationController::AddParallelAnimation(AnimationStreamType stream, kiln:
   kiln::Sequence wrapper = Wrap(std::move(tween));
   // The wrapper's own handle: weak, so the callback keeps nothing alive.
   wrapper.OnComplete([this, stream, self = wrapper] { RemoveFromParallel(stream, self); });
-  if (_streamsState[stream] == AnimationStreamState::Active)
+  if (streamsState_[stream] == AnimationStreamState::Active)
     wrapper.Play();
   else
     wrapper.Pause();
-  _parallelStreams[stream].push_back(wrapper);
+  parallelStreams_[stream].push_back(wrapper);
 }
 
 void AnimationController::PlayNextAnimation(AnimationStreamType stream) {
-  auto& queue = _streams[stream];
+  auto& queue = streams_[stream];
   if (!queue.empty()) queue.pop_front();
-  if (!queue.empty() && _parallelStreams[stream].empty()) queue.front().Play();
+  if (!queue.empty() && parallelStreams_[stream].empty()) queue.front().Play();
   EmptyStreamEventCheck(stream);
 }
 
 void AnimationController::RemoveFromParallel(AnimationStreamType stream, const kiln::Sequence& wrapper) {
-  auto& list = _parallelStreams[stream];
+  auto& list = parallelStreams_[stream];
   std::erase(list, wrapper);
-  auto& queue = _streams[stream];
+  auto& queue = streams_[stream];
   if (list.empty() && !queue.empty() && !queue.front().IsPlaying()) queue.front().Play();
   EmptyStreamEventCheck(stream);
 }
@@ -68,9 +68,9 @@ void AnimationController::SetStreamState(AnimationStreamType stream, AnimationSt
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'state') "
                             "Actual value was " +
                             std::to_string(static_cast<int>(state)) + ".");
-  _streamsState[stream] = state;
-  auto& queue = _streams[stream];
-  auto& list = _parallelStreams[stream];
+  streamsState_[stream] = state;
+  auto& queue = streams_[stream];
+  auto& list = parallelStreams_[stream];
   if (state == AnimationStreamState::Paused) {
     if (!queue.empty()) queue.front().Pause();
     for (auto& w : list) w.Pause();
@@ -81,18 +81,18 @@ void AnimationController::SetStreamState(AnimationStreamType stream, AnimationSt
 }
 
 bool AnimationController::HaveAnimationsInStream(AnimationStreamType stream) const {
-  auto q = _streams.find(stream);
-  auto l = _parallelStreams.find(stream);
-  return (q != _streams.end() && !q->second.empty()) || (l != _parallelStreams.end() && !l->second.empty());
+  auto q = streams_.find(stream);
+  auto l = parallelStreams_.find(stream);
+  return (q != streams_.end() && !q->second.empty()) || (l != parallelStreams_.end() && !l->second.empty());
 }
 
 void AnimationController::Release() {
-  for (auto& [type, queue] : _streams)
+  for (auto& [type, queue] : streams_)
     for (auto& w : queue) w.Kill();
-  _streams.clear();
-  for (auto& [type, list] : _parallelStreams)
+  streams_.clear();
+  for (auto& [type, list] : parallelStreams_)
     for (auto& w : list) w.Kill();
-  _parallelStreams.clear();
+  parallelStreams_.clear();
   Singleton::Release();
 }
 

@@ -55,9 +55,9 @@ class AnimationController : public Corvane::Utils::Singletons::Singleton<Animati
   void EmptyStreamEventCheck(AnimationStreamType stream);
   static kiln::Sequence Wrap(kiln::Tween tween);
 
-  std::map<AnimationStreamType, std::deque<kiln::Sequence>> _streams;
-  std::map<AnimationStreamType, std::vector<kiln::Sequence>> _parallelStreams;
-  std::map<AnimationStreamType, AnimationStreamState> _streamsState;
+  std::map<AnimationStreamType, std::deque<kiln::Sequence>> streams_;
+  std::map<AnimationStreamType, std::vector<kiln::Sequence>> parallelStreams_;
+  std::map<AnimationStreamType, AnimationStreamState> streamsState_;
 };
 
 }  // namespace Corvane::Utils::Animations

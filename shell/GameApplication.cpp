@@ -167,12 +167,12 @@ void RegisterGame(kiln::Engine& engine) {
   Corvane::Screens::Game::GameScreenTemplate::Register(engine.Prefabs());
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
   Corvane::Modules::UIConstructor::UIElementsTemplates::Register(engine.Prefabs());
-  engine.Scenes().Register(IntroSceneName, BuildIntroScene);
-  engine.Scenes().Register(GameSceneName, BuildGameScene);
+  engine.Scenes().Register(kIntroSceneName, BuildIntroScene);
+  engine.Scenes().Register(kGameSceneName, BuildGameScene);
 }
 
 void StartGame(kiln::Engine& engine) {
-  engine.Scenes().LoadScene(IntroSceneName);
+  engine.Scenes().LoadScene(kIntroSceneName);
   // The registry is made once the services object is awake (it looks the object up),
   // and before its first frame starts the synchronisation: every key the registry
   // layers gets an empty default, so the built-in layers apply until the remote
@@ -183,9 +183,9 @@ void StartGame(kiln::Engine& engine) {
   for (auto* entry : settings.SettingsList())
     if (auto* config = dynamic_cast<Corvane::Models::Data::Settings::Base::BaseRemoteConfigSettings*>(entry)) {
       Corvane::Models::Data::Settings::Base::RemoteConfigSetting key;
-      if (config->GetRemoteConfigSetting(key)) remote->_defaults[key.KeyRemoteConfig] = "";
+      if (config->GetRemoteConfigSetting(key)) remote->defaults_[key.KeyRemoteConfig] = "";
     }
-  for (auto& [code, locale] : settings.LevelsSettings.Locales) remote->_defaults[locale->KeyRemoteConfig()] = "";
+  for (auto& [code, locale] : settings.LevelsSettings.Locales) remote->defaults_[locale->KeyRemoteConfig()] = "";
 }
 
 }  // namespace Corvane::GameApplication

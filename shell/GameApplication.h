@@ -22,8 +22,8 @@ class Engine;
 namespace Corvane::GameApplication {
 
 // The scene names, as the start-up loads and unloads them.
-inline constexpr const char* IntroSceneName = "IntroScene";
-inline constexpr const char* GameSceneName = "GameScene";
+inline constexpr const char* kIntroSceneName = "IntroScene";
+inline constexpr const char* kGameSceneName = "GameScene";
 
 void RegisterGame(kiln::Engine& engine);
 void StartGame(kiln::Engine& engine);

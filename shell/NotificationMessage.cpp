@@ -10,7 +10,7 @@ const Common::LocalizedStrings* NotificationMessage::FindLocalizedString(const s
 
 std::string NotificationMessage::GetLocalizedText(const std::string& locale) const {
   if (const auto* entry = FindLocalizedString(locale)) return entry->Value;
-  if (const auto* entry = FindLocalizedString(DefaultLocale)) return entry->Value;
+  if (const auto* entry = FindLocalizedString(kDefaultLocale)) return entry->Value;
   return {};
 }
 

@@ -39,8 +39,8 @@ bool FitsInt(std::int64_t value) {
 std::string AppName() {
   using Extensions::Localization::Localization;
   if (!Localization::IsNull())
-    if (auto* controller = Localization::Instance()->Controller()) return controller->Get(NotificationsController::AppNameKey);
-  return NotificationsController::AppNameKey;
+    if (auto* controller = Localization::Instance()->Controller()) return controller->Get(NotificationsController::kAppNameKey);
+  return NotificationsController::kAppNameKey;
 }
 
 }  // namespace
@@ -103,9 +103,9 @@ void NotificationsController::RegisterChannel() {
   if (Service().GetNotificationChannel(ChannelId).Id == ChannelId) return;
   NotificationChannel channel;
   channel.Id = ChannelId;
-  channel.Name = ChannelName;
-  channel.Description = ChannelDescription;
-  channel.Importance = ChannelImportance;
+  channel.Name = kChannelName;
+  channel.Description = kChannelDescription;
+  channel.Importance = kChannelImportance;
   Service().RegisterNotificationChannel(channel);
 }
 

@@ -17,13 +17,13 @@ class NotificationsController : public Corvane::Utils::Singletons::Singleton<Not
  public:
   // The one channel, all of whose other options stay off.
   static constexpr const char* ChannelId = "Lanternmoth_Default_Channel";
-  static constexpr const char* ChannelName = "Default";
-  static constexpr const char* ChannelDescription = "Default notifications";
+  static constexpr const char* kChannelName = "Default";
+  static constexpr const char* kChannelDescription = "Default notifications";
   // The platform's default importance.
-  static constexpr int ChannelImportance = 3;
+  static constexpr int kChannelImportance = 3;
   static constexpr const char* SmallIcon = "ic_notify";
   // The localization key of the title.
-  static constexpr const char* AppNameKey = "Common.AppName";
+  static constexpr const char* kAppNameKey = "Common.AppName";
 
   // Initialises the platform's service (again harmlessly; creation does it too).
   void Initialize() override;

@@ -8,7 +8,7 @@ namespace Corvane::Modules::Timer {
 
 Timer::Timer(std::string key, kiln::DateTime finish, TimerCallback callback, bool isUtc,
              kiln::Subscription& subscription)
-    : Key_(std::move(key)), _dateTimeFinish(finish), IsUtc_(isUtc) {
+    : Key_(std::move(key)), dateTimeFinish_(finish), IsUtc_(isUtc) {
   subscription = AddCallbacks(std::move(callback));
 }
 
@@ -22,7 +22,7 @@ kiln::Subscription Timer::AddCallbacks(TimerCallback callback) {
 
 void Timer::UpdateTimer(kiln::DateTime now) {
   // Only the instants count: the kinds of the two dates are not compared.
-  double seconds = static_cast<double>(_dateTimeFinish.Ticks() - now.Ticks()) / kiln::TimeSpan::TicksPerSecond;
+  double seconds = static_cast<double>(dateTimeFinish_.Ticks() - now.Ticks()) / kiln::TimeSpan::kTicksPerSecond;
   long long left = static_cast<long long>(std::nearbyint(seconds));
   if (left < 0) {
     expired_ = true;

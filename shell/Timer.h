@@ -18,7 +18,7 @@ class Timer {
         kiln::Subscription& subscription);
 
   const std::string& Key() const { return Key_; }
-  kiln::DateTime FinishDate() const { return _dateTimeFinish; }
+  kiln::DateTime FinishDate() const { return dateTimeFinish_; }
   bool IsUtc() const { return IsUtc_; }
   size_t SubscriberCount() const { return Callbacks.Count(); }
   // Whether the last update found the deadline passed (it reported -1).
@@ -34,7 +34,7 @@ class Timer {
 
  private:
   std::string Key_;
-  kiln::DateTime _dateTimeFinish;
+  kiln::DateTime dateTimeFinish_;
   bool IsUtc_;
   bool expired_ = false;
   kiln::Event<long long> Callbacks;

@@ -9,7 +9,7 @@ namespace Corvane::Modules::Timer {
 std::shared_ptr<Timer> TimerController::PlayTimer(const std::string& key, kiln::DateTime finish,
                                                   TimerCallback callback, bool isUtc,
                                                   kiln::Subscription& subscription) {
-  if (auto it = _timers.find(key); it != _timers.end()) {
+  if (auto it = timers_.find(key); it != timers_.end()) {
     std::shared_ptr<Timer> timer = it->second;
     subscription = timer->AddCallbacks(std::move(callback));
   } else {
@@ -17,8 +17,8 @@ std::shared_ptr<Timer> TimerController::PlayTimer(const std::string& key, kiln::
     // Its first update has told the callback; a timer already past its deadline
     // said -1 and is not kept.
     if (!timer->Expired()) {
-      _timers[key] = timer;
-      if (!_tick.IsRunning()) _tick = StartRoutine(Tick());
+      timers_[key] = timer;
+      if (!tick_.IsRunning()) tick_ = StartRoutine(Tick());
     }
   }
   return Find(key);
@@ -35,17 +35,17 @@ std::shared_ptr<Timer> TimerController::PlayTimer(const std::string& key, long l
 }
 
 std::shared_ptr<Timer> TimerController::PlayCommonTimer(TimerCallback callback, kiln::Subscription& subscription) {
-  return PlayTimer(CommonTimer, kiln::DateTime::MaxValue(), std::move(callback), false, subscription);
+  return PlayTimer(kCommonTimer, kiln::DateTime::MaxValue(), std::move(callback), false, subscription);
 }
 
 std::shared_ptr<Timer> TimerController::Find(const std::string& key) const {
-  auto it = _timers.find(key);
-  return it == _timers.end() ? nullptr : it->second;
+  auto it = timers_.find(key);
+  return it == timers_.end() ? nullptr : it->second;
 }
 
 void TimerController::RemoveTimer(const Timer& timer) {
-  _timers.erase(timer.Key());
-  if (_timers.empty() && _tick.IsRunning()) _tick.Stop();
+  timers_.erase(timer.Key());
+  if (timers_.empty() && tick_.IsRunning()) tick_.Stop();
 }
 
 void TimerController::UpdateTimer() {
@@ -53,7 +53,7 @@ void TimerController::UpdateTimer() {
   kiln::DateTime local = kiln::DateTime::Now();
   kiln::DateTime utc = kiln::DateTime::UtcNow();
   std::vector<std::shared_ptr<Timer>> timers;
-  for (auto& [key, timer] : _timers) timers.push_back(timer);
+  for (auto& [key, timer] : timers_) timers.push_back(timer);
   for (auto& timer : timers) timer->UpdateTimer(timer->IsUtc() ? utc : local);
 }
 
@@ -62,8 +62,8 @@ void TimerController::OnApplicationPause(bool paused) {
 }
 
 kiln::Routine TimerController::Tick() {
-  while (!_timers.empty()) {
-    co_await kiln::WaitSeconds(TickInterval);
+  while (!timers_.empty()) {
+    co_await kiln::WaitSeconds(kTickInterval);
     UpdateTimer();
   }
 }

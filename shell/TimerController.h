@@ -15,8 +15,8 @@ namespace Corvane::Modules::Timer {
 
 class TimerController : public Utils::Singletons::KilnSingleton<TimerController> {
  public:
-  static constexpr const char* CommonTimer = "CommonTimer";
-  static constexpr double TickInterval = 0.3;
+  static constexpr const char* kCommonTimer = "CommonTimer";
+  static constexpr double kTickInterval = 0.3;
 
   // With an existing key the callback only joins that timer (the finish date and
   // kind given are ignored). Otherwise a new timer is made; it is stored (and the
@@ -41,8 +41,8 @@ class TimerController : public Utils::Singletons::KilnSingleton<TimerController>
   void UpdateTimer();
 
   std::shared_ptr<Timer> Find(const std::string& key) const;
-  size_t Count() const { return _timers.size(); }
-  bool IsTicking() const { return _tick.IsRunning(); }
+  size_t Count() const { return timers_.size(); }
+  bool IsTicking() const { return tick_.IsRunning(); }
 
  protected:
   void Initialize() override { dontDestroyOnLoad = true; }
@@ -50,8 +50,8 @@ class TimerController : public Utils::Singletons::KilnSingleton<TimerController>
 
  private:
   kiln::Routine Tick();
-  std::map<std::string, std::shared_ptr<Timer>> _timers;
-  kiln::RoutineHandle _tick;
+  std::map<std::string, std::shared_ptr<Timer>> timers_;
+  kiln::RoutineHandle tick_;
 };
 
 }  // namespace Corvane::Modules::Timer

@@ -24,7 +24,7 @@ constexpr long long kSecondsPerDay = 24 * kSecondsPerHour;
 }  // namespace
 
 void TimerTextView::Awake() {
-  if (!_text) _text = GetComponent<kiln::RichTextLabel>();
+  if (!text_) text_ = GetComponent<kiln::RichTextLabel>();
 }
 
 void TimerTextView::OnEnable() {
@@ -95,10 +95,10 @@ std::string TimerTextView::TransformSecondsToFormat(long long seconds) {
   if (days > 0 && showDays) {
     if (ILocalizationController* controller = Controller()) {
       try {
-        text = controller->GetFormatted(DaysFormat, {FormatArg(days)});
+        text = controller->GetFormatted(kDaysFormat, {FormatArg(days)});
       } catch (const std::exception& e) {
-        kiln::Log::Error(std::string("[TimerTextView] Can't show key : ") + DaysFormat + ", " + e.what());
-        text = controller->GetRaw(DaysFormat);
+        kiln::Log::Error(std::string("[TimerTextView] Can't show key : ") + kDaysFormat + ", " + e.what());
+        text = controller->GetRaw(kDaysFormat);
       }
     }
   }
@@ -106,7 +106,7 @@ std::string TimerTextView::TransformSecondsToFormat(long long seconds) {
 }
 
 void TimerTextView::UpdateTimer(long long seconds) {
-  if (kiln::RichTextLabel* label = _text.Get()) label->SetText(TransformSecondsToFormat(seconds));
+  if (kiln::RichTextLabel* label = text_.Get()) label->SetText(TransformSecondsToFormat(seconds));
 }
 
 }  // namespace Corvane::Modules::Timer

@@ -22,10 +22,10 @@ namespace Corvane::Modules::Timer {
 class TimerTextView : public kiln::Component {
  public:
   // The localization key of the days text, formatted with the number of days.
-  static constexpr const char* DaysFormat = "Timer.DaysFormat";
+  static constexpr const char* kDaysFormat = "Timer.DaysFormat";
 
   // Scene fields. The label defaults to the one on the same object.
-  kiln::Ref<kiln::RichTextLabel> _text;
+  kiln::Ref<kiln::RichTextLabel> text_;
   bool showDays = false;
   // A key whose text holds "{0}" for the clock text; empty for the clock text alone.
   std::string formatKey;

@@ -13,21 +13,21 @@ AnalyticsAggregator::AnalyticsAggregator()
     : AnalyticsAggregator(Corvane::Modules::Social::FacebookHelper::IsFacebookAvailable()) {}
 
 AnalyticsAggregator::AnalyticsAggregator(bool withFacebook) {
-  _analyticsProviders.push_back({"Firebase", std::make_unique<FirebaseAnalyticsProvider>()});
-  _analyticsProviders.push_back({"AppMetrica", std::make_unique<AppMetricaAnalyticsProvider>()});
-  _analyticsProviders.push_back({"AppsFlyer", std::make_unique<AppsFlyerAnalyticsProvider>()});
-  if (withFacebook) _analyticsProviders.push_back({"Facebook", std::make_unique<FacebookAnalyticsProvider>()});
+  analyticsProviders_.push_back({"Firebase", std::make_unique<FirebaseAnalyticsProvider>()});
+  analyticsProviders_.push_back({"AppMetrica", std::make_unique<AppMetricaAnalyticsProvider>()});
+  analyticsProviders_.push_back({"AppsFlyer", std::make_unique<AppsFlyerAnalyticsProvider>()});
+  if (withFacebook) analyticsProviders_.push_back({"Facebook", std::make_unique<FacebookAnalyticsProvider>()});
 }
 
 std::vector<std::string> AnalyticsAggregator::ProviderNames() const {
   std::vector<std::string> names;
-  for (const auto& e : _analyticsProviders) names.push_back(e.name);
+  for (const auto& e : analyticsProviders_) names.push_back(e.name);
   return names;
 }
 
 template <class Call>
 void AnalyticsAggregator::FanOut(const char* operation, const std::string& subject, Call call) {
-  for (auto& entry : _analyticsProviders) {
+  for (auto& entry : analyticsProviders_) {
     try {
       call(*entry.provider);
     } catch (const std::exception& e) {

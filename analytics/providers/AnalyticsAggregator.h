@@ -26,7 +26,7 @@ class AnalyticsAggregator : public IAnalyticsProvider {
   AnalyticsAggregator();
   explicit AnalyticsAggregator(bool withFacebook);
   // Over the given providers, in order (tests).
-  explicit AnalyticsAggregator(std::vector<Entry> providers) : _analyticsProviders(std::move(providers)) {}
+  explicit AnalyticsAggregator(std::vector<Entry> providers) : analyticsProviders_(std::move(providers)) {}
 
   // The providers' names, in order.
   std::vector<std::string> ProviderNames() const;
@@ -55,7 +55,7 @@ class AnalyticsAggregator : public IAnalyticsProvider {
   template <class Call>
   void FanOut(const char* operation, const std::string& subject, Call call);
 
-  std::vector<Entry> _analyticsProviders;
+  std::vector<Entry> analyticsProviders_;
 };
 
 }  // namespace Corvane::Modules::Analytics

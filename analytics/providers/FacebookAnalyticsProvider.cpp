@@ -57,7 +57,7 @@ void FacebookAnalyticsProvider::TrackCurrencyValueEvent(const std::string& event
 }
 
 void FacebookAnalyticsProvider::TrackProgressionStart(const std::string&, int levelId) {
-  TrackWithParameter(LevelAchievedEvent, LevelParameter, levelId);
+  TrackWithParameter(kLevelAchievedEvent, kLevelParameter, levelId);
 }
 
 }  // namespace Corvane::Modules::Analytics

@@ -8,8 +8,8 @@ namespace Corvane::Modules::Analytics {
 
 class FacebookAnalyticsProvider : public AnalyticsProviderBase {
  public:
-  static constexpr const char* LevelAchievedEvent = "fb_mobile_level_achieved";
-  static constexpr const char* LevelParameter = "fb_level";
+  static constexpr const char* kLevelAchievedEvent = "fb_mobile_level_achieved";
+  static constexpr const char* kLevelParameter = "fb_level";
 
   // Initialises the SDK when it is not yet initialised.
   void Initialize() override;

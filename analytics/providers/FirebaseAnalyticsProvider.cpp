@@ -57,14 +57,14 @@ void FirebaseAnalyticsProvider::TrackEvent(const std::string& eventName, const k
 }
 
 void FirebaseAnalyticsProvider::TrackValueEvent(const std::string& eventName, double value) {
-  if (IsInitialized()) FirebaseAnalytics::LogEvent(eventName, Parameter(FirebaseAnalytics::ParameterValue, value));
+  if (IsInitialized()) FirebaseAnalytics::LogEvent(eventName, Parameter(FirebaseAnalytics::kParameterValue, value));
 }
 
 void FirebaseAnalyticsProvider::TrackCurrencyValueEvent(const std::string& eventName, double value,
                                                         const std::string& currency) {
   if (!IsInitialized()) return;
-  FirebaseAnalytics::LogEvent(eventName, std::vector<Parameter>{Parameter(FirebaseAnalytics::ParameterValue, value),
-                                                                Parameter(FirebaseAnalytics::ParameterCurrency, currency)});
+  FirebaseAnalytics::LogEvent(eventName, std::vector<Parameter>{Parameter(FirebaseAnalytics::kParameterValue, value),
+                                                                Parameter(FirebaseAnalytics::kParameterCurrency, currency)});
 }
 
 void FirebaseAnalyticsProvider::TrackProperty(const std::string& propertyName, const std::string& value) {
@@ -85,14 +85,14 @@ void FirebaseAnalyticsProvider::TrackPropertyCounter(const std::string& property
 
 void FirebaseAnalyticsProvider::TrackProgressionStart(const std::string&, int levelId) {
   if (IsInitialized())
-    FirebaseAnalytics::LogEvent(FirebaseAnalytics::EventLevelStart,
-                                Parameter(FirebaseAnalytics::ParameterLevelName, "Level_" + std::to_string(levelId)));
+    FirebaseAnalytics::LogEvent(FirebaseAnalytics::kEventLevelStart,
+                                Parameter(FirebaseAnalytics::kParameterLevelName, "Level_" + std::to_string(levelId)));
 }
 
 void FirebaseAnalyticsProvider::TrackProgressionComplete(const std::string&, int levelId) {
   if (IsInitialized())
-    FirebaseAnalytics::LogEvent(FirebaseAnalytics::EventLevelEnd,
-                                Parameter(FirebaseAnalytics::ParameterLevelName, "Level_" + std::to_string(levelId)));
+    FirebaseAnalytics::LogEvent(FirebaseAnalytics::kEventLevelEnd,
+                                Parameter(FirebaseAnalytics::kParameterLevelName, "Level_" + std::to_string(levelId)));
 }
 
 }  // namespace Corvane::Modules::Analytics

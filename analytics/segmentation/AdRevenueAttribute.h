@@ -16,16 +16,16 @@ class AdRevenueAttribute : public Attributes::GroupAttribute<AdRevenueAttribute,
   static constexpr const char* Interstitial = "Interstitial";
   static constexpr const char* Banner = "Banner";
   static constexpr const char* Rewarded = "Rewarded";
-  static constexpr const char* AppOpen = "AppOpen";
+  static constexpr const char* kAppOpen = "AppOpen";
 
   explicit AdRevenueAttribute(const std::string& name) : GroupAttribute(name) {
     this->Combine(Interstitial, std::make_unique<Attributes::DoubleDateAttributeArray>(Interstitial));
     this->Combine(Banner, std::make_unique<Attributes::DoubleDateAttributeArray>(Banner));
     this->Combine(Rewarded, std::make_unique<Attributes::DoubleDateAttributeArray>(Rewarded));
-    this->Combine(AppOpen, std::make_unique<Attributes::DoubleDateAttributeArray>(AppOpen));
+    this->Combine(kAppOpen, std::make_unique<Attributes::DoubleDateAttributeArray>(kAppOpen));
   }
 
-  double GetValue() override { return ChildSum(Interstitial) + ChildSum(Banner) + ChildSum(Rewarded) + ChildSum(AppOpen); }
+  double GetValue() override { return ChildSum(Interstitial) + ChildSum(Banner) + ChildSum(Rewarded) + ChildSum(kAppOpen); }
 };
 
 }  // namespace Corvane::Modules::Segmentation

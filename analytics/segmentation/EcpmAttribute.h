@@ -16,16 +16,16 @@ class EcpmAttribute : public Attributes::GroupAttribute<EcpmAttribute, double> {
   static constexpr const char* Interstitial = "Interstitial";
   static constexpr const char* Banner = "Banner";
   static constexpr const char* Rewarded = "Rewarded";
-  static constexpr const char* AppOpen = "AppOpen";
+  static constexpr const char* kAppOpen = "AppOpen";
 
   explicit EcpmAttribute(const std::string& name) : GroupAttribute(name) {
     this->Combine(Interstitial, std::make_unique<Attributes::CompositeDateAttributeArray>(Interstitial));
     this->Combine(Banner, std::make_unique<Attributes::CompositeDateAttributeArray>(Banner));
     this->Combine(Rewarded, std::make_unique<Attributes::CompositeDateAttributeArray>(Rewarded));
-    this->Combine(AppOpen, std::make_unique<Attributes::CompositeDateAttributeArray>(AppOpen));
+    this->Combine(kAppOpen, std::make_unique<Attributes::CompositeDateAttributeArray>(kAppOpen));
   }
 
-  double GetValue() override { return ChildSum(Interstitial) + ChildSum(Banner) + ChildSum(Rewarded) + ChildSum(AppOpen); }
+  double GetValue() override { return ChildSum(Interstitial) + ChildSum(Banner) + ChildSum(Rewarded) + ChildSum(kAppOpen); }
 };
 
 }  // namespace Corvane::Modules::Segmentation

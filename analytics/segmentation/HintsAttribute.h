@@ -14,17 +14,17 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 
 class HintsAttribute : public Attributes::GroupAttribute<HintsAttribute, int> {
  public:
-  static constexpr const char* Lightnings = "Lightnings";
-  static constexpr const char* Wands = "Wands";
-  static constexpr const char* Rockets = "Rockets";
+  static constexpr const char* kLightnings = "Lightnings";
+  static constexpr const char* kWands = "Wands";
+  static constexpr const char* kRockets = "Rockets";
 
   explicit HintsAttribute(const std::string& name) : GroupAttribute(name) {
-    this->Combine(Lightnings, std::make_unique<Attributes::IntegerDateAttributeArray>(Lightnings));
-    this->Combine(Wands, std::make_unique<Attributes::IntegerDateAttributeArray>(Wands));
-    this->Combine(Rockets, std::make_unique<Attributes::IntegerDateAttributeArray>(Rockets));
+    this->Combine(kLightnings, std::make_unique<Attributes::IntegerDateAttributeArray>(kLightnings));
+    this->Combine(kWands, std::make_unique<Attributes::IntegerDateAttributeArray>(kWands));
+    this->Combine(kRockets, std::make_unique<Attributes::IntegerDateAttributeArray>(kRockets));
   }
 
-  int GetValue() override { return static_cast<int>(std::nearbyint(ChildSum(Lightnings) + ChildSum(Wands) + ChildSum(Rockets))); }
+  int GetValue() override { return static_cast<int>(std::nearbyint(ChildSum(kLightnings) + ChildSum(kWands) + ChildSum(kRockets))); }
 };
 
 }  // namespace Corvane::Modules::Segmentation

@@ -13,17 +13,17 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 
 class HintsCurrentCountAttribute : public Attributes::GroupAttribute<HintsCurrentCountAttribute, int> {
  public:
-  static constexpr const char* Lightnings = "Lightnings";
-  static constexpr const char* Wands = "Wands";
-  static constexpr const char* Rockets = "Rockets";
+  static constexpr const char* kLightnings = "Lightnings";
+  static constexpr const char* kWands = "Wands";
+  static constexpr const char* kRockets = "Rockets";
 
   explicit HintsCurrentCountAttribute(const std::string& name) : GroupAttribute(name) {
-    this->Combine(Lightnings, std::make_unique<Attributes::IntegerAttribute>(Lightnings));
-    this->Combine(Wands, std::make_unique<Attributes::IntegerAttribute>(Wands));
-    this->Combine(Rockets, std::make_unique<Attributes::IntegerAttribute>(Rockets));
+    this->Combine(kLightnings, std::make_unique<Attributes::IntegerAttribute>(kLightnings));
+    this->Combine(kWands, std::make_unique<Attributes::IntegerAttribute>(kWands));
+    this->Combine(kRockets, std::make_unique<Attributes::IntegerAttribute>(kRockets));
   }
 
-  int GetValue() override { return static_cast<int>(ChildValue(Lightnings) + ChildValue(Wands) + ChildValue(Rockets)); }
+  int GetValue() override { return static_cast<int>(ChildValue(kLightnings) + ChildValue(kWands) + ChildValue(kRockets)); }
 };
 
 }  // namespace Corvane::Modules::Segmentation

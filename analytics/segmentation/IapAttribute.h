@@ -1,5 +1,5 @@
 #pragma once
-// Purchases of every bundle. Conversion: count = offer activations, sum = purchases.
+// Purchases of every bundle. kConversion: count = offer activations, sum = purchases.
 // Its own value: Sum of Revenue. Series children count active days (no empty days filled).
 #include <memory>
 #include <string>
@@ -16,19 +16,19 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 class IapAttribute : public Attributes::GroupAttribute<IapAttribute, double> {
  public:
   static constexpr const char* Revenue = "Revenue";
-  static constexpr const char* Buys = "Buys";
+  static constexpr const char* kBuys = "Buys";
   static constexpr const char* Shows = "Shows";
-  static constexpr const char* Minimum = "Minimum";
-  static constexpr const char* Maximum = "Maximum";
-  static constexpr const char* Conversion = "Conversion";
+  static constexpr const char* kMinimum = "Minimum";
+  static constexpr const char* kMaximum = "Maximum";
+  static constexpr const char* kConversion = "Conversion";
 
   explicit IapAttribute(const std::string& name) : GroupAttribute(name) {
     this->Combine(Revenue, std::make_unique<Attributes::DoubleDateAttributeArray>(Revenue));
-    this->Combine(Buys, std::make_unique<Attributes::IntegerDateAttributeArray>(Buys));
+    this->Combine(kBuys, std::make_unique<Attributes::IntegerDateAttributeArray>(kBuys));
     this->Combine(Shows, std::make_unique<Attributes::IntegerDateAttributeArray>(Shows));
-    this->Combine(Minimum, std::make_unique<Attributes::DoubleDateAttributeArray>(Minimum));
-    this->Combine(Maximum, std::make_unique<Attributes::DoubleDateAttributeArray>(Maximum));
-    this->Combine(Conversion, std::make_unique<Attributes::CompositeDateAttributeArray>(Conversion));
+    this->Combine(kMinimum, std::make_unique<Attributes::DoubleDateAttributeArray>(kMinimum));
+    this->Combine(kMaximum, std::make_unique<Attributes::DoubleDateAttributeArray>(kMaximum));
+    this->Combine(kConversion, std::make_unique<Attributes::CompositeDateAttributeArray>(kConversion));
   }
 
   double GetValue() override { return ChildSum(Revenue); }

@@ -1,5 +1,5 @@
 #pragma once
-// Purchases of one bundle, named "iap_<bundle id>". Conversion: count = offer activations, sum = purchases.
+// Purchases of one bundle, named "iap_<bundle id>". kConversion: count = offer activations, sum = purchases.
 // Its own value: Sum of Revenue. Series children count active days (no empty days filled).
 #include <memory>
 #include <string>
@@ -16,15 +16,15 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 class IapInstanceAttribute : public Attributes::GroupAttribute<IapInstanceAttribute, double> {
  public:
   static constexpr const char* Revenue = "Revenue";
-  static constexpr const char* Buys = "Buys";
+  static constexpr const char* kBuys = "Buys";
   static constexpr const char* Shows = "Shows";
-  static constexpr const char* Conversion = "Conversion";
+  static constexpr const char* kConversion = "Conversion";
 
   explicit IapInstanceAttribute(const std::string& name) : GroupAttribute(name) {
     this->Combine(Revenue, std::make_unique<Attributes::DoubleDateAttributeArray>(Revenue));
-    this->Combine(Buys, std::make_unique<Attributes::IntegerDateAttributeArray>(Buys));
+    this->Combine(kBuys, std::make_unique<Attributes::IntegerDateAttributeArray>(kBuys));
     this->Combine(Shows, std::make_unique<Attributes::IntegerDateAttributeArray>(Shows));
-    this->Combine(Conversion, std::make_unique<Attributes::CompositeDateAttributeArray>(Conversion));
+    this->Combine(kConversion, std::make_unique<Attributes::CompositeDateAttributeArray>(kConversion));
   }
 
   double GetValue() override { return ChildSum(Revenue); }

@@ -1,6 +1,6 @@
 #pragma once
 // Offer-wall ads of the extra dialog that ended in Success.
-// Its own value: Sum of ExtraDialog. Series children count active days (no empty days filled).
+// Its own value: Sum of kExtraDialog. Series children count active days (no empty days filled).
 #include <memory>
 #include <string>
 
@@ -13,13 +13,13 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 
 class OfferWallAdsAttribute : public Attributes::GroupAttribute<OfferWallAdsAttribute, double> {
  public:
-  static constexpr const char* ExtraDialog = "ExtraDialog";
+  static constexpr const char* kExtraDialog = "ExtraDialog";
 
   explicit OfferWallAdsAttribute(const std::string& name) : GroupAttribute(name) {
-    this->Combine(ExtraDialog, std::make_unique<Attributes::IntegerDateAttributeArray>(ExtraDialog));
+    this->Combine(kExtraDialog, std::make_unique<Attributes::IntegerDateAttributeArray>(kExtraDialog));
   }
 
-  double GetValue() override { return ChildSum(ExtraDialog); }
+  double GetValue() override { return ChildSum(kExtraDialog); }
 };
 
 }  // namespace Corvane::Modules::Segmentation

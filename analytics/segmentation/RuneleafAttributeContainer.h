@@ -1,7 +1,7 @@
 #pragma once
 // The game's player attributes, registered in their fixed order (see AttributeNames).
-// Every series but DailyActive counts active days; DailyActive fills empty calendar
-// days. ShopTime and InterstitialShowsCountInThisSession live for one run. The segment
+// Every series but kDailyActive counts active days; kDailyActive fills empty calendar
+// days. kShopTime and kInterstitialShowsCountInThisSession live for one run. The segment
 // service adds one IapInstanceAttribute per store bundle to the same table.
 #include "analytics/attribution/IAttributeContainer.h"
 

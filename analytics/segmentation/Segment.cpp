@@ -52,7 +52,7 @@ void Segment::FillIappAttribute(const std::vector<Corvane::Modules::Shop::StoreB
   std::set<std::string> seen;
   for (const auto& bundle : bundles) {
     if (!seen.insert(bundle.Id).second) continue;
-    std::string name = kiln::Text::ToLower(AttributeNames::ForBundle(AttributeNames::IapInstance, bundle.Id));
+    std::string name = kiln::Text::ToLower(AttributeNames::ForBundle(AttributeNames::kIapInstance, bundle.Id));
     manager_->Add<IapInstanceAttribute>(name, std::make_unique<IapInstanceAttribute>(name));
   }
 }
@@ -61,12 +61,12 @@ void Segment::OnSettingsChange() { FillIappAttribute(); }
 
 void Segment::TrackSale(const Corvane::Modules::Shop::StoreBundleItem* bundle) {
   if (!bundle) return;
-  if (auto* shows = Get<IntegerDateAttributeArray>(AttributeNames::IapShows)) shows->Increment();
-  if (auto* conversion = Get<CompositeDateAttributeArray>(AttributeNames::IapConversion)) conversion->ApplyKey(1);
-  if (auto* shows = Get<IntegerDateAttributeArray>(AttributeNames::ForBundle(AttributeNames::IapInstanceShows, bundle->Id)))
+  if (auto* shows = Get<IntegerDateAttributeArray>(AttributeNames::kIapShows)) shows->Increment();
+  if (auto* conversion = Get<CompositeDateAttributeArray>(AttributeNames::kIapConversion)) conversion->ApplyKey(1);
+  if (auto* shows = Get<IntegerDateAttributeArray>(AttributeNames::ForBundle(AttributeNames::kIapInstanceShows, bundle->Id)))
     shows->Increment();
   if (auto* conversion =
-          Get<CompositeDateAttributeArray>(AttributeNames::ForBundle(AttributeNames::IapInstanceConversion, bundle->Id)))
+          Get<CompositeDateAttributeArray>(AttributeNames::ForBundle(AttributeNames::kIapInstanceConversion, bundle->Id)))
     conversion->ApplyKey(1);
   UpdateSegments();
 }

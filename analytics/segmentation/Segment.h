@@ -49,7 +49,7 @@ class Segment : public Corvane::Utils::Singletons::Singleton<Segment>,
   // One IapInstanceAttribute "iap_<id>" per distinct bundle id, the first bundle of an
   // id in list order; a group that exists is kept.
   void FillIappAttribute(const std::vector<Corvane::Modules::Shop::StoreBundleItem>& bundles);
-  // A sale-offer activation: Shows +1 and the Conversion count +1 of "Iap" and of the
+  // A sale-offer activation: Shows +1 and the kConversion count +1 of "kIap" and of the
   // bundle's own group, where they exist; then UpdateSegments. Nothing without a bundle.
   void TrackSale(const Corvane::Modules::Shop::StoreBundleItem* bundle);
 

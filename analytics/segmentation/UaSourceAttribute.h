@@ -13,12 +13,12 @@ namespace Attributes = Quorvex::UserAttribution::Attributes;
 
 class UaSourceAttribute : public Attributes::GroupAttribute<UaSourceAttribute, std::string> {
  public:
-  static constexpr const char* Campain = "Campain";
-  static constexpr const char* Network = "Network";
+  static constexpr const char* kCampain = "Campain";
+  static constexpr const char* kNetwork = "Network";
 
   explicit UaSourceAttribute(const std::string& name) : GroupAttribute(name) {
-    this->Combine(Campain, std::make_unique<Attributes::StringAttribute>(Campain));
-    this->Combine(Network, std::make_unique<Attributes::StringAttribute>(Network));
+    this->Combine(kCampain, std::make_unique<Attributes::StringAttribute>(kCampain));
+    this->Combine(kNetwork, std::make_unique<Attributes::StringAttribute>(kNetwork));
   }
 
   std::string GetValue() override { return {}; }

@@ -4,11 +4,11 @@ namespace Corvane::Modules::Ads {
 
 struct AdConst {
   // The banner under the game screen.
-  static constexpr const char* BannerGameScreen = "BannerOnGameScreen";
+  static constexpr const char* kBannerGameScreen = "BannerOnGameScreen";
   // The interstitial shown when a level is started from the main menu.
-  static constexpr const char* FullscreenStartLevel = "FullscreenStartLevel";
+  static constexpr const char* kFullscreenStartLevel = "FullscreenStartLevel";
   // The rewarded video that doubles the extra words' coins.
-  static constexpr const char* RewardedExtraWords = "RewardedExtraWords";
+  static constexpr const char* kRewardedExtraWords = "RewardedExtraWords";
 };
 
 }  // namespace Corvane::Modules::Ads

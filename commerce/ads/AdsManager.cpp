@@ -8,13 +8,13 @@ namespace Corvane::Modules::Ads {
 void AdsManager::Initialize() {
   // Made with the intro: the splash is up until the game starts.
   IsSplash = true;
-  _placements[AdConst::BannerGameScreen] = std::make_unique<AdPlacement>(AdConst::BannerGameScreen);
-  _placements[AdConst::RewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::RewardedExtraWords);
+  placements_[AdConst::kBannerGameScreen] = std::make_unique<AdPlacement>(AdConst::kBannerGameScreen);
+  placements_[AdConst::kRewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::kRewardedExtraWords);
 }
 
 AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {
-  auto it = _placements.find(placement);
-  if (it == _placements.end()) {
+  auto it = placements_.find(placement);
+  if (it == placements_.end()) {
     kiln::Log::Info("[AdsManager] no placement " + placement);
     return nullptr;
   }
@@ -22,7 +22,7 @@ AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {
 }
 
 void AdsManager::SetUserSegment(const std::vector<std::string>& segments) {
-  _userSegment = segments;
+  userSegment_ = segments;
   std::string joined;
   for (const auto& s : segments) joined += (joined.empty() ? "" : ", ") + s;
   kiln::Log::Info("[AdsManager] targeting keywords: [" + joined + "]");

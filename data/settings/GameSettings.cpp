@@ -9,29 +9,29 @@
 namespace Corvane::Models::Data::Settings {
 
 GameSettings& GameSettings::Instance() {
-  if (_instance) return *_instance;
-  if (_building) {
+  if (instance_) return *instance_;
+  if (building_) {
     const char* message = "[GameSettings] the registry was asked for while it is being built";
     kiln::Log::Error(message);
     throw std::logic_error(message);
   }
-  _building = true;
+  building_ = true;
   std::unique_ptr<GameSettings> built;
   try {
     built.reset(new GameSettings());
   } catch (...) {
-    _building = false;
+    building_ = false;
     throw;
   }
-  _building = false;
-  _instance = std::move(built);
-  return *_instance;
+  building_ = false;
+  instance_ = std::move(built);
+  return *instance_;
 }
 
-void GameSettings::ReleaseInstance() { _instance.reset(); }
+void GameSettings::ReleaseInstance() { instance_.reset(); }
 
 GameSettings::GameSettings() {
-  _settingsList = {&BundlesSettings,
+  settingsList_ = {&BundlesSettings,
                    &StoreViewSetting,
                    &GamePlaySettings,
                    &EconomySettings,
@@ -79,11 +79,11 @@ GameSettings::GameSettings() {
 
 void GameSettings::Initialize() {
   // One entry that fails never keeps the others from their values.
-  for (auto* entry : _settingsList) kiln::GuardedCall("[GameSettings] Initialize", [&] { entry->Initialize(); });
+  for (auto* entry : settingsList_) kiln::GuardedCall("[GameSettings] Initialize", [&] { entry->Initialize(); });
 }
 
 void GameSettings::Update() {
-  for (auto* entry : _settingsList) kiln::GuardedCall("[GameSettings] Update", [&] { entry->Update(); });
+  for (auto* entry : settingsList_) kiln::GuardedCall("[GameSettings] Update", [&] { entry->Update(); });
   OnUpdate.Raise();
 }
 

@@ -51,7 +51,7 @@ class GameSettings : public Base::BaseSettings {
   // The registry, built on first use. Asking for it while it is being built (from an
   // entry's Initialize or Update) is refused with a clear error.
   static GameSettings& Instance();
-  static bool IsNull() { return _instance == nullptr; }
+  static bool IsNull() { return instance_ == nullptr; }
   static void ReleaseInstance();
   // Called after a synchronisation built the registry; nothing more to do.
   void Construct() {}
@@ -59,7 +59,7 @@ class GameSettings : public Base::BaseSettings {
   // Raised after every full Update pass.
   static inline kiln::Event<> OnUpdate;
 
-  const std::vector<Base::BaseSettings*>& SettingsList() const { return _settingsList; }
+  const std::vector<Base::BaseSettings*>& SettingsList() const { return settingsList_; }
   void Initialize() override;
   void Update() override;
   // End of a remote-config synchronisation, successful or not: re-apply everything.
@@ -104,10 +104,10 @@ class GameSettings : public Base::BaseSettings {
  private:
   GameSettings();
 
-  std::vector<Base::BaseSettings*> _settingsList;
+  std::vector<Base::BaseSettings*> settingsList_;
   kiln::Subscription fetchSubscription_;
-  static inline std::unique_ptr<GameSettings> _instance;
-  static inline bool _building = false;
+  static inline std::unique_ptr<GameSettings> instance_;
+  static inline bool building_ = false;
 };
 
 }  // namespace Corvane::Models::Data::Settings

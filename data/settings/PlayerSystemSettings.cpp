@@ -48,7 +48,7 @@ bool& LocalesCached() {
 }  // namespace
 
 std::string PlayerSystemSettings::LocaleName() {
-  std::string code = PlayerPrefs::GetString(_localeName);
+  std::string code = PlayerPrefs::GetString(kLocaleName);
   if (!code.empty()) return code;
   code = LocalizationHelper::GetLanguageCode(LocalizationHelper::GetSystemLanguage());
   SetLocalName(code);
@@ -62,7 +62,7 @@ void PlayerSystemSettings::LocaleName(const std::string& code) {
 }
 
 void PlayerSystemSettings::SetLocalName(const std::string& code) {
-  PlayerPrefs::SetString(_localeName, code);
+  PlayerPrefs::SetString(kLocaleName, code);
   PlayerPrefs::Save();
 }
 
@@ -85,20 +85,20 @@ void PlayerSystemSettings::SetState(const std::string& key, bool value) {
   PlayerPrefs::Save();
 }
 
-bool PlayerSystemSettings::SoundActivity() const { return GetState(_soundActivity, true); }
-void PlayerSystemSettings::SoundActivity(bool value) { SetState(_soundActivity, value); }
-bool PlayerSystemSettings::MusicActivity() const { return GetState(_musicActivity, true); }
-void PlayerSystemSettings::MusicActivity(bool value) { SetState(_musicActivity, value); }
+bool PlayerSystemSettings::SoundActivity() const { return GetState(kSoundActivity, true); }
+void PlayerSystemSettings::SoundActivity(bool value) { SetState(kSoundActivity, value); }
+bool PlayerSystemSettings::MusicActivity() const { return GetState(kMusicActivity, true); }
+void PlayerSystemSettings::MusicActivity(bool value) { SetState(kMusicActivity, value); }
 
-int PlayerSystemSettings::SessionNumber() const { return PlayerPrefs::GetInt(SessionNumberParameterName, 0); }
+int PlayerSystemSettings::SessionNumber() const { return PlayerPrefs::GetInt(kSessionNumberParameterName, 0); }
 
 void PlayerSystemSettings::SessionNumber(int value) {
-  PlayerPrefs::SetInt(SessionNumberParameterName, value);
+  PlayerPrefs::SetInt(kSessionNumberParameterName, value);
   PlayerPrefs::Save();
 }
 
 std::string PlayerSystemSettings::SocialNetworkLinkedKey(Corvane::Modules::Social::SocialPlatform platform) {
-  return ReplaceFirst(IsSocialNetworkLinkedPropertyName, "{0}",
+  return ReplaceFirst(kIsSocialNetworkLinkedPropertyName, "{0}",
                       Corvane::Modules::Social::SocialNetworkExtention::StringValue(platform));
 }
 
@@ -112,25 +112,25 @@ void PlayerSystemSettings::SetSocialNetworkLinked(Corvane::Modules::Social::Soci
 }
 
 bool PlayerSystemSettings::IsReceiveSocialLoginBonus() const {
-  return PlayerPrefs::GetInt(ReceiveSocialLoginBonusPropertyName, 0) == 1;
+  return PlayerPrefs::GetInt(kReceiveSocialLoginBonusPropertyName, 0) == 1;
 }
 
 void PlayerSystemSettings::IsReceiveSocialLoginBonus(bool value) {
-  PlayerPrefs::SetInt(ReceiveSocialLoginBonusPropertyName, value ? 1 : 0);
+  PlayerPrefs::SetInt(kReceiveSocialLoginBonusPropertyName, value ? 1 : 0);
   PlayerPrefs::Save();
 }
 
 bool PlayerSystemSettings::GetSocialAttach() const {
-  return Corvane::Utils::PlayerPrefsExtensions::GetBool(SocialSyncEnabled, true);
+  return Corvane::Utils::PlayerPrefsExtensions::GetBool(kSocialSyncEnabled, true);
 }
 
 void PlayerSystemSettings::SetSocialAttach(bool value, bool notify) {
-  Corvane::Utils::PlayerPrefsExtensions::SetBool(SocialSyncEnabled, value);
+  Corvane::Utils::PlayerPrefsExtensions::SetBool(kSocialSyncEnabled, value);
   if (notify) OnSocialSyncChange.Raise(value);
 }
 
 std::string PlayerSystemSettings::LevelMessageTutorialShownKey(int levelId) {
-  std::string key = ReplaceFirst(LevelMessageTutorialShownPropertyName, "{0}", std::to_string(levelId));
+  std::string key = ReplaceFirst(kLevelMessageTutorialShownPropertyName, "{0}", std::to_string(levelId));
   return ReplaceFirst(std::move(key), "{1}", LocaleName());
 }
 

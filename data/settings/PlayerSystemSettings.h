@@ -15,16 +15,16 @@ namespace Corvane::Models::Data::Settings {
 
 class PlayerSystemSettings : public Base::BaseSettings {
  public:
-  static constexpr const char* _localeName = "_localeNamePlayerSystemSettings";
-  static constexpr const char* _soundActivity = "_soundActivityPlayerSystemSettings";
-  static constexpr const char* _musicActivity = "_musicActivityPlayerSystemSettings";
-  static constexpr const char* SessionNumberParameterName = "_SessionNumber";
+  static constexpr const char* kLocaleName = "_localeNamePlayerSystemSettings";
+  static constexpr const char* kSoundActivity = "_soundActivityPlayerSystemSettings";
+  static constexpr const char* kMusicActivity = "_musicActivityPlayerSystemSettings";
+  static constexpr const char* kSessionNumberParameterName = "_SessionNumber";
   // {0}: the platform's short code ("fb", "vk", "gp").
-  static constexpr const char* IsSocialNetworkLinkedPropertyName = "_IsSocialNetworkLinked_{0}";
-  static constexpr const char* SocialSyncEnabled = "_SocialSyncEnabled";
+  static constexpr const char* kIsSocialNetworkLinkedPropertyName = "_IsSocialNetworkLinked_{0}";
+  static constexpr const char* kSocialSyncEnabled = "_SocialSyncEnabled";
   // {0}: level number, {1}: language code.
-  static constexpr const char* LevelMessageTutorialShownPropertyName = "_LevelMessageTutorialShown_{0}_{1}";
-  static constexpr const char* ReceiveSocialLoginBonusPropertyName = "_IsReceiveSocialLoginBonus";
+  static constexpr const char* kLevelMessageTutorialShownPropertyName = "_LevelMessageTutorialShown_{0}_{1}";
+  static constexpr const char* kReceiveSocialLoginBonusPropertyName = "_IsReceiveSocialLoginBonus";
 
   // The stored language code; when none is stored, the device language's code,
   // which is stored then. Whether the game has that language is not checked here.
@@ -48,7 +48,7 @@ class PlayerSystemSettings : public Base::BaseSettings {
   bool MusicActivity() const;
   void MusicActivity(bool value);
 
-  // Sessions started before this one; 0 on a new install.
+  // kSessions started before this one; 0 on a new install.
   int SessionNumber() const;
   void SessionNumber(int value);
 

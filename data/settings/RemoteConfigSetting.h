@@ -11,14 +11,14 @@ struct RemoteConfigSetting {
   // The built-in resource lies in the platform subfolder.
   bool DividedPlatform = false;
   // Subfolder of the built-in resource under "Settings/".
-  std::string LocalePath;
+  std::string kLocalePath;
 
   static constexpr const char* Platform = "android";
 
-  // "Settings/" [LocalePath "/"] ["android/"] KeyRemoteConfig
+  // "Settings/" [kLocalePath "/"] ["android/"] KeyRemoteConfig
   std::string PathLocaleFile() const {
     std::string path = "Settings/";
-    if (!LocalePath.empty()) path += LocalePath + "/";
+    if (!kLocalePath.empty()) path += kLocalePath + "/";
     if (DividedPlatform) path += std::string(Platform) + "/";
     return path + KeyRemoteConfig;
   }

@@ -119,11 +119,11 @@ void RemoteConfigUtils::SetIsNewConfig(const std::string& key, bool value) {
 }
 
 int RemoteConfigUtils::GetVersionUrl(const std::string& key) {
-  return kiln::PlayerPrefs::GetInt(VersionUrlKeyPrefix + key, 0);
+  return kiln::PlayerPrefs::GetInt(kVersionUrlKeyPrefix + key, 0);
 }
 
 void RemoteConfigUtils::SetVersionUrl(const std::string& key, int version) {
-  kiln::PlayerPrefs::SetInt(VersionUrlKeyPrefix + key, version);
+  kiln::PlayerPrefs::SetInt(kVersionUrlKeyPrefix + key, version);
   kiln::PlayerPrefs::Save();
 }
 
@@ -162,7 +162,7 @@ const std::string* RemoteConfigUtils::InBuildText(const std::string& path) {
 int RemoteConfigUtils::GetLocalVersion(const std::string& key) {
   const auto& table = LocalVersions();
   auto it = table.find(key);
-  return it == table.end() ? DefaultConfigVersion : it->second;
+  return it == table.end() ? kDefaultConfigVersion : it->second;
 }
 
 bool RemoteConfigUtils::IsVersionEquals(const std::string& key, const std::string& url) {

@@ -17,9 +17,9 @@ namespace Corvane::Models::Data::Settings::Base {
 class RemoteConfigUtils {
  public:
   // The remembered "version" query value of a key's last download.
-  static constexpr const char* VersionUrlKeyPrefix = "_versionUrlRemoteConfigManager:";
+  static constexpr const char* kVersionUrlKeyPrefix = "_versionUrlRemoteConfigManager:";
   // A key absent from the version table has this version.
-  static constexpr int DefaultConfigVersion = 0;
+  static constexpr int kDefaultConfigVersion = 0;
 
   // Files: <data>/Settings/<key>.json. The folder is created when missing.
   static bool HasFile(const std::string& key);

@@ -106,12 +106,12 @@ int FrontEnd::Run(Engine& engine) {
     }
   }
 
-  double limit = options_.runSeconds;
-  if (limit < 0 && options_.headless && !script) limit = kDefaultHeadlessSeconds;
+  double kLimit = options_.runSeconds;
+  if (kLimit < 0 && options_.headless && !script) kLimit = kDefaultHeadlessSeconds;
   double elapsed = 0;
   auto last = std::chrono::steady_clock::now();
   while (!engine.QuitRequested()) {
-    if (limit >= 0 && elapsed >= limit - 1e-9) break;
+    if (kLimit >= 0 && elapsed >= kLimit - 1e-9) break;
     float dt = options_.fixedDt;
     if (dt <= 0) {
       auto now = std::chrono::steady_clock::now();

@@ -115,7 +115,7 @@
 //   tweens does not stop itself.
 //
 // Delayed calls run on scaled time unless told to ignore the time scale.
-// Capacity (SetCapacity) is a starting size, not a limit: more tweens are always made,
+// Capacity (SetCapacity) is a starting size, not a kLimit: more tweens are always made,
 // with one warning when the count first passes it.
 #include <functional>
 #include <type_traits>

@@ -7,19 +7,19 @@
 namespace Corvane::Animations {
 
 void AlphaAnimation::Awake() {
-  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) _originalAlpha = image->Alpha();
+  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) originalAlpha_ = image->Alpha();
 }
 
 void AlphaAnimation::Reset() {
-  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) image->SetAlpha(_originalAlpha);
+  if (auto* image = GetGameObject().GetComponent<kiln::Image>()) image->SetAlpha(originalAlpha_);
 }
 
 void AlphaAnimation::Play(float alpha, float seconds, int loopCount, kiln::Ease ease, kiln::LoopType type) {
   Prepare();
   auto* image = GetGameObject().GetComponent<kiln::Image>();
   if (!image) return;
-  _animation = kiln::DoFade(*image, alpha, seconds).From(_originalAlpha);
-  _animation.SetLoops(loopCount, type).SetEase(ease);
+  animation_ = kiln::DoFade(*image, alpha, seconds).From(originalAlpha_);
+  animation_.SetLoops(loopCount, type).SetEase(ease);
 }
 
 }  // namespace Corvane::Animations

@@ -25,7 +25,7 @@ class AlphaAnimation : public LoopingAnimation {
   void PlayOwn() override { Play(targetAlpha, duration, loops, easeType, loopType); }
 
  private:
-  float _originalAlpha = 1;
+  float originalAlpha_ = 1;
 };
 
 }  // namespace Corvane::Animations

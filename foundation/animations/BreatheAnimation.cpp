@@ -8,11 +8,11 @@
 namespace Corvane::Animations {
 
 kiln::Transform* BreatheAnimation::CachedTransform() {
-  if (!_transform) {
-    _transform = &GetTransform();
-    _initScale = _transform->LocalScale();
+  if (!transform_) {
+    transform_ = &GetTransform();
+    initScale_ = transform_->LocalScale();
   }
-  return _transform;
+  return transform_;
 }
 
 void BreatheAnimation::OnEnable() {
@@ -22,7 +22,7 @@ void BreatheAnimation::OnEnable() {
 
 void BreatheAnimation::KillAnimation() {
   kiln::Tweening::Kill(kiln::TweenId(static_cast<const kiln::Object*>(this)));
-  CachedTransform()->SetLocalScale(_initScale);
+  CachedTransform()->SetLocalScale(initScale_);
 }
 
 void BreatheAnimation::PlayAnimation(float delay) {
@@ -42,7 +42,7 @@ void BreatheAnimation::PlayAnimation(float delay) {
   breath.OnComplete([self] {
     if (BreatheAnimation* breathe = self.Get()) {
       // The steps cancel out; rounding must not creep in over many breaths.
-      breathe->CachedTransform()->SetLocalScale(breathe->_initScale);
+      breathe->CachedTransform()->SetLocalScale(breathe->initScale_);
       breathe->PlayAnimation(0);
     }
   });

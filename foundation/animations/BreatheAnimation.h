@@ -18,7 +18,7 @@ class BreatheAnimation : public kiln::Component {
 
   void KillAnimation();
   void PlayAnimation(float delay);
-  kiln::Vector3 InitScale() const { return _initScale; }
+  kiln::Vector3 InitScale() const { return initScale_; }
 
  protected:
   void OnEnable() override;
@@ -27,8 +27,8 @@ class BreatheAnimation : public kiln::Component {
  private:
   kiln::Transform* CachedTransform();
 
-  kiln::Transform* _transform = nullptr;
-  kiln::Vector3 _initScale{1, 1, 1};
+  kiln::Transform* transform_ = nullptr;
+  kiln::Vector3 initScale_{1, 1, 1};
 };
 
 }  // namespace Corvane::Animations

@@ -23,7 +23,7 @@ class CircularMoveAnimation : public LoopingAnimation {
   void PlayOwn() override { Play(radius, duration, easeType); }
 
  private:
-  kiln::Vector3 _originalPosition{0, 0, 0};
+  kiln::Vector3 originalPosition_{0, 0, 0};
 };
 
 }  // namespace Corvane::Animations

@@ -4,15 +4,15 @@ namespace Corvane::Animations {
 
 void LoopingAnimation::Stop() {
   Reset();
-  if (_animation.IsActive()) {
-    _animation.Complete();
-    _animation.Kill();
+  if (animation_.IsActive()) {
+    animation_.Complete();
+    animation_.Kill();
   }
-  _animation = kiln::Tween();
+  animation_ = kiln::Tween();
 }
 
 void LoopingAnimation::Prepare() {
-  if (_animation.IsActive())
+  if (animation_.IsActive())
     Stop();
   else
     Reset();

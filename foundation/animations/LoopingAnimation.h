@@ -14,12 +14,12 @@ class LoopingAnimation : public kiln::Component {
   bool playOnEnable = false;
 
   void Stop();
-  bool IsPlaying() const { return _animation.IsActive(); }
+  bool IsPlaying() const { return animation_.IsActive(); }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override { _animation.Kill(); }
+  void OnDestroy() override { animation_.Kill(); }
 
   // Restores the initial value of the animated property.
   virtual void Reset() = 0;
@@ -28,7 +28,7 @@ class LoopingAnimation : public kiln::Component {
   // Before a new tween: Stop when one runs, else the reset.
   void Prepare();
 
-  kiln::Tween _animation;
+  kiln::Tween animation_;
 };
 
 }  // namespace Corvane::Animations

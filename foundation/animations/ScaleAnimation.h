@@ -21,14 +21,14 @@ class ScaleAnimation : public LoopingAnimation {
   void Play() { PlayOwn(); }
   void Play(kiln::Vector3 multiplier, float seconds, int loopCount, kiln::Ease ease, kiln::LoopType type, float startDelay);
   void ResetScale() { Reset(); }
-  kiln::Vector3 OriginalScale() const { return _originalScale; }
+  kiln::Vector3 OriginalScale() const { return originalScale_; }
 
  protected:
   void Reset() override;
   void PlayOwn() override { Play(scaleMultiplier, duration, loops, easeType, loopType, delay); }
 
  private:
-  kiln::Vector3 _originalScale{0, 0, 0};
+  kiln::Vector3 originalScale_{0, 0, 0};
 };
 
 }  // namespace Corvane::Animations

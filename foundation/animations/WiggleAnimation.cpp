@@ -5,18 +5,18 @@
 
 namespace Corvane::Animations {
 
-void WiggleAnimation::Awake() { _originalRotation = GetTransform().LocalEulerAngles(); }
+void WiggleAnimation::Awake() { originalRotation_ = GetTransform().LocalEulerAngles(); }
 
-void WiggleAnimation::Reset() { GetTransform().SetLocalEulerAngles(_originalRotation); }
+void WiggleAnimation::Reset() { GetTransform().SetLocalEulerAngles(originalRotation_); }
 
 void WiggleAnimation::Play(float angle, float seconds, int loopCount, kiln::Ease ease, kiln::LoopType type) {
   Prepare();
   kiln::Transform& transform = GetTransform();
-  const kiln::Vector3 start{_originalRotation.x, _originalRotation.y, _originalRotation.z + angle};
+  const kiln::Vector3 start{originalRotation_.x, originalRotation_.y, originalRotation_.z + angle};
   transform.SetLocalEulerAngles(start);
   const kiln::Vector3 end{start.x, start.y, start.z - 2 * angle};
-  _animation = kiln::DoLocalRotate(transform, end, seconds);
-  _animation.SetLoops(loopCount, type).SetEase(ease);
+  animation_ = kiln::DoLocalRotate(transform, end, seconds);
+  animation_.SetLoops(loopCount, type).SetEase(ease);
 }
 
 }  // namespace Corvane::Animations

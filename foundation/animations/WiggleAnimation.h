@@ -26,7 +26,7 @@ class WiggleAnimation : public LoopingAnimation {
   void PlayOwn() override { Play(wiggleAngle, duration, loops, easeType, loopType); }
 
  private:
-  kiln::Vector3 _originalRotation{0, 0, 0};
+  kiln::Vector3 originalRotation_{0, 0, 0};
 };
 
 }  // namespace Corvane::Animations

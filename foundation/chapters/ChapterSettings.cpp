@@ -7,8 +7,8 @@
 namespace Corvane::Modules::Chapters {
 
 ChapterResourcesInfo ChapterSettings::GetChapterResources(int chapterId) const {
-  auto found = _chapterResources.find(chapterId);
-  if (found != _chapterResources.end()) return found->second;
+  auto found = chapterResources_.find(chapterId);
+  if (found != chapterResources_.end()) return found->second;
   kiln::Log::Error("[ChapterSettings] no pictures for the chapter " + std::to_string(chapterId));
   return {};
 }

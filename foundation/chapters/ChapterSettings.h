@@ -14,7 +14,7 @@ struct ChapterResourcesInfo {
 
 class ChapterSettings {
  public:
-  std::map<int, ChapterResourcesInfo> _chapterResources;
+  std::map<int, ChapterResourcesInfo> chapterResources_;
 
   // The chapter's entry. Every chapter asked for should have one: a missing one is
   // logged and answers an entry without pictures.

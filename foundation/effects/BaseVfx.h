@@ -15,7 +15,7 @@ class VfxPool;
 class BaseVfx : public Corvane::Models::Pool::BasePoolItem {
  public:
   // Seconds an arrival effect plays after a flying icon lands.
-  static constexpr float FlyFinishEffectVfxTime = 1.0f;
+  static constexpr float kFlyFinishEffectVfxTime = 1.0f;
 
   // Scene-assigned: seconds from being taken until the pool takes the effect back
   // (when taken with automatic release).

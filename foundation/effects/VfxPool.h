@@ -21,7 +21,7 @@ class VfxPool : public Corvane::Models::Pool::BaseGameObjectPool<BaseVfx, VfxPoo
   using Base = Corvane::Models::Pool::BaseGameObjectPool<BaseVfx, VfxPool>;
 
  public:
-  static constexpr int CreateCountValue = 5;
+  static constexpr int kCreateCountValue = 5;
 
   // Scene-assigned: the effect templates.
   std::vector<kiln::Prefab*> vfxPoolItems;
@@ -33,7 +33,7 @@ class VfxPool : public Corvane::Models::Pool::BaseGameObjectPool<BaseVfx, VfxPoo
 
  protected:
   std::vector<kiln::Prefab*> poolItems() const override { return vfxPoolItems; }
-  int CreateCount() const override { return CreateCountValue; }
+  int CreateCount() const override { return kCreateCountValue; }
 
  private:
   // The automatic release pending per effect (by instance id).

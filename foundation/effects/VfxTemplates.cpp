@@ -27,14 +27,14 @@ void BuildCollectItems(kiln::GameObject& root) {
 }
 }  // namespace
 
-void VfxTemplates::Register(kiln::PrefabRegistry& registry) { registry.Register(CollectItemsPath, BuildCollectItems); }
+void VfxTemplates::Register(kiln::PrefabRegistry& registry) { registry.Register(kCollectItemsPath, BuildCollectItems); }
 
 void VfxTemplates::BuildPool(kiln::Scene& scene) {
   kiln::PrefabRegistry& registry = kiln::Engine::Current().Prefabs();
-  if (!registry.Contains(CollectItemsPath)) Register(registry);
+  if (!registry.Contains(kCollectItemsPath)) Register(registry);
   kiln::GameObject* object = scene.CreateObject("VfxPool");
   object->SetActive(false);
-  object->AddComponent<VfxPool>()->vfxPoolItems = {registry.Load(CollectItemsPath)};
+  object->AddComponent<VfxPool>()->vfxPoolItems = {registry.Load(kCollectItemsPath)};
   object->SetActive(true);
 }
 

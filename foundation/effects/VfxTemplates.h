@@ -8,7 +8,7 @@ namespace Corvane::Views::VFX {
 
 class VfxTemplates {
  public:
-  static constexpr const char* CollectItemsPath = "Vfx/CollectItems";
+  static constexpr const char* kCollectItemsPath = "Vfx/CollectItems";
 
   static void Register(kiln::PrefabRegistry& registry);
   // The pool over the registered templates (registering them first when missing).

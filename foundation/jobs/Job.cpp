@@ -7,7 +7,7 @@
 namespace Corvane::Utils::Jobs {
 
 Job::Job(kiln::Routine jobAction, kiln::Component& host, JobPriority priority)
-    : _jobAction(std::move(jobAction)), host_(&host), priority_(priority) {}
+    : jobAction_(std::move(jobAction)), host_(&host), priority_(priority) {}
 
 void Job::Start(const std::string& listName) {
   if (started_ || handle_.IsRunning()) return;
@@ -22,20 +22,20 @@ void Job::Start(const std::string& listName) {
 
 kiln::Routine Job::Run(std::shared_ptr<Job> self, std::string listName) {
   try {
-    co_await self->_jobAction;
+    co_await self->jobAction_;
   } catch (const std::exception& e) {
     kiln::Log::Error("[JobManager] job on list '" + listName + "' ended by an error: " + e.what());
   } catch (...) {
     kiln::Log::Error("[JobManager] job on list '" + listName + "' ended by an unknown error");
   }
   // Callbacks may add or stop jobs; walk a copy.
-  auto feedback = self->_feedback;
+  auto feedback = self->feedback_;
   for (auto& f : feedback)
     if (f) f(listName);
 }
 
 IJob& Job::Subscribe(Feedback feedback) {
-  _feedback.push_back(std::move(feedback));
+  feedback_.push_back(std::move(feedback));
   return *this;
 }
 

@@ -27,8 +27,8 @@ class Job : public IJob, public std::enable_shared_from_this<Job> {
   // Holds the job alive while its routine runs, whatever happens to the lists.
   static kiln::Routine Run(std::shared_ptr<Job> self, std::string listName);
 
-  std::vector<Feedback> _feedback;
-  kiln::Routine _jobAction;
+  std::vector<Feedback> feedback_;
+  kiln::Routine jobAction_;
   kiln::RoutineHandle handle_;
   kiln::Ref<kiln::Component> host_;
   JobPriority priority_;

@@ -9,8 +9,8 @@ KILN_ENUM(JobPriority, int, Default = 0, High = 1, Interrupt = 2)
 // comes into being on its first use.
 struct JobListsNames {
   static constexpr const char* Default = "DefaultList";
-  static constexpr const char* LoadingGameScene = "LoadingGameScene";
-  static constexpr const char* WebFileLoads = "WebFileLoads";
+  static constexpr const char* kLoadingGameScene = "LoadingGameScene";
+  static constexpr const char* kWebFileLoads = "WebFileLoads";
 };
 
 }  // namespace Corvane::Utils::Jobs

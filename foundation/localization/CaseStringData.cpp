@@ -22,11 +22,11 @@ const icu::RegexPattern& Compiled(const char* pattern) {
 
 // Compiled once, kept for the run; a pattern is shared safely, matchers are not.
 const icu::RegexPattern& ParamPattern() {
-  static const icu::RegexPattern& pattern = Compiled(CaseStringData::PARAM_PATTERN);
+  static const icu::RegexPattern& pattern = Compiled(CaseStringData::kParamPattern);
   return pattern;
 }
 const icu::RegexPattern& CasePattern() {
-  static const icu::RegexPattern& pattern = Compiled(CaseStringData::CASE_PATTERN);
+  static const icu::RegexPattern& pattern = Compiled(CaseStringData::kCasePattern);
   return pattern;
 }
 

@@ -20,8 +20,8 @@ class CaseStringData final : public BaseStringData {
   // A format item, and a case tag: "<#", one digit naming an argument, ":", the
   // forms separated by ";", "#>". (ICU wants the braces escaped.) The item's
   // format part stops at the first "}", so "{0:N0} of {1}" is two items.
-  static constexpr const char* PARAM_PATTERN = R"(\{(\d+)(:[^}]*)?\})";
-  static constexpr const char* CASE_PATTERN = R"((<#(\d):([\w \-';]+)#>))";
+  static constexpr const char* kParamPattern = R"(\{(\d+)(:[^}]*)?\})";
+  static constexpr const char* kCasePattern = R"((<#(\d):([\w \-';]+)#>))";
 
   class Case {
    public:

@@ -12,23 +12,23 @@ namespace Extensions::Localization {
 template <class T>
 class KilnSingleton : public kiln::Component {
  public:
-  static constexpr const char* SingletonNamePattern = "[Singleton] {0}";
+  static constexpr const char* kSingletonNamePattern = "[Singleton] {0}";
 
   static T* Instance() {
-    if (T* existing = _instance.Get()) return existing;
+    if (T* existing = instance_.Get()) return existing;
     auto all = kiln::FindObjectsOfType<T>();
     if (!all.empty()) {
-      _instance = all.front();
+      instance_ = all.front();
     } else {
-      std::string name = SingletonNamePattern;
+      std::string name = kSingletonNamePattern;
       name.replace(name.find("{0}"), 3, kiln::ShortTypeName<T>());
       auto* object = kiln::GameObject::Create(name);
-      _instance = object->template AddComponent<T>();
+      instance_ = object->template AddComponent<T>();
     }
-    return _instance.Get();
+    return instance_.Get();
   }
 
-  static bool IsNull() { return _instance.Get() == nullptr; }
+  static bool IsNull() { return instance_.Get() == nullptr; }
 
  protected:
   virtual void OnAwake() {}
@@ -43,7 +43,7 @@ class KilnSingleton : public kiln::Component {
   }
 
  private:
-  static inline kiln::Ref<T> _instance;
+  static inline kiln::Ref<T> instance_;
 };
 
 }  // namespace Extensions::Localization

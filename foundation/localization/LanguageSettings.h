@@ -21,7 +21,7 @@ namespace Extensions::Localization {
 
 class LanguageSettings {
  public:
-  static constexpr const char* ResourcePath = "Localization/LanguageSettings";
+  static constexpr const char* kResourcePath = "Localization/LanguageSettings";
 
   std::vector<LanguageSource> languageItems;
   std::string casesSelectionPattern;
@@ -37,7 +37,7 @@ class LanguageSettings {
   // (LanguageSource::Table). Null, with an error log, when the settings cannot be
   // read; a language whose table then cannot be read or prepared is missing, with an
   // error log.
-  static std::shared_ptr<LanguageSettings> Load(std::string_view path = ResourcePath);
+  static std::shared_ptr<LanguageSettings> Load(std::string_view path = kResourcePath);
   // One table from its resource; null, with an error log, when it cannot be read.
   static std::shared_ptr<LanguageData> LoadTable(std::string_view path, std::string_view rulesKey);
 };

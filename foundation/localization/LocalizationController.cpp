@@ -6,44 +6,44 @@ namespace Extensions::Localization {
 
 LocalizationController::LocalizationController(std::shared_ptr<const ILocalizationProvider> provider,
                                                Interfaces::IActualLanguageProvider& actualLanguageProvider)
-    : _localizationProvider(std::move(provider)) {
-  _defaultLanguage = _localizationProvider->GetDefaultLanguage();
-  _actualLanguage =
-      _localizationProvider->SupportedLanguage(actualLanguageProvider.GetActualLanguage(), _defaultLanguage);
-  actualLanguage = _localizationProvider->GetLocalization(_actualLanguage);
-  defaultLanguage = _localizationProvider->GetLocalization(_defaultLanguage);
-  actualLanguageProvider.SetActualLanguage(_actualLanguage);
+    : localizationProvider_(std::move(provider)) {
+  defaultLanguage_ = localizationProvider_->GetDefaultLanguage();
+  actualLanguage_ =
+      localizationProvider_->SupportedLanguage(actualLanguageProvider.GetActualLanguage(), defaultLanguage_);
+  actualLanguage = localizationProvider_->GetLocalization(actualLanguage_);
+  defaultLanguage = localizationProvider_->GetLocalization(defaultLanguage_);
+  actualLanguageProvider.SetActualLanguage(actualLanguage_);
 }
 
 kiln::Subscription LocalizationController::AddOnLanguageChange(std::function<void()> handler) {
-  return _onLanguageChange.Add(std::move(handler));
+  return onLanguageChange_.Add(std::move(handler));
 }
 
 void LocalizationController::RemoveOnLanguageChange(kiln::Subscription& subscription) {
-  _onLanguageChange.Remove(subscription);
+  onLanguageChange_.Remove(subscription);
 }
 
 std::vector<SystemLanguage> LocalizationController::GetLanguagesList() const {
-  return _localizationProvider->GetLanguagesList();
+  return localizationProvider_->GetLanguagesList();
 }
 
-SystemLanguage LocalizationController::GetDefault() const { return _localizationProvider->GetDefaultLanguage(); }
+SystemLanguage LocalizationController::GetDefault() const { return localizationProvider_->GetDefaultLanguage(); }
 
 bool LocalizationController::IsExist(SystemLanguage language) const {
-  return _localizationProvider->IsExist(language);
+  return localizationProvider_->IsExist(language);
 }
 
 void LocalizationController::SetLanguage(SystemLanguage language) {
   if (!IsExist(language)) return;
-  actualLanguage = _localizationProvider->GetLocalization(language);
-  _actualLanguage = language;
-  _onLanguageChange.Raise();
+  actualLanguage = localizationProvider_->GetLocalization(language);
+  actualLanguage_ = language;
+  onLanguageChange_.Raise();
 }
 
 void LocalizationController::ResetLanguage() {
-  _actualLanguage = _defaultLanguage;
+  actualLanguage_ = defaultLanguage_;
   actualLanguage = defaultLanguage;
-  _onLanguageChange.Raise();
+  onLanguageChange_.Raise();
 }
 
 std::string LocalizationController::Get(std::string_view key) const {
@@ -54,9 +54,9 @@ std::string LocalizationController::GetFormatted(std::string_view key, std::span
   if (key.empty()) return {};
   const BaseStringData* entry = actualLanguage->Find(key);
   std::string text = entry ? entry->GetView(args) : actualLanguage->GetRaw(key);
-  if (text.empty() && _localizationProvider->LogIfValueIsNull())
+  if (text.empty() && localizationProvider_->LogIfValueIsNull())
     kiln::Log::Warning("[LocalizationController] Error for key : " + std::string(key) +
-                       ", language : " + kiln::EnumName(_actualLanguage));
+                       ", language : " + kiln::EnumName(actualLanguage_));
   return text;
 }
 

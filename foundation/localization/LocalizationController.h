@@ -22,9 +22,9 @@ class LocalizationController final : public ILocalizationController {
   kiln::Subscription AddOnLanguageChange(std::function<void()> handler) override;
   void RemoveOnLanguageChange(kiln::Subscription& subscription) override;
   // How many handlers follow language changes (a view that went away follows none).
-  size_t LanguageChangeSubscribers() const { return _onLanguageChange.Count(); }
+  size_t LanguageChangeSubscribers() const { return onLanguageChange_.Count(); }
   std::vector<SystemLanguage> GetLanguagesList() const override;
-  SystemLanguage GetActual() const override { return _actualLanguage; }
+  SystemLanguage GetActual() const override { return actualLanguage_; }
   SystemLanguage GetDefault() const override;
   bool IsExist(SystemLanguage language) const override;
   void SetLanguage(SystemLanguage language) override;
@@ -37,10 +37,10 @@ class LocalizationController final : public ILocalizationController {
   std::string GetRaw(std::string_view key) const override;
 
  private:
-  std::shared_ptr<const ILocalizationProvider> _localizationProvider;
-  kiln::Event<> _onLanguageChange;
-  SystemLanguage _actualLanguage = SystemLanguage::Unknown;
-  SystemLanguage _defaultLanguage = SystemLanguage::English;
+  std::shared_ptr<const ILocalizationProvider> localizationProvider_;
+  kiln::Event<> onLanguageChange_;
+  SystemLanguage actualLanguage_ = SystemLanguage::Unknown;
+  SystemLanguage defaultLanguage_ = SystemLanguage::English;
   std::shared_ptr<const LanguageData> actualLanguage;
   std::shared_ptr<const LanguageData> defaultLanguage;
 };

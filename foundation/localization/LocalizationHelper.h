@@ -9,8 +9,8 @@ namespace Extensions::Localization {
 
 class LocalizationHelper {
  public:
-  static constexpr const char* DEFAULT_LANG_CODE = "en";
-  static constexpr const char* DEFAULT_LANG_NAME = "English";
+  static constexpr const char* kDefaultLangCode = "en";
+  static constexpr const char* kDefaultLangName = "English";
 
   // The device's language, from the process's default locale (the environment's
   // LANG / LC_* on this platform). A language the table does not list is Unknown.

@@ -7,7 +7,7 @@
 
 namespace Extensions::Localization {
 
-void LocalizedField::Awake() { _localizationController = GetController(); }
+void LocalizedField::Awake() { localizationController_ = GetController(); }
 
 void LocalizedField::OnEnable() {
   Subscribe();
@@ -21,7 +21,7 @@ void LocalizedField::OnDisable() {
 
 void LocalizedField::OnDestroy() {
   languageChange_.Reset();
-  _localizationController = nullptr;
+  localizationController_ = nullptr;
 }
 
 void LocalizedField::Subscribe() {
@@ -34,7 +34,7 @@ void LocalizedField::OnLanguageChange() {
   ILocalizationController* controller = LiveController();
   if (key.empty() || !controller) return;
   try {
-    value = controller->GetFormatted(key, _params);
+    value = controller->GetFormatted(key, params_);
   } catch (const std::exception& e) {
     kiln::Log::Error("[LocalizedField] Can't show key : " + key + ", " + e.what());
     value = controller->GetRaw(key);
@@ -51,7 +51,7 @@ void LocalizedField::SetKeyFormat(std::string newKey, std::vector<FormatArg> arg
 void LocalizedField::SetFormat(std::vector<FormatArg> args) {
   formatParams.clear();
   for (const auto& arg : args) formatParams.push_back(CompositeFormatter::ToText(arg));
-  _params = std::move(args);
+  params_ = std::move(args);
   OnValueChange();
 }
 

@@ -43,14 +43,14 @@ class LocalizedField : public kiln::Component {
   // Whether the controller asked at creation still exists.
   virtual bool ControllerAlive() const { return true; }
 
-  std::vector<FormatArg> _params;
-  ILocalizationController* _localizationController = nullptr;
+  std::vector<FormatArg> params_;
+  ILocalizationController* localizationController_ = nullptr;
   std::string value;
 
  private:
   void Subscribe();
   ILocalizationController* LiveController() const {
-    return _localizationController && ControllerAlive() ? _localizationController : nullptr;
+    return localizationController_ && ControllerAlive() ? localizationController_ : nullptr;
   }
   kiln::Subscription languageChange_;
 };

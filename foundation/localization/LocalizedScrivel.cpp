@@ -5,7 +5,7 @@
 namespace Extensions::Localization {
 
 void LocalizedScrivel::Awake() {
-  if (!_label) _label = GetComponent<kiln::RichTextLabel>();
+  if (!label_) label_ = GetComponent<kiln::RichTextLabel>();
   LocalizedField::Awake();
 }
 
@@ -21,7 +21,7 @@ void LocalizedScrivel::OnDisable() {
 
 void LocalizedScrivel::OnDestroy() {
   LocalizedField::OnDestroy();
-  _label.Reset();
+  label_.Reset();
 }
 
 void LocalizedScrivel::OnLanguageChange() {
@@ -50,7 +50,7 @@ void LocalizedScrivel::SetKeyFormat(std::string newKey, std::vector<FormatArg> a
 void LocalizedScrivel::SetFormat(std::vector<FormatArg> args) { LocalizedField::SetFormat(std::move(args)); }
 
 void LocalizedScrivel::WriteLabel(const std::string& text) {
-  if (kiln::RichTextLabel* label = _label.Get()) label->SetText(text);
+  if (kiln::RichTextLabel* label = label_.Get()) label->SetText(text);
 }
 
 }  // namespace Extensions::Localization

@@ -13,7 +13,7 @@ namespace Extensions::Localization {
 class LocalizedScrivel : public LocalizedField, public ILocalizedComponent {
  public:
   // Scene fields.
-  kiln::Ref<kiln::RichTextLabel> _label;
+  kiln::Ref<kiln::RichTextLabel> label_;
   // Empties the label while the component is off.
   bool clearOnEnableDisable = false;
 

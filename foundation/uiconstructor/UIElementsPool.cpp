@@ -4,7 +4,7 @@ namespace Corvane::Modules::UIConstructor {
 
 void UIElementsPool::Awake() {
   dontDestroyOnLoad = true;
-  shopItemsPoolItems = UIElementsPoolObjectList::Load(ResourcePoolListPath);
+  shopItemsPoolItems = UIElementsPoolObjectList::Load(kResourcePoolListPath);
   BaseGameObjectPool::Awake();
 }
 

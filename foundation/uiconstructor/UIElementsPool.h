@@ -14,7 +14,7 @@ namespace Corvane::Modules::UIConstructor {
 
 class UIElementsPool : public Corvane::Models::Pool::BaseGameObjectPool<ElementRoot::UIElementRoot, UIElementsPool> {
  public:
-  static constexpr const char* ResourcePoolListPath = "Pool/UIElementsPoolObjectList";
+  static constexpr const char* kResourcePoolListPath = "Pool/UIElementsPoolObjectList";
 
   using RootConfigPtr = std::shared_ptr<const ElementRoot::Configs::UIElementRootConfig>;
 

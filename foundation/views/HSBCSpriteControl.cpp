@@ -8,10 +8,10 @@ void HSBCSpriteControl::Update() {
   if (!renderer_) renderer_ = GetGameObject().GetComponent<kiln::SpriteRenderer>();
   if (!renderer_) return;
   kiln::Material& material = renderer_->material;
-  material.SetFloat(HueProperty, hue);
-  material.SetFloat(BrightnessProperty, brightness);
-  material.SetFloat(ContrastProperty, contrast);
-  material.SetFloat(SaturationProperty, saturation);
+  material.SetFloat(kHueProperty, hue);
+  material.SetFloat(kBrightnessProperty, brightness);
+  material.SetFloat(kContrastProperty, contrast);
+  material.SetFloat(kSaturationProperty, saturation);
 }
 
 }  // namespace Corvane::Views::Utils

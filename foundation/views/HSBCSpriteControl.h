@@ -8,10 +8,10 @@ namespace Corvane::Views::Utils {
 
 class HSBCSpriteControl : public kiln::Component {
  public:
-  static constexpr const char* HueProperty = "_Hue";
-  static constexpr const char* BrightnessProperty = "_Brightness";
-  static constexpr const char* ContrastProperty = "_Contrast";
-  static constexpr const char* SaturationProperty = "_Saturation";
+  static constexpr const char* kHueProperty = "_Hue";
+  static constexpr const char* kBrightnessProperty = "_Brightness";
+  static constexpr const char* kContrastProperty = "_Contrast";
+  static constexpr const char* kSaturationProperty = "_Saturation";
 
   float hue = 0;
   float brightness = 0.5f;

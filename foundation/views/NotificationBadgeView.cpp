@@ -13,7 +13,7 @@ kiln::TweenId IdOf(const NotificationBadgeView* view) { return kiln::TweenId(sta
 
 // Up by `rise` and `grow`, then back, each step relative.
 kiln::Sequence Hop(kiln::RectTransform& rect, float rise, float grow, float delay, const kiln::TweenId& id) {
-  const float step = NotificationBadgeView::StepSeconds;
+  const float step = NotificationBadgeView::kStepSeconds;
   kiln::Sequence hop = kiln::Tweening::NewSequence();
   hop.SetId(id);
   hop.SetDelay(delay);
@@ -25,7 +25,7 @@ kiln::Sequence Hop(kiln::RectTransform& rect, float rise, float grow, float dela
 }
 }  // namespace
 
-float NotificationBadgeView::DrawDelay() { return kiln::Random::Range(MinDelay, MaxDelay); }
+float NotificationBadgeView::DrawDelay() { return kiln::Random::Range(kMinDelay, kMaxDelay); }
 
 void NotificationBadgeView::SetNotificationText(const std::string& text) {
   if (auto* label = NotifcationText.Get()) label->SetText(text);
@@ -50,12 +50,12 @@ void NotificationBadgeView::PlayAnimation(float delay) {
     if (NotificationBadgeView* view = self.Get()) view->PlayAnimation(DrawDelay());
   };
   if (label) {
-    Hop(*label, 5, 0.3f, delay + LabelLag, IdOf(this)).OnComplete(again);
+    Hop(*label, 5, 0.3f, delay + kLabelLag, IdOf(this)).OnComplete(again);
   } else {
     // Without a label the badge's own timing carries the loop.
     kiln::Sequence wait = kiln::Tweening::NewSequence();
     wait.SetId(IdOf(this));
-    wait.AppendInterval(delay + LabelLag + 2 * StepSeconds);
+    wait.AppendInterval(delay + kLabelLag + 2 * kStepSeconds);
     wait.OnComplete(again);
   }
 }

@@ -14,10 +14,10 @@ namespace Corvane::Views {
 
 class NotificationBadgeView : public kiln::Component {
  public:
-  static constexpr float MinDelay = 2;
-  static constexpr float MaxDelay = 4;
-  static constexpr float StepSeconds = 0.3f;
-  static constexpr float LabelLag = 0.1f;
+  static constexpr float kMinDelay = 2;
+  static constexpr float kMaxDelay = 4;
+  static constexpr float kStepSeconds = 0.3f;
+  static constexpr float kLabelLag = 0.1f;
 
   kiln::Ref<kiln::RectTransform> BadgeView;
   kiln::Ref<kiln::RichTextLabel> NotifcationText;

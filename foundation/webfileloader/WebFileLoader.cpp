@@ -57,7 +57,7 @@ std::string WebFileLoader::GetNameFromUrl(const std::string& url) {
 }
 
 std::string WebFileLoader::CacheFilePath(const std::string& url, const Folders& folders) {
-  fs::path path = fs::path(kiln::Application::PersistentDataPath()) / CacheFolder;
+  fs::path path = fs::path(kiln::Application::PersistentDataPath()) / kCacheFolder;
   for (const std::string& folder : folders) {
     if (!IsPlainName(folder)) {
       kiln::Log::Error(std::string(Tag) + "cache folder refused: " + folder);
@@ -77,7 +77,7 @@ kiln::SpritePtr WebFileLoader::CreateSprite(const kiln::Texture2DPtr& texture) {
 }
 
 kiln::Texture2DPtr WebFileLoader::BuiltIn(const std::string& url, const Folders& folders) {
-  std::string name = CacheFolder;
+  std::string name = kCacheFolder;
   for (const std::string& folder : folders) {
     if (!IsPlainName(folder)) return nullptr;
     name += "/" + folder;
@@ -87,14 +87,14 @@ kiln::Texture2DPtr WebFileLoader::BuiltIn(const std::string& url, const Folders&
   auto bytes = kiln::Resources::LoadBytes(name);
   if (!bytes) return nullptr;
   std::string error;
-  auto texture = kiln::Texture2D::DecodePng(*bytes, MaxPictureSide, error);
+  auto texture = kiln::Texture2D::DecodePng(*bytes, kMaxPictureSide, error);
   if (!texture) kiln::Log::Error(std::string(Tag) + "built-in " + name + ": " + error);
   return texture;
 }
 
 kiln::Texture2DPtr WebFileLoader::TryGetLocalTexture(const std::string& url, const Folders& folders) {
   const std::string name = FileName(url);
-  if (auto it = _loadedTextures.find(name); it != _loadedTextures.end()) return it->second;
+  if (auto it = loadedTextures_.find(name); it != loadedTextures_.end()) return it->second;
   kiln::Texture2DPtr texture = BuiltIn(url, folders);
   if (!texture) {
     const std::string path = CacheFilePath(url, folders);
@@ -102,7 +102,7 @@ kiln::Texture2DPtr WebFileLoader::TryGetLocalTexture(const std::string& url, con
     if (path.empty() || !fs::is_regular_file(path, ec)) return nullptr;
     auto bytes = ReadBytes(path);
     std::string error = "unreadable";
-    if (bytes) texture = kiln::Texture2D::DecodePng(*bytes, MaxPictureSide, error);
+    if (bytes) texture = kiln::Texture2D::DecodePng(*bytes, kMaxPictureSide, error);
     if (!texture) {
       // Never shown and never kept: the next request downloads it again.
       kiln::Log::Error(std::string(Tag) + "cache file " + name + " deleted: " + error);
@@ -110,22 +110,22 @@ kiln::Texture2DPtr WebFileLoader::TryGetLocalTexture(const std::string& url, con
       return nullptr;
     }
   }
-  _loadedTextures[name] = texture;
+  loadedTextures_[name] = texture;
   return texture;
 }
 
 kiln::SpritePtr WebFileLoader::TryGetLocalSprite(const std::string& url, const Folders& folders) {
   const std::string name = FileName(url);
-  if (auto it = _loadedSprites.find(name); it != _loadedSprites.end()) return it->second;
+  if (auto it = loadedSprites_.find(name); it != loadedSprites_.end()) return it->second;
   kiln::SpritePtr sprite = CreateSprite(TryGetLocalTexture(url, folders));
-  if (sprite) _loadedSprites[name] = sprite;
+  if (sprite) loadedSprites_[name] = sprite;
   return sprite;
 }
 
 void WebFileLoader::Start(kiln::Routine routine, bool loadSequentially) {
   if (loadSequentially)
     Corvane::Utils::Jobs::JobManager::Instance()->AddJob(std::move(routine), nullptr, Corvane::Utils::Jobs::JobPriority::Default,
-                                                        Corvane::Utils::Jobs::JobListsNames::WebFileLoads);
+                                                        Corvane::Utils::Jobs::JobListsNames::kWebFileLoads);
   else
     StartRoutine(std::move(routine));
 }
@@ -153,7 +153,7 @@ kiln::Routine WebFileLoader::TextureRoutine(std::string url, TextureResponse res
     const std::string_view bytes(reinterpret_cast<const char*>(downloaded->encoded.data()), downloaded->encoded.size());
     if (path.empty() || !kiln::WriteFileAtomically(path, bytes, &error))
       kiln::Log::Error(std::string(Tag) + "cache file not written: " + error);
-    _loadedTextures[FileName(url)] = downloaded;
+    loadedTextures_[FileName(url)] = downloaded;
   }
   if (response) response(downloaded);
 }
@@ -166,7 +166,7 @@ kiln::Routine WebFileLoader::SpriteRoutine(std::string url, SpriteResponse respo
   kiln::Texture2DPtr texture;
   co_await TextureRoutine(url, [&texture](kiln::Texture2DPtr t) { texture = std::move(t); }, folders);
   kiln::SpritePtr sprite = CreateSprite(texture);
-  if (sprite) _loadedSprites[FileName(url)] = sprite;
+  if (sprite) loadedSprites_[FileName(url)] = sprite;
   if (response) response(sprite);
 }
 
@@ -186,7 +186,7 @@ kiln::Routine WebFileLoader::LoadTexture(std::string url, TextureResponse respon
     co_return;
   }
   std::string error;
-  kiln::Texture2DPtr texture = kiln::Texture2D::DecodePng(request->Data(), MaxPictureSide, error);
+  kiln::Texture2DPtr texture = kiln::Texture2D::DecodePng(request->Data(), kMaxPictureSide, error);
   if (!texture) kiln::Log::Error("Error request [" + kiln::RedactUrl(url) + ", " + error + "]");
   if (response) response(texture);
 }

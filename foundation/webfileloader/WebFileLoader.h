@@ -10,7 +10,7 @@
 // checked before it is decoded; a download that fails or does not decode caches
 // nothing. A disk file that does not decode is deleted and fetched again. Files are
 // written beside and renamed into place. Sequential loads queue on the job list
-// "WebFileLoads" and run one at a time.
+// "kWebFileLoads" and run one at a time.
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,13 +30,13 @@ class WebFileLoader : public Corvane::Utils::Singletons::KilnSingleton<WebFileLo
   using TextureResponse = std::function<void(kiln::Texture2DPtr)>;
   using SpriteResponse = std::function<void(kiln::SpritePtr)>;
 
-  static constexpr const char* CacheFolder = "Cache";
-  static constexpr double TimeoutSeconds = 30;
+  static constexpr const char* kCacheFolder = "Cache";
+  static constexpr double kTimeoutSeconds = 30;
   static constexpr std::size_t MaxResponseBytes = 8u * 1024u * 1024u;
-  static constexpr int MaxPictureSide = 4096;
+  static constexpr int kMaxPictureSide = 4096;
 
   // The download limits (the defaults above; tests shorten them).
-  double timeoutSeconds = TimeoutSeconds;
+  double timeoutSeconds = kTimeoutSeconds;
   std::size_t maxResponseBytes = MaxResponseBytes;
 
   void GetSprite(const std::string& url, bool loadSequentially, SpriteResponse response, const Folders& folders = {});
@@ -63,8 +63,8 @@ class WebFileLoader : public Corvane::Utils::Singletons::KilnSingleton<WebFileLo
   void Start(kiln::Routine routine, bool loadSequentially);
   static kiln::Texture2DPtr BuiltIn(const std::string& url, const Folders& folders);
 
-  std::map<std::string, kiln::Texture2DPtr> _loadedTextures;
-  std::map<std::string, kiln::SpritePtr> _loadedSprites;
+  std::map<std::string, kiln::Texture2DPtr> loadedTextures_;
+  std::map<std::string, kiln::SpritePtr> loadedSprites_;
 };
 
 }  // namespace Corvane::Modules::WebFileLoader

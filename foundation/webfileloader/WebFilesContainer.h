@@ -10,17 +10,17 @@ namespace Corvane::Modules::WebFileLoader {
 class WebFilesContainer {
  public:
   WebFilesContainer() = default;
-  explicit WebFilesContainer(std::vector<WebFile*> files) : _files(std::move(files)) {}
+  explicit WebFilesContainer(std::vector<WebFile*> files) : files_(std::move(files)) {}
 
   bool AllDataLoaded() const {
-    for (const WebFile* file : _files)
+    for (const WebFile* file : files_)
       if (file && !file->IsLoaded()) return false;
     return true;
   }
-  size_t Count() const { return _files.size(); }
+  size_t Count() const { return files_.size(); }
 
  private:
-  std::vector<WebFile*> _files;
+  std::vector<WebFile*> files_;
 };
 
 }  // namespace Corvane::Modules::WebFileLoader

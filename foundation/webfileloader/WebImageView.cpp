@@ -28,14 +28,14 @@ kiln::Routine WebImageView::Fetch(std::string url, std::string hash) {
     co_return;
   }
   auto request = kiln::WebRequest::Get(url);
-  request->SetTimeout(WebFileLoader::TimeoutSeconds).SetMaxResponseBytes(WebFileLoader::MaxResponseBytes);
+  request->SetTimeout(WebFileLoader::kTimeoutSeconds).SetMaxResponseBytes(WebFileLoader::MaxResponseBytes);
   co_await kiln::WaitAsync(request->Send());
   if (request->Result() != kiln::WebResult::Success) {
     kiln::Log::Warning("[WebImageView] Error request [" + kiln::RedactUrl(url) + ", " + request->Error() + "]");
     co_return;
   }
   std::string error;
-  kiln::Texture2DPtr texture = kiln::Texture2D::DecodePng(request->Data(), WebFileLoader::MaxPictureSide, error);
+  kiln::Texture2DPtr texture = kiln::Texture2D::DecodePng(request->Data(), WebFileLoader::kMaxPictureSide, error);
   if (!texture) {
     kiln::Log::Warning("[WebImageView] " + kiln::RedactUrl(url) + ": " + error);
     co_return;

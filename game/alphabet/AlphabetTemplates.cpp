@@ -22,51 +22,51 @@ namespace Corvane::Screens::Game::Alphabet {
 
 namespace {
 
-constexpr float LabelFontSize = 76;
-constexpr float PathLineThickness = 16;
-constexpr float CursorSize = 80;
-constexpr float HitRadius = 270;
+constexpr float kLabelFontSize = 76;
+constexpr float kPathLineThickness = 16;
+constexpr float kCursorSize = 80;
+constexpr float kHitRadius = 270;
 
 // The wheel's look: white letters on a green disc a shade lighter than the game
 // screen, a warm amber behind the letters being spelled and along the swipe, so the
 // path reads at a glance. Sprite names with "disc"/"dot" draw round.
-constexpr kiln::Color DiscColor{0.21f, 0.35f, 0.27f, 1};
-constexpr kiln::Color LetterColor{1, 1, 1, 1};
-constexpr kiln::Color SelectedColor{0.93f, 0.64f, 0.24f, 1};
-constexpr kiln::Color PathColor{0.93f, 0.64f, 0.24f, 0.85f};
-constexpr kiln::Color CursorColor{1, 1, 1, 0.55f};
-constexpr const char* DiscSprite = "wheel_disc";
-constexpr const char* HighlightSprite = "letter_highlight_disc";
-constexpr const char* CursorSprite = "tutorial_cursor_dot";
+constexpr kiln::Color kDiscColor{0.21f, 0.35f, 0.27f, 1};
+constexpr kiln::Color kLetterColor{1, 1, 1, 1};
+constexpr kiln::Color kSelectedColor{0.93f, 0.64f, 0.24f, 1};
+constexpr kiln::Color kPathColor{0.93f, 0.64f, 0.24f, 0.85f};
+constexpr kiln::Color kCursorColor{1, 1, 1, 0.55f};
+constexpr const char* kDiscSprite = "wheel_disc";
+constexpr const char* kHighlightSprite = "letter_highlight_disc";
+constexpr const char* kCursorSprite = "tutorial_cursor_dot";
 
 // Generated art is square; its size only matters where a sprite keeps its aspect.
-constexpr float SpriteSide = 256;
+constexpr float kSpriteSide = 256;
 
-kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, SpriteSide, SpriteSide); }
+kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
 
 }  // namespace
 
 void AlphabetTemplates::Register(kiln::PrefabRegistry& registry) {
-  registry.Register(CharacterPath, &BuildCharacter);
-  registry.Register(WheelPath, &BuildWheel);
+  registry.Register(kCharacterPath, &BuildCharacter);
+  registry.Register(kWheelPath, &BuildWheel);
 }
 
 void AlphabetTemplates::BuildCharacter(kiln::GameObject& root) {
   using State = GameAlphabetCharacterController::CharacterState;
   auto* rect = root.AddComponent<kiln::RectTransform>();
-  rect->SetSizeDelta({LetterSize, LetterSize});
+  rect->SetSizeDelta({kLetterSize, kLetterSize});
   auto* content = kiln::CreateStretchedUIObject("Content", rect);
   auto* highlight = kiln::CreateStretchedUIObject("Highlight", content);
   auto* image = highlight->GetGameObject().AddComponent<kiln::Image>();
-  image->SetSprite(NamedSprite(HighlightSprite));
-  image->SetColor(SelectedColor);
+  image->SetSprite(NamedSprite(kHighlightSprite));
+  image->SetColor(kSelectedColor);
   // Letters never take the pointer: the wheel's hit area behind them does.
   image->raycastTarget = false;
   auto* label = kiln::CreateStretchedUIObject("Label", content)->GetGameObject().AddComponent<kiln::RichTextLabel>();
   label->raycastTarget = false;
-  label->SetFontSize(LabelFontSize);
-  label->SetColor(LetterColor);
+  label->SetFontSize(kLabelFontSize);
+  label->SetColor(kLetterColor);
   label->SetAlignment(kiln::TextAlignment::Center);
 
   auto* letter = root.AddComponent<GameAlphabetCharacterController>();
@@ -83,11 +83,11 @@ void AlphabetTemplates::BuildCharacter(kiln::GameObject& root) {
 
 void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* rect = root.AddComponent<kiln::RectTransform>();
-  rect->SetSizeDelta({WheelSize, WheelSize});
+  rect->SetSizeDelta({kWheelSize, kWheelSize});
 
   auto* disc = kiln::CreateStretchedUIObject("Disc", rect)->GetGameObject().AddComponent<kiln::Image>();
-  disc->SetSprite(NamedSprite(DiscSprite));
-  disc->SetColor(DiscColor);
+  disc->SetSprite(NamedSprite(kDiscSprite));
+  disc->SetColor(kDiscColor);
   disc->raycastTarget = false;
 
   auto* hitArea = kiln::CreateStretchedUIObject("HitArea", rect);
@@ -96,13 +96,13 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   hitTester->rect = hitArea;
   hitTester->baseParent = rect;
   // Sector hits reach from the letters' circle almost to the disc's rim.
-  hitTester->maxRadius = HitRadius;
+  hitTester->maxRadius = kHitRadius;
 
   auto* pathRect = kiln::CreateStretchedUIObject("PathLine", rect);
   auto* line = pathRect->GetGameObject().AddComponent<kiln::UILineRenderer>();
   line->raycastTarget = false;
-  line->lineThickness = PathLineThickness;
-  line->SetColor(PathColor);
+  line->lineThickness = kPathLineThickness;
+  line->SetColor(kPathColor);
   line->SetEnabled(false);
   auto* pathLine = pathRect->GetGameObject().AddComponent<UIPathDrawer>();
   pathLine->lineRenderer = line;
@@ -113,10 +113,10 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   container->SetSizeDelta({0, 0});
 
   auto* cursorRect = kiln::CreateUIObject("TutorialCursor", rect);
-  cursorRect->SetSizeDelta({CursorSize, CursorSize});
+  cursorRect->SetSizeDelta({kCursorSize, kCursorSize});
   auto* cursorImage = cursorRect->GetGameObject().AddComponent<kiln::Image>();
-  cursorImage->SetSprite(NamedSprite(CursorSprite));
-  cursorImage->SetColor(CursorColor);
+  cursorImage->SetSprite(NamedSprite(kCursorSprite));
+  cursorImage->SetColor(kCursorColor);
   cursorImage->raycastTarget = false;
   auto* trail = kiln::GameObject::Create("Trail", cursorRect)->AddComponent<kiln::ParticleSystem>();
   trail->main.startLifetime = 0.4f;
@@ -127,13 +127,13 @@ void AlphabetTemplates::BuildWheel(kiln::GameObject& root) {
   auto* curveObject = kiln::GameObject::Create("PathDrawer", rect);
   curveObject->AddComponent<kiln::LineRenderer>();
   auto* curve = curveObject->AddComponent<PathDrawer>();
-  curve->color = PathColor;
+  curve->color = kPathColor;
 
   auto* wheel = root.AddComponent<GameAlphabetController>();
-  wheel->initCharacterVector = {0, FirstLetterHeight};
+  wheel->initCharacterVector = {0, kFirstLetterHeight};
   wheel->characterContainer = container;
   wheel->tutorialCursor = cursor;
-  wheel->_radialCharacterController = hitTester;
+  wheel->radialCharacterController_ = hitTester;
   wheel->uiPathDrawer = pathLine;
   wheel->pathDrawer = curve;
   cursor->Initialize();

@@ -10,13 +10,13 @@ namespace Corvane::Screens::Game::Alphabet {
 
 class AlphabetTemplates {
  public:
-  static constexpr const char* CharacterPath = "Game/GameAlphabetCharacter";
-  static constexpr const char* WheelPath = "Game/GameAlphabet";
+  static constexpr const char* kCharacterPath = "Game/GameAlphabetCharacter";
+  static constexpr const char* kWheelPath = "Game/GameAlphabet";
   // Side of the wheel's square hit area, and the first letter's place for seven
   // letters (straight up from the centre); both in canvas units.
-  static constexpr float WheelSize = 600;
-  static constexpr float FirstLetterHeight = 180;
-  static constexpr float LetterSize = 90;
+  static constexpr float kWheelSize = 600;
+  static constexpr float kFirstLetterHeight = 180;
+  static constexpr float kLetterSize = 90;
 
   // Registers both templates (again replaces them).
   static void Register(kiln::PrefabRegistry& registry);

@@ -14,28 +14,28 @@ namespace Corvane::Screens::Game::Alphabet {
 
 void BaseCharacterController::Setup(IGameCharacterListener* listener, const CharacterList& characters,
                                     float minRadius, float scale) {
-  _characterScale = scale;
-  _minRadius = minRadius;
-  _listener = listener;
+  characterScale_ = scale;
+  minRadius_ = minRadius;
+  listener_ = listener;
   auto* sceneListener = dynamic_cast<kiln::Component*>(listener);
-  _listenerObject = sceneListener;
-  _listenerIsSceneObject = sceneListener != nullptr;
-  _characters = characters;
-  _activeCharacters = characters;
-  _characterPositions.clear();
-  _characterPositions.reserve(characters.size());
+  listenerObject_ = sceneListener;
+  listenerIsSceneObject_ = sceneListener != nullptr;
+  characters_ = characters;
+  activeCharacters_ = characters;
+  characterPositions_.clear();
+  characterPositions_.reserve(characters.size());
   for (const auto& character : characters) {
     kiln::Vector2 centre;
     if (character) {
       const kiln::Vector3 world = character->RectTransform()->Position();
       if (auto local = ToRectSpace({world.x, world.y})) centre = *local;
     }
-    _characterPositions.push_back(centre);
+    characterPositions_.push_back(centre);
   }
 }
 
 void BaseCharacterController::SetActiveCharacters(const std::optional<CharacterList>& characters) {
-  _activeCharacters = characters ? *characters : _characters;
+  activeCharacters_ = characters ? *characters : characters_;
 }
 
 void BaseCharacterController::SetParent(kiln::Transform* parent) {
@@ -55,7 +55,7 @@ bool BaseCharacterController::IsInSector(kiln::Vector2 point, int index, int cou
 }
 
 void BaseCharacterController::CheckPointer(const kiln::PointerEventData& eventData) {
-  if (!_isInteractable) return;
+  if (!isInteractable_) return;
   const kiln::GameObject* self = &GetGameObject();
   const bool hovered = std::any_of(eventData.hovered.begin(), eventData.hovered.end(),
                                    [self](const kiln::Ref<kiln::GameObject>& o) { return o.Get() == self; });
@@ -64,15 +64,15 @@ void BaseCharacterController::CheckPointer(const kiln::PointerEventData& eventDa
   auto point = ToRectSpace({world.x, world.y});
   if (!point) return;
   const int index = FindCharacterIndex(*point);
-  if (index < 0 || index == _currentZone) return;
-  _currentZone = index;
-  if (_listenerIsSceneObject && !_listenerObject) return;
-  if (_listener && _characters[static_cast<size_t>(index)])
-    _listener->OnCharEnter(_characters[static_cast<size_t>(index)].Get());
+  if (index < 0 || index == currentZone_) return;
+  currentZone_ = index;
+  if (listenerIsSceneObject_ && !listenerObject_) return;
+  if (listener_ && characters_[static_cast<size_t>(index)])
+    listener_->OnCharEnter(characters_[static_cast<size_t>(index)].Get());
 }
 
 bool BaseCharacterController::IsActive(const GameAlphabetCharacterController* character) const {
-  return std::any_of(_activeCharacters.begin(), _activeCharacters.end(),
+  return std::any_of(activeCharacters_.begin(), activeCharacters_.end(),
                      [character](const auto& c) { return c.Get() == character; });
 }
 

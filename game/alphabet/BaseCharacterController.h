@@ -42,14 +42,14 @@ class BaseCharacterController : public kiln::Component, public kiln::IPointerDow
   // Moves the hit area under another parent, or home for null.
   void SetParent(kiln::Transform* parent);
 
-  bool IsInteractable() const { return _isInteractable; }
-  void SetInteractable(bool value) { _isInteractable = value; }
+  bool IsInteractable() const { return isInteractable_; }
+  void SetInteractable(bool value) { isInteractable_ = value; }
 
   void OnPointerDown(kiln::PointerEventData& eventData) override { CheckPointer(eventData); }
   void OnDrag(kiln::PointerEventData& eventData) override { CheckPointer(eventData); }
 
   // The letter index the zone rule last reported, -1 for none.
-  int CurrentZone() const { return _currentZone; }
+  int CurrentZone() const { return currentZone_; }
 
   // Whether a point (rect space) lies in letter i's sector of an n-letter wheel:
   // the sector is centred on i * 360 / n degrees clockwise from straight up and
@@ -62,24 +62,24 @@ class BaseCharacterController : public kiln::Component, public kiln::IPointerDow
 
   // Runs the hit test for one pointer event and applies the zone rule.
   void CheckPointer(const kiln::PointerEventData& eventData);
-  void ClearZone() { _currentZone = -1; }
+  void ClearZone() { currentZone_ = -1; }
   bool IsActive(const GameAlphabetCharacterController* character) const;
   // A screen point in rect space; nullopt when it does not map.
   std::optional<kiln::Vector2> ToRectSpace(kiln::Vector2 screenPoint) const;
 
-  float _characterScale = 1;
-  float _minRadius = 0;
-  int _currentZone = -1;
-  CharacterList _characters;
-  CharacterList _activeCharacters;
-  std::vector<kiln::Vector2> _characterPositions;
+  float characterScale_ = 1;
+  float minRadius_ = 0;
+  int currentZone_ = -1;
+  CharacterList characters_;
+  CharacterList activeCharacters_;
+  std::vector<kiln::Vector2> characterPositions_;
 
  private:
-  IGameCharacterListener* _listener = nullptr;
+  IGameCharacterListener* listener_ = nullptr;
   // Set when the listener is a scene object, so a destroyed one is never called.
-  kiln::Ref<kiln::Component> _listenerObject;
-  bool _listenerIsSceneObject = false;
-  bool _isInteractable = false;
+  kiln::Ref<kiln::Component> listenerObject_;
+  bool listenerIsSceneObject_ = false;
+  bool isInteractable_ = false;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

@@ -8,9 +8,9 @@ namespace Corvane::Screens::Game::Alphabet {
 
 int CircleCharacterController::FindCharacterIndex(kiln::Vector2 point) const {
   const float radius =
-      kiln::PlayerPrefs::GetFloat(Corvane::Models::Data::PlayerPrefsKeys::GamefieldRadius, DefaultLetterRadius);
-  for (size_t i = 0; i < _characters.size(); ++i) {
-    const auto* character = _characters[i].Get();
+      kiln::PlayerPrefs::GetFloat(Corvane::Models::Data::PlayerPrefsKeys::kGamefieldRadius, kDefaultLetterRadius);
+  for (size_t i = 0; i < characters_.size(); ++i) {
+    const auto* character = characters_[i].Get();
     if (!character || !IsActive(character)) continue;
     const kiln::Vector3 world = character->RectTransform()->Position();
     auto centre = ToRectSpace({world.x, world.y});

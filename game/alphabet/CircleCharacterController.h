@@ -8,7 +8,7 @@ namespace Corvane::Screens::Game::Alphabet {
 
 class CircleCharacterController : public BaseCharacterController {
  public:
-  static constexpr float DefaultLetterRadius = 35;
+  static constexpr float kDefaultLetterRadius = 35;
 
  protected:
   int FindCharacterIndex(kiln::Vector2 point) const override;

@@ -13,7 +13,7 @@ class CombineCharacterController : public BaseCharacterController,
                                    public kiln::IPointerEnterHandler,
                                    public kiln::IPointerExitHandler {
  public:
-  static constexpr float DefaultLetterRadius = 40;
+  static constexpr float kDefaultLetterRadius = 40;
 
   // Scene values: the ring's outer radius, and the degrees of each sector's two
   // edges (together) that hit nothing.

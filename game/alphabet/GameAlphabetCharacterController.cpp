@@ -8,9 +8,9 @@ namespace Corvane::Screens::Game::Alphabet {
 
 void GameAlphabetCharacterController::SetupCharacterCell(const std::string& character, kiln::Vector2 position,
                                                          kiln::Transform* parent) {
-  _baseParent = parent;
-  _character = character;
-  _isSelected = false;
+  baseParent_ = parent;
+  character_ = character;
+  isSelected_ = false;
   if (auto* label = characterText.Get()) label->SetText(kiln::Text::ToUpper(character));
   SetDefaultState(CharacterState::Default);
   if (parent) GetTransform().SetParent(parent, false);
@@ -20,7 +20,7 @@ void GameAlphabetCharacterController::SetupCharacterCell(const std::string& char
 }
 
 void GameAlphabetCharacterController::SetState(CharacterState state) {
-  _state = state;
+  state_ = state;
   if (auto* highlight = backgroundImage.Get()) highlight->GetGameObject().SetActive(state == CharacterState::Selected);
   if (auto* label = characterText.Get()) {
     auto it = labelStateMaterials.find(state);
@@ -29,14 +29,14 @@ void GameAlphabetCharacterController::SetState(CharacterState state) {
 }
 
 void GameAlphabetCharacterController::SetDefaultState(CharacterState state) {
-  _defaultState = state;
+  defaultState_ = state;
   SetState(state);
 }
 
 void GameAlphabetCharacterController::ResetAnimations() {
   if (auto* content = contentPanel.Get()) kiln::Tweening::KillTarget(content);
   if (auto* highlight = backgroundImage.Get()) kiln::Tweening::KillTarget(highlight);
-  SetState(_defaultState);
+  SetState(defaultState_);
 }
 
 void GameAlphabetCharacterController::PlaySelectAnimation() {
@@ -46,11 +46,11 @@ void GameAlphabetCharacterController::PlaySelectAnimation() {
 
 void GameAlphabetCharacterController::PlayUnselectAnimation() {
   ResetAnimations();
-  SetState(_defaultState);
+  SetState(defaultState_);
 }
 
 void GameAlphabetCharacterController::SetParent(kiln::Transform* parent) {
-  kiln::Transform* target = parent ? parent : _baseParent.Get();
+  kiln::Transform* target = parent ? parent : baseParent_.Get();
   if (target) GetTransform().SetParent(target, true);
 }
 

@@ -42,17 +42,17 @@ class GameAlphabetCharacterController : public Corvane::Screens::Game::GameChara
   Corvane::Models::Pool::PoolKey GetKey() const override { return GameCharacter::Alphabet; }
 
   kiln::RectTransform* RectTransform() const;
-  bool IsSelected() const { return _isSelected; }
-  const std::string& Character() const { return _character; }
-  CharacterState State() const { return _state; }
-  CharacterState DefaultState() const { return _defaultState; }
+  bool IsSelected() const { return isSelected_; }
+  const std::string& Character() const { return character_; }
+  CharacterState State() const { return state_; }
+  CharacterState DefaultState() const { return defaultState_; }
 
  private:
-  std::string _character;
-  bool _isSelected = false;
-  CharacterState _state = CharacterState::Default;
-  CharacterState _defaultState = CharacterState::Default;
-  kiln::Ref<kiln::Transform> _baseParent;
+  std::string character_;
+  bool isSelected_ = false;
+  CharacterState state_ = CharacterState::Default;
+  CharacterState defaultState_ = CharacterState::Default;
+  kiln::Ref<kiln::Transform> baseParent_;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

@@ -33,34 +33,34 @@ kiln::Vector3 WorldCentre(const GameAlphabetCharacterController& character) {
 }  // namespace
 
 float GameAlphabetController::Scale() const {
-  return 1 + scaleMultiplier * static_cast<float>(maxCharacters - _charactersCount);
+  return 1 + scaleMultiplier * static_cast<float>(maxCharacters - charactersCount_);
 }
 
 kiln::Vector2 GameAlphabetController::Position() const {
-  return initCharacterVector - kiln::Vector2{0, 1} * (offset * static_cast<float>(maxCharacters - _charactersCount));
+  return initCharacterVector - kiln::Vector2{0, 1} * (offset * static_cast<float>(maxCharacters - charactersCount_));
 }
 
 IGameAlphabetListener* GameAlphabetController::GameAlphabetListener() const {
-  if (_listenerIsSceneObject && !_listenerObject) return nullptr;
-  return _listener;
+  if (listenerIsSceneObject_ && !listenerObject_) return nullptr;
+  return listener_;
 }
 
 void GameAlphabetController::SetGameAlphabetListener(IGameAlphabetListener* listener) {
-  _listener = listener;
+  listener_ = listener;
   auto* sceneListener = dynamic_cast<kiln::Component*>(listener);
-  _listenerObject = sceneListener;
-  _listenerIsSceneObject = sceneListener != nullptr;
+  listenerObject_ = sceneListener;
+  listenerIsSceneObject_ = sceneListener != nullptr;
 }
 
 void GameAlphabetController::Setup(const std::vector<std::string>& characters) {
   auto* pool = GameCharactersPool::Instance();
-  for (auto& character : _characters)
+  for (auto& character : characters_)
     if (character) pool->ReleasePoolItem(character.Get());
-  _characters.clear();
+  characters_.clear();
 
-  _path.clear();
-  _usedCharacters.clear();
-  _charactersCount = static_cast<int>(characters.size());
+  path_.clear();
+  usedCharacters_.clear();
+  charactersCount_ = static_cast<int>(characters.size());
 
   // An empty wheel places nothing (and its hit tester then hits nothing), rather
   // than turning by a step of 360 / 0 degrees.
@@ -75,18 +75,18 @@ void GameAlphabetController::Setup(const std::vector<std::string>& characters) {
     }
     character->SetupCharacterCell(text, position, characterContainer.Get());
     character->GetTransform().SetLocalScale({scale, scale, scale});
-    _characters.emplace_back(character);
-    position = Rotate(position, -360.0f / static_cast<float>(_charactersCount));
+    characters_.emplace_back(character);
+    position = Rotate(position, -360.0f / static_cast<float>(charactersCount_));
   }
 
-  _forcedTutorialWord.clear();
+  forcedTutorialWord_.clear();
   HideTutorial();
   SetupHitTester();
 }
 
 void GameAlphabetController::SetupHitTester() {
-  if (auto* hitTester = _radialCharacterController.Get()) {
-    hitTester->Setup(this, _characters, Position().y, Scale());
+  if (auto* hitTester = radialCharacterController_.Get()) {
+    hitTester->Setup(this, characters_, Position().y, Scale());
     hitTester->SetInteractable(true);
   }
 }
@@ -94,21 +94,21 @@ void GameAlphabetController::SetupHitTester() {
 GameAlphabetCharacterController* GameAlphabetController::OnCharEnter(GameAlphabetCharacterController* character) {
   if (!character || !kiln::Input::GetMouseButton(0)) return character;
   auto* currentWord = currentWordController.Get();
-  auto it = std::find_if(_usedCharacters.begin(), _usedCharacters.end(),
+  auto it = std::find_if(usedCharacters_.begin(), usedCharacters_.end(),
                          [character](const auto& c) { return c.Get() == character; });
-  if (it == _usedCharacters.end()) {
+  if (it == usedCharacters_.end()) {
     HideTutorial();
     character->PlaySelectAnimation();
-    _usedCharacters.emplace_back(character);
+    usedCharacters_.emplace_back(character);
     const kiln::Vector3 centre = WorldCentre(*character);
-    _path.push_back({centre.x, centre.y});
+    path_.push_back({centre.x, centre.y});
     if (currentWord) currentWord->AppendCharacter(character->Character());
-  } else if (_usedCharacters.size() == static_cast<size_t>(it - _usedCharacters.begin()) + 2) {
+  } else if (usedCharacters_.size() == static_cast<size_t>(it - usedCharacters_.begin()) + 2) {
     // Back onto the letter before the last: the last one is taken back.
-    if (auto* last = _usedCharacters.back().Get()) last->PlayUnselectAnimation();
-    _usedCharacters.pop_back();
-    _path.pop_back();
-    if (currentWord) currentWord->RemoveCharacter(static_cast<int>(_usedCharacters.size()));
+    if (auto* last = usedCharacters_.back().Get()) last->PlayUnselectAnimation();
+    usedCharacters_.pop_back();
+    path_.pop_back();
+    if (currentWord) currentWord->RemoveCharacter(static_cast<int>(usedCharacters_.size()));
   } else {
     return character;
   }
@@ -118,16 +118,16 @@ GameAlphabetCharacterController* GameAlphabetController::OnCharEnter(GameAlphabe
 
 void GameAlphabetController::PlaySelectSound() const {
   Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::SelectCharacter,
-                                                               static_cast<int>(_usedCharacters.size()) - 1);
+                                                               static_cast<int>(usedCharacters_.size()) - 1);
 }
 
 void GameAlphabetController::Update() {
   if (kiln::Input::GetMouseButton(0)) {
-    _isMoving = true;
-    if (auto* line = uiPathDrawer.Get()) line->UpdatePath(_path, kiln::Input::MousePosition());
+    isMoving_ = true;
+    if (auto* line = uiPathDrawer.Get()) line->UpdatePath(path_, kiln::Input::MousePosition());
     return;
   }
-  _isMoving = false;
+  isMoving_ = false;
   ReleaseCharacters();
   ClearPath();
 }
@@ -137,8 +137,8 @@ void GameAlphabetController::ReleaseCharacters() {
   IGameAlphabetListener* listener = GameAlphabetListener();
   if (!listener || !currentWord || currentWord->Characters().empty()) return;
   const std::string text = currentWord->SelectedWord();
-  if (_forcedTutorialWord.empty() || _forcedTutorialWord == text) {
-    _forcedTutorialWord.clear();
+  if (forcedTutorialWord_.empty() || forcedTutorialWord_ == text) {
+    forcedTutorialWord_.clear();
     listener->OnWordSelected(*currentWord);
   } else {
     currentWord->ReleaseCharacters(SelectWordResult::Wrong);
@@ -147,15 +147,15 @@ void GameAlphabetController::ReleaseCharacters() {
 }
 
 void GameAlphabetController::ClearPath() {
-  if (_usedCharacters.empty() && _path.empty()) {
+  if (usedCharacters_.empty() && path_.empty()) {
     if (auto* line = uiPathDrawer.Get(); line && !line->Path().empty()) line->ClearPath();
     return;
   }
-  for (auto& character : _usedCharacters)
+  for (auto& character : usedCharacters_)
     if (character) character->PlayUnselectAnimation();
   if (auto* line = uiPathDrawer.Get()) line->ClearPath();
-  _path.clear();
-  _usedCharacters.clear();
+  path_.clear();
+  usedCharacters_.clear();
 }
 
 void GameAlphabetController::UnselectWord() {
@@ -172,8 +172,8 @@ std::optional<std::vector<int>> GameAlphabetController::WordPlaces(const std::st
   for (const std::string& ch : kiln::Text::Characters(word)) {
     const std::string wanted = kiln::Text::ToLower(ch);
     int found = -1;
-    for (int i = 0; i < static_cast<int>(_characters.size()); ++i) {
-      const auto& character = _characters[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(characters_.size()); ++i) {
+      const auto& character = characters_[static_cast<size_t>(i)];
       if (!character || kiln::Text::ToLower(character->Character()) != wanted) continue;
       if (std::find(places.begin(), places.end(), i) != places.end()) continue;
       found = i;
@@ -189,20 +189,20 @@ std::optional<std::vector<kiln::Vector2>> GameAlphabetController::WordPoints(con
   auto places = WordPlaces(word);
   if (!places) return std::nullopt;
   std::vector<kiln::Vector2> points;
-  for (int place : *places) points.push_back(WorldCentre(*_characters[static_cast<size_t>(place)]).XY());
+  for (int place : *places) points.push_back(WorldCentre(*characters_[static_cast<size_t>(place)]).XY());
   return points;
 }
 
 void GameAlphabetController::OnEnable() {
   kiln::Ref<GameAlphabetController> self = this;
-  _wordSpelling = kiln::WordSpelling::Register([self](const std::string& word, kiln::WordPath& path) {
+  wordSpelling_ = kiln::WordSpelling::Register([self](const std::string& word, kiln::WordPath& path) {
     if (!self) return;
     if (auto points = self->WordPoints(word); points && !points->empty()) path.points = std::move(*points);
     else path.error = "the letter wheel has no letters for \"" + word + "\"";
   });
 }
 
-void GameAlphabetController::OnDisable() { _wordSpelling.Reset(); }
+void GameAlphabetController::OnDisable() { wordSpelling_.Reset(); }
 
 std::optional<GameAlphabetController::CharacterList> GameAlphabetController::ShowTutorial(const std::string& word,
                                                                                           bool withTrail) {
@@ -213,7 +213,7 @@ std::optional<GameAlphabetController::CharacterList> GameAlphabetController::Sho
   CharacterList taken;
   for (const std::string& ch : kiln::Text::Characters(word)) {
     const std::string wanted = kiln::Text::ToLower(ch);
-    for (auto& character : _characters) {
+    for (auto& character : characters_) {
       if (!character) continue;
       if (std::find(taken.begin(), taken.end(), character) != taken.end()) continue;
       if (kiln::Text::ToLower(character->Character()) != wanted) continue;
@@ -235,17 +235,17 @@ std::optional<GameAlphabetController::CharacterList> GameAlphabetController::Sho
 }
 
 void GameAlphabetController::ShuffleCharacters(std::function<void()> callback) {
-  if (auto* hitTester = _radialCharacterController.Get()) hitTester->SetInteractable(false);
+  if (auto* hitTester = radialCharacterController_.Get()) hitTester->SetInteractable(false);
   HideTutorial();
   ClearPath();
 
   std::vector<kiln::Vector2> positions;
-  positions.reserve(_characters.size());
+  positions.reserve(characters_.size());
   kiln::Sequence gather = kiln::Tweening::NewSequence();
-  for (auto& character : _characters) {
+  for (auto& character : characters_) {
     auto* rect = character ? character->RectTransform() : nullptr;
     positions.push_back(rect ? rect->AnchoredPosition() : kiln::Vector2{});
-    if (rect) gather.Join(kiln::DoAnchorPos(*rect, kiln::Vector2::Zero(), ShuffleMoveDuration));
+    if (rect) gather.Join(kiln::DoAnchorPos(*rect, kiln::Vector2::Zero(), kShuffleMoveDuration));
   }
   kiln::Ref<GameAlphabetController> self = this;
   gather.OnComplete([self, positions = std::move(positions), callback = std::move(callback)]() mutable {
@@ -254,11 +254,11 @@ void GameAlphabetController::ShuffleCharacters(std::function<void()> callback) {
 }
 
 void GameAlphabetController::OnShuffleGathered(std::vector<kiln::Vector2> positions, std::function<void()> callback) {
-  Corvane::Utils::ListUtils::ShuffleRandom(_characters);
+  Corvane::Utils::ListUtils::ShuffleRandom(characters_);
   kiln::Sequence spread = kiln::Tweening::NewSequence();
-  for (size_t i = 0; i < _characters.size() && i < positions.size(); ++i)
-    if (auto* rect = _characters[i] ? _characters[i]->RectTransform() : nullptr)
-      spread.Join(kiln::DoAnchorPos(*rect, positions[i], ShuffleMoveDuration));
+  for (size_t i = 0; i < characters_.size() && i < positions.size(); ++i)
+    if (auto* rect = characters_[i] ? characters_[i]->RectTransform() : nullptr)
+      spread.Join(kiln::DoAnchorPos(*rect, positions[i], kShuffleMoveDuration));
   kiln::Ref<GameAlphabetController> self = this;
   spread.OnComplete([self, callback = std::move(callback)] {
     if (self) self->OnShuffleSpread(callback);

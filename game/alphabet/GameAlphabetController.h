@@ -38,7 +38,7 @@ class GameAlphabetController : public kiln::Component, public IGameCharacterList
  public:
   using CharacterList = std::vector<kiln::Ref<GameAlphabetCharacterController>>;
 
-  static constexpr float ShuffleMoveDuration = 0.3f;
+  static constexpr float kShuffleMoveDuration = 0.3f;
 
   // Scene values.
   int maxCharacters = 7;
@@ -49,7 +49,7 @@ class GameAlphabetController : public kiln::Component, public IGameCharacterList
   kiln::Vector2 initCharacterVector;
   kiln::Ref<kiln::RectTransform> characterContainer;
   kiln::Ref<TutorialCursor> tutorialCursor;
-  kiln::Ref<CombineCharacterController> _radialCharacterController;
+  kiln::Ref<CombineCharacterController> radialCharacterController_;
   kiln::Ref<CurrentWordController> currentWordController;
   kiln::Ref<UIPathDrawer> uiPathDrawer;
   kiln::Ref<PathDrawer> pathDrawer;
@@ -69,11 +69,11 @@ class GameAlphabetController : public kiln::Component, public IGameCharacterList
   // Drops the current swipe: the current word, the path and the selection.
   void UnselectWord();
   // Until this word is released, any other released word is dropped as wrong.
-  void ForceToOpenWord(const std::string& word) { _forcedTutorialWord = word; }
+  void ForceToOpenWord(const std::string& word) { forcedTutorialWord_ = word; }
 
   GameAlphabetCharacterController* OnCharEnter(GameAlphabetCharacterController* character) override;
 
-  CombineCharacterController* CharacterController() const { return _radialCharacterController.Get(); }
+  CombineCharacterController* CharacterController() const { return radialCharacterController_.Get(); }
   TutorialCursor* GetTutorialCursor() const { return tutorialCursor.Get(); }
   IGameAlphabetListener* GameAlphabetListener() const;
   // The listener is not kept alive: a scene listener is held by handle.
@@ -89,11 +89,11 @@ class GameAlphabetController : public kiln::Component, public IGameCharacterList
   std::optional<std::vector<kiln::Vector2>> WordPoints(const std::string& word) const;
 
   // The letters in wheel order (clockwise from the first).
-  const CharacterList& Characters() const { return _characters; }
+  const CharacterList& Characters() const { return characters_; }
   // The letters of the current swipe, in order.
-  const CharacterList& UsedCharacters() const { return _usedCharacters; }
-  const std::string& ForcedTutorialWord() const { return _forcedTutorialWord; }
-  int CharactersCount() const { return _charactersCount; }
+  const CharacterList& UsedCharacters() const { return usedCharacters_; }
+  const std::string& ForcedTutorialWord() const { return forcedTutorialWord_; }
+  int CharactersCount() const { return charactersCount_; }
 
  protected:
   void OnEnable() override;
@@ -108,17 +108,17 @@ class GameAlphabetController : public kiln::Component, public IGameCharacterList
   void OnShuffleGathered(std::vector<kiln::Vector2> positions, std::function<void()> callback);
   void OnShuffleSpread(const std::function<void()>& callback);
 
-  IGameAlphabetListener* _listener = nullptr;
-  kiln::Ref<kiln::Component> _listenerObject;
-  bool _listenerIsSceneObject = false;
+  IGameAlphabetListener* listener_ = nullptr;
+  kiln::Ref<kiln::Component> listenerObject_;
+  bool listenerIsSceneObject_ = false;
 
-  CharacterList _characters;
-  CharacterList _usedCharacters;
-  std::vector<kiln::Vector2> _path;
-  bool _isMoving = false;
-  std::string _forcedTutorialWord;
-  int _charactersCount = 0;
-  kiln::Subscription _wordSpelling;
+  CharacterList characters_;
+  CharacterList usedCharacters_;
+  std::vector<kiln::Vector2> path_;
+  bool isMoving_ = false;
+  std::string forcedTutorialWord_;
+  int charactersCount_ = 0;
+  kiln::Subscription wordSpelling_;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

@@ -26,13 +26,13 @@ kiln::Vector3 Flat(kiln::Vector3 v) {
 }  // namespace
 
 void PathDrawer::UpdatePath(const std::vector<kiln::Vector3>& points, kiln::Vector3 pointer) {
-  _path.assign(points.begin(), points.end());
-  _path.push_back(pointer);
+  path_.assign(points.begin(), points.end());
+  path_.push_back(pointer);
 }
 
 void PathDrawer::ClearPath() {
-  _path.clear();
-  if (auto* line = _lineRenderer.Get()) line->SetPositionCount(0);
+  path_.clear();
+  if (auto* line = lineRenderer_.Get()) line->SetPositionCount(0);
 }
 
 std::vector<kiln::Vector3> PathDrawer::BuildCurve(const std::vector<kiln::Vector3>& points, int samplesPerSegment) {
@@ -59,21 +59,21 @@ std::vector<kiln::Vector3> PathDrawer::BuildCurve(const std::vector<kiln::Vector
 }
 
 void PathDrawer::Start() {
-  _lineRenderer = GetComponent<kiln::LineRenderer>();
-  if (auto* line = _lineRenderer.Get()) line->useWorldSpace = true;
+  lineRenderer_ = GetComponent<kiln::LineRenderer>();
+  if (auto* line = lineRenderer_.Get()) line->useWorldSpace = true;
   ApplyLook();
 }
 
 void PathDrawer::Update() {
   ApplyLook();
-  auto* line = _lineRenderer.Get();
-  if (!line || _path.size() < 2) return;
-  _linePoints = BuildCurve(_path, numberOfPoints);
-  line->SetPositions(_linePoints);
+  auto* line = lineRenderer_.Get();
+  if (!line || path_.size() < 2) return;
+  linePoints_ = BuildCurve(path_, numberOfPoints);
+  line->SetPositions(linePoints_);
 }
 
 void PathDrawer::ApplyLook() {
-  auto* line = _lineRenderer.Get();
+  auto* line = lineRenderer_.Get();
   if (!line) return;
   line->startColor = line->endColor = color;
   line->startWidth = line->endWidth = width;

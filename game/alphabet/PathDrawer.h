@@ -23,7 +23,7 @@ class PathDrawer : public kiln::Component {
   // Empties the points and the line.
   void ClearPath();
 
-  const std::vector<kiln::Vector3>& Path() const { return _path; }
+  const std::vector<kiln::Vector3>& Path() const { return path_; }
   // The samples of the curve through the points (empty for fewer than two).
   static std::vector<kiln::Vector3> BuildCurve(const std::vector<kiln::Vector3>& points, int samplesPerSegment);
 
@@ -34,9 +34,9 @@ class PathDrawer : public kiln::Component {
  private:
   void ApplyLook();
 
-  std::vector<kiln::Vector3> _path;
-  kiln::Ref<kiln::LineRenderer> _lineRenderer;
-  std::vector<kiln::Vector3> _linePoints;
+  std::vector<kiln::Vector3> path_;
+  kiln::Ref<kiln::LineRenderer> lineRenderer_;
+  std::vector<kiln::Vector3> linePoints_;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

@@ -9,14 +9,14 @@ namespace Corvane::Screens::Game::Alphabet {
 
 int RadialCharacterController::FindCharacterIndex(kiln::Vector2 point) const {
   using Keys = Corvane::Models::Data::PlayerPrefsKeys;
-  const float minRadius = kiln::PlayerPrefs::GetFloat(Keys::GamefieldMinRadius, DefaultMinRadius);
-  const float maxRadius = kiln::PlayerPrefs::GetFloat(Keys::GamefieldMaxRadius, DefaultMaxRadius);
-  const float deadZone = kiln::PlayerPrefs::GetFloat(Keys::GamefieldDeadZone, DefaultDeadZone);
+  const float minRadius = kiln::PlayerPrefs::GetFloat(Keys::kGamefieldMinRadius, kDefaultMinRadius);
+  const float maxRadius = kiln::PlayerPrefs::GetFloat(Keys::kGamefieldMaxRadius, kDefaultMaxRadius);
+  const float deadZone = kiln::PlayerPrefs::GetFloat(Keys::kGamefieldDeadZone, kDefaultDeadZone);
   const float distance = std::sqrt(point.x * point.x + point.y * point.y);
   if (!(minRadius < distance && distance < maxRadius)) return -1;
-  const int count = static_cast<int>(_characters.size());
+  const int count = static_cast<int>(characters_.size());
   for (int i = 0; i < count; ++i) {
-    if (!IsActive(_characters[static_cast<size_t>(i)].Get())) continue;
+    if (!IsActive(characters_[static_cast<size_t>(i)].Get())) continue;
     if (IsInSector(point, i, count, deadZone)) return i;
   }
   return -1;

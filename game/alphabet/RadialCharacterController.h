@@ -9,9 +9,9 @@ namespace Corvane::Screens::Game::Alphabet {
 
 class RadialCharacterController : public BaseCharacterController {
  public:
-  static constexpr float DefaultMinRadius = 90;
-  static constexpr float DefaultMaxRadius = 180;
-  static constexpr float DefaultDeadZone = 0;
+  static constexpr float kDefaultMinRadius = 90;
+  static constexpr float kDefaultMaxRadius = 180;
+  static constexpr float kDefaultDeadZone = 0;
 
  protected:
   int FindCharacterIndex(kiln::Vector2 point) const override;

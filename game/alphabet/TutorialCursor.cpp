@@ -7,8 +7,8 @@
 namespace Corvane::Screens::Game::Alphabet {
 
 namespace {
-constexpr int PathResolution = 10;
-constexpr float TrailPause = 0.1f;
+constexpr int kPathResolution = 10;
+constexpr float kTrailPause = 0.1f;
 }  // namespace
 
 void TutorialCursor::Initialize() {
@@ -18,34 +18,34 @@ void TutorialCursor::Initialize() {
 
 void TutorialCursor::DoPath(std::vector<kiln::Vector3> points, float duration, bool withTrail, int loops,
                             kiln::PathType pathType, kiln::Ease ease) {
-  _animation.Kill();
+  animation_.Kill();
   GetGameObject().SetActive(true);
-  _animation = kiln::Tweening::NewSequence();
+  animation_ = kiln::Tweening::NewSequence();
   kiln::PathTween path =
-      kiln::DoPath(GetTransform(), std::move(points), duration, pathType, kiln::PathMode::Full3D, PathResolution);
+      kiln::DoPath(GetTransform(), std::move(points), duration, pathType, kiln::PathMode::Full3D, kPathResolution);
   path.SetEase(ease);
-  _animation.Append(path);
+  animation_.Append(path);
   if (withTrail) {
     SetTrailVisible(true);
     if (auto* t = trail.Get()) t->emission.enabled = true;
     kiln::Ref<kiln::ParticleSystem> trailRef = trail;
-    _animation.AppendCallback([trailRef] {
+    animation_.AppendCallback([trailRef] {
       if (!trailRef) return;
       trailRef->emission.enabled = false;
       kiln::Tweening::DelayedCall(
-          TrailPause,
+          kTrailPause,
           [trailRef] {
             if (trailRef) trailRef->emission.enabled = true;
           },
           true);
     });
   }
-  _animation.SetLoops(loops, kiln::LoopType::Restart);
-  _animation.SetTarget(&GetTransform());
+  animation_.SetLoops(loops, kiln::LoopType::Restart);
+  animation_.SetTarget(&GetTransform());
 }
 
 void TutorialCursor::Disable() {
-  _animation.Kill();
+  animation_.Kill();
   SetTrailVisible(false);
   GetGameObject().SetActive(false);
 }
@@ -57,7 +57,7 @@ void TutorialCursor::ReloadTrail() {
   }
 }
 
-void TutorialCursor::OnDisable() { _animation.Kill(); }
+void TutorialCursor::OnDisable() { animation_.Kill(); }
 
 void TutorialCursor::SetTrailVisible(bool visible) {
   if (auto* t = trail.Get()) t->GetGameObject().SetActive(visible);

@@ -34,7 +34,7 @@ class TutorialCursor : public kiln::Component {
   void ReloadTrail();
 
   kiln::ParticleSystem* Trail() const { return trail.Get(); }
-  bool IsRunning() const { return _animation.IsActive(); }
+  bool IsRunning() const { return animation_.IsActive(); }
 
  protected:
   void OnDisable() override;
@@ -42,7 +42,7 @@ class TutorialCursor : public kiln::Component {
  private:
   void SetTrailVisible(bool visible);
 
-  kiln::Sequence _animation;
+  kiln::Sequence animation_;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

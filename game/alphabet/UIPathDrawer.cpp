@@ -5,11 +5,11 @@
 namespace Corvane::Screens::Game::Alphabet {
 
 void UIPathDrawer::UpdatePath(const std::vector<kiln::Vector2>& points, kiln::Vector2 pointer) {
-  _path.assign(points.begin(), points.end());
-  _path.push_back(pointer);
+  path_.assign(points.begin(), points.end());
+  path_.push_back(pointer);
 }
 
-void UIPathDrawer::ClearPath() { _path.clear(); }
+void UIPathDrawer::ClearPath() { path_.clear(); }
 
 void UIPathDrawer::SetParent(kiln::Transform* parent) {
   kiln::Transform* target = parent ? parent : baseParent.Get();
@@ -19,19 +19,19 @@ void UIPathDrawer::SetParent(kiln::Transform* parent) {
 void UIPathDrawer::Update() {
   kiln::UILineRenderer* line = lineRenderer.Get();
   if (!line) return;
-  if (_path.empty()) {
+  if (path_.empty()) {
     if (line->Enabled()) line->SetEnabled(false);
     return;
   }
   kiln::RectTransform* space = rectTransform.Get();
   if (!space) space = kiln::GetRectTransform(GetGameObject());
-  _local.clear();
-  for (kiln::Vector2 p : _path) {
+  local_.clear();
+  for (kiln::Vector2 p : path_) {
     kiln::Vector2 local;
     if (space && kiln::RectTransformUtility::ScreenPointToLocalPointInRectangle(*space, p, local))
-      _local.push_back(local);
+      local_.push_back(local);
   }
-  line->SetPoints(_local);
+  line->SetPoints(local_);
   if (!line->Enabled()) line->SetEnabled(true);
 }
 

@@ -24,14 +24,14 @@ class UIPathDrawer : public kiln::Component {
   // Under another parent, or home for null.
   void SetParent(kiln::Transform* parent);
 
-  const std::vector<kiln::Vector2>& Path() const { return _path; }
+  const std::vector<kiln::Vector2>& Path() const { return path_; }
 
  protected:
   void Update() override;
 
  private:
-  std::vector<kiln::Vector2> _path;
-  std::vector<kiln::Vector2> _local;
+  std::vector<kiln::Vector2> path_;
+  std::vector<kiln::Vector2> local_;
 };
 
 }  // namespace Corvane::Screens::Game::Alphabet

@@ -7,7 +7,7 @@ namespace Tilegrove::Models::Board {
 
 void CharacterCellsPool::Awake() {
   for (int i = 0; i < initialPoolSize; ++i)
-    if (Letter* cell = Make()) _cells.push_back(cell);
+    if (Letter* cell = Make()) cells_.push_back(cell);
 }
 
 CharacterCellsPool::Letter* CharacterCellsPool::Make() {
@@ -20,16 +20,16 @@ CharacterCellsPool::Letter* CharacterCellsPool::Make() {
 }
 
 CharacterCellsPool::Letter* CharacterCellsPool::GetCharacterCell() {
-  while (!_cells.empty()) {
-    kiln::Ref<Letter> cell = _cells.back();
-    _cells.pop_back();
+  while (!cells_.empty()) {
+    kiln::Ref<Letter> cell = cells_.back();
+    cells_.pop_back();
     if (cell) return cell.Get();
   }
   return Make();
 }
 
 void CharacterCellsPool::ReleaseCharacterCell(Letter* cell) {
-  if (cell) _cells.push_back(cell);
+  if (cell) cells_.push_back(cell);
 }
 
 }  // namespace Tilegrove::Models::Board

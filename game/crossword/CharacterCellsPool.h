@@ -24,14 +24,14 @@ class CharacterCellsPool : public kiln::Component {
   // Null only when there is no template to make one from.
   Letter* GetCharacterCell();
   void ReleaseCharacterCell(Letter* cell);
-  size_t Count() const { return _cells.size(); }
+  size_t Count() const { return cells_.size(); }
 
  protected:
   void Awake() override;
 
  private:
   Letter* Make();
-  std::vector<kiln::Ref<Letter>> _cells;
+  std::vector<kiln::Ref<Letter>> cells_;
 };
 
 }  // namespace Tilegrove::Models::Board

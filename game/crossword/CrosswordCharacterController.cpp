@@ -25,31 +25,31 @@ void CrosswordCharacterController::OnReleasePoolItem() {
 }
 
 kiln::RectTransform& CrosswordCharacterController::GetRectTransform() {
-  if (!_rectTransform) _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
-  return *_rectTransform;
+  if (!rectTransform_) rectTransform_ = GetGameObject().GetComponent<kiln::RectTransform>();
+  return *rectTransform_;
 }
 
 void CrosswordCharacterController::Setup(const std::string& character) {
   if (contentView) contentView->SetActive(!character.empty());
   if (characterText) characterText->SetText("");
-  _character = character;
-  _state = CharacterState::Default;
-  SetState(_state);
+  character_ = character;
+  state_ = CharacterState::Default;
+  SetState(state_);
   for (auto& [flag, view] : mechanicsViews) SetViewActive(view, false);
   UpdateMechanics(CrosswordMechanics::None, false);
 }
 
 void CrosswordCharacterController::SetState(CharacterState /*state*/) {
   if (backgroundImage)
-    if (auto it = backgroundStateSprites.find(_state); it != backgroundStateSprites.end())
+    if (auto it = backgroundStateSprites.find(state_); it != backgroundStateSprites.end())
       backgroundImage->SetSprite(it->second);
   if (characterText)
-    if (auto it = backgroundStateColors.find(_state); it != backgroundStateColors.end())
+    if (auto it = backgroundStateColors.find(state_); it != backgroundStateColors.end())
       characterText->SetFontMaterial(it->second);
 }
 
 void CrosswordCharacterController::ShowLetter() {
-  if (characterText) characterText->SetText(kiln::Text::ToUpper(_character));
+  if (characterText) characterText->SetText(kiln::Text::ToUpper(character_));
 }
 
 kiln::Sequence CrosswordCharacterController::BuildShowSequence(float delay, bool animated, bool markFound) {
@@ -63,14 +63,14 @@ kiln::Sequence CrosswordCharacterController::BuildShowSequence(float delay, bool
     kiln::RectTransform& r = self->GetRectTransform();
     r.SetLocalScale(kiln::Vector3::One());
     r.SetLocalEulerAngles(kiln::Vector3{});
-    if (markFound) self->_state = CharacterState::Found;
-    self->SetState(self->_state);
+    if (markFound) self->state_ = CharacterState::Found;
+    self->SetState(self->state_);
     if (animated) self->ShowLetter();
   });
   if (animated) {
     sequence.SetDelay(delay);
-    sequence.Append(kiln::DoScale(rect, AnimationScale, AnimationHalfDuration));
-    sequence.Append(kiln::DoScale(rect, 1.0f, AnimationHalfDuration));
+    sequence.Append(kiln::DoScale(rect, kAnimationScale, kAnimationHalfDuration));
+    sequence.Append(kiln::DoScale(rect, 1.0f, kAnimationHalfDuration));
   } else {
     ShowLetter();
   }
@@ -84,8 +84,8 @@ kiln::Tween CrosswordCharacterController::PlayShowCharacterAnimation(float delay
 }
 
 kiln::Tween CrosswordCharacterController::PlayShowHintAnimation(float delay, bool animated) {
-  if (_state == CharacterState::Found) return {};
-  _state = CharacterState::Hinted;
+  if (state_ == CharacterState::Found) return {};
+  state_ = CharacterState::Hinted;
   kiln::Sequence sequence = BuildShowSequence(delay, animated, false);
   Hinted.Raise(*this, sequence);
   return animated ? kiln::Tween(sequence) : kiln::Tween();
@@ -97,8 +97,8 @@ void CrosswordCharacterController::PlayPulseAnimation(float delay) {
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   sequence.SetTarget(&rect);
   sequence.SetDelay(delay);
-  sequence.Append(kiln::DoScale(rect, AnimationScale, AnimationHalfDuration));
-  sequence.Append(kiln::DoScale(rect, 1.0f, AnimationHalfDuration));
+  sequence.Append(kiln::DoScale(rect, kAnimationScale, kAnimationHalfDuration));
+  sequence.Append(kiln::DoScale(rect, 1.0f, kAnimationHalfDuration));
 }
 
 void CrosswordCharacterController::ResetAnimations() {
@@ -107,15 +107,15 @@ void CrosswordCharacterController::ResetAnimations() {
 }
 
 void CrosswordCharacterController::MarkHinted() {
-  if (_state != CharacterState::Found) _state = CharacterState::Hinted;
+  if (state_ != CharacterState::Found) state_ = CharacterState::Hinted;
 }
 
 kiln::Tween CrosswordCharacterController::UpdateMechanics(CrosswordMechanics mechanics, bool withAnimation) {
   kiln::Tween tween;
-  if (mechanics == CrosswordMechanics::None && _crosswordMechanics != CrosswordMechanics::None)
+  if (mechanics == CrosswordMechanics::None && crosswordMechanics_ != CrosswordMechanics::None)
     tween = DeactivateMechanicsViews(mechanics, withAnimation);
-  _crosswordMechanics = CrosswordMechanicsExtensions::GetUpdatedMechanics(_crosswordMechanics, mechanics);
-  if (mechanics != CrosswordMechanics::None && _state == CharacterState::Default)
+  crosswordMechanics_ = CrosswordMechanicsExtensions::GetUpdatedMechanics(crosswordMechanics_, mechanics);
+  if (mechanics != CrosswordMechanics::None && state_ == CharacterState::Default)
     tween = ActivateMechanicsViews(mechanics, withAnimation);
   MechanicsUpdate.Raise(*this);
   return tween;
@@ -123,11 +123,11 @@ kiln::Tween CrosswordCharacterController::UpdateMechanics(CrosswordMechanics mec
 
 kiln::Tween CrosswordCharacterController::ActivateMechanicsViews(CrosswordMechanics mechanics, bool withAnimation) {
   for (CrosswordMechanics type : CrosswordMechanicsExtensions::CrosswordMechanicsTypes()) {
-    if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, type)) continue;
+    if (!CrosswordMechanicsExtensions::Contains(crosswordMechanics_, type)) continue;
     if (auto it = mechanicsViews.find(type); it != mechanicsViews.end()) SetViewActive(it->second, true);
-    if (type == CrosswordMechanics::CursedWord) SetState(_state);
+    if (type == CrosswordMechanics::CursedWord) SetState(state_);
   }
-  if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, mechanics)) return {};
+  if (!CrosswordMechanicsExtensions::Contains(crosswordMechanics_, mechanics)) return {};
   MechanicsView* view = GetMechanicsView(mechanics);
   if (!view) return {};
   if (withAnimation) return view->PlayCreateAnimation();
@@ -137,13 +137,13 @@ kiln::Tween CrosswordCharacterController::ActivateMechanicsViews(CrosswordMechan
 
 kiln::Tween CrosswordCharacterController::DeactivateMechanicsViews(CrosswordMechanics /*mechanics*/,
                                                                    bool withAnimation) {
-  if (_state != CharacterState::Default) {
+  if (state_ != CharacterState::Default) {
     for (auto& [flag, view] : mechanicsViews) SetViewActive(view, false);
     return {};
   }
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   for (CrosswordMechanics type : CrosswordMechanicsExtensions::CrosswordMechanicsTypes()) {
-    if (!CrosswordMechanicsExtensions::Contains(_crosswordMechanics, type)) continue;
+    if (!CrosswordMechanicsExtensions::Contains(crosswordMechanics_, type)) continue;
     auto it = mechanicsViews.find(type);
     if (it == mechanicsViews.end() || !it->second) continue;
     kiln::Ref<MechanicsView> view = it->second;
@@ -166,7 +166,7 @@ CrosswordCharacterController::MechanicsView* CrosswordCharacterController::GetMe
 
 bool CrosswordCharacterController::AllowedForHint(bool /*silenceCheck*/) const { return IsHintable(); }
 
-bool CrosswordCharacterController::IsHintable() const { return !IsEmpty() && _state == CharacterState::Default; }
+bool CrosswordCharacterController::IsHintable() const { return !IsEmpty() && state_ == CharacterState::Default; }
 
 void CrosswordCharacterController::OnClick() { Click.Raise(*this); }
 

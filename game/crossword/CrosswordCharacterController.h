@@ -29,8 +29,8 @@ class CrosswordCharacterController : public GameCharacterPoolItem, public kiln::
   using MechanicsView = Mechanics::Views::BaseCrosswordMechanicsView;
 
   // Growth of a show, hint or pulse animation and the time of each half.
-  static constexpr float AnimationScale = 1.3f;
-  static constexpr float AnimationHalfDuration = 0.3f;
+  static constexpr float kAnimationScale = 1.3f;
+  static constexpr float kAnimationHalfDuration = 0.3f;
 
   // Scene values.
   kiln::Ref<kiln::GameObject> contentView;
@@ -80,16 +80,16 @@ class CrosswordCharacterController : public GameCharacterPoolItem, public kiln::
   // A letter in state Default (the argument has no effect).
   bool AllowedForHint(bool silenceCheck = false) const;
   bool IsHintable() const;
-  bool IsEmpty() const { return _character.empty(); }
+  bool IsEmpty() const { return character_.empty(); }
   void OnClick();
   void OnPointerClick(kiln::PointerEventData& eventData) override;
   // Records the cell's current rect size as its original size.
   void GetOriginalRect();
 
   kiln::RectTransform& GetRectTransform();
-  const std::string& Character() const { return _character; }
-  CharacterState State() const { return _state; }
-  CrosswordMechanics GetCrosswordMechanics() const { return _crosswordMechanics; }
+  const std::string& Character() const { return character_; }
+  CharacterState State() const { return state_; }
+  CrosswordMechanics GetCrosswordMechanics() const { return crosswordMechanics_; }
   kiln::Vector2 OriginalRect() const { return originalRect; }
 
  protected:
@@ -100,10 +100,10 @@ class CrosswordCharacterController : public GameCharacterPoolItem, public kiln::
   kiln::Sequence BuildShowSequence(float delay, bool animated, bool markFound);
   void ShowLetter();
 
-  std::string _character;
-  CharacterState _state = CharacterState::Default;
-  CrosswordMechanics _crosswordMechanics = CrosswordMechanics::None;
-  kiln::Ref<kiln::RectTransform> _rectTransform;
+  std::string character_;
+  CharacterState state_ = CharacterState::Default;
+  CrosswordMechanics crosswordMechanics_ = CrosswordMechanics::None;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
 };
 
 }  // namespace Corvane::Screens::Game::Crossword

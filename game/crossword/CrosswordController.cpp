@@ -41,41 +41,41 @@ void Least(const std::string& what) { kiln::Log::Info("[Crossword] " + what); }
 }  // namespace
 
 void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) {
-  const bool changed = levelInfo != _levelInfo;
-  _levelInfo = std::move(levelInfo);
+  const bool changed = levelInfo != levelInfo_;
+  levelInfo_ = std::move(levelInfo);
   if (!changed) return;
-  _cellsWordInfoMap.clear();
-  if (_isBuilt && _levelInfo) MapCellsToWords();
+  cellsWordInfoMap_.clear();
+  if (isBuilt_ && levelInfo_) MapCellsToWords();
 }
 
 void CrosswordController::MapCellsToWords() {
-  _cellsWordInfoMap.clear();
-  for (size_t w = 0; w < _levelInfo->Words.size(); ++w) {
-    const WordInfo& word = _levelInfo->Words[w];
+  cellsWordInfoMap_.clear();
+  for (size_t w = 0; w < levelInfo_->Words.size(); ++w) {
+    const WordInfo& word = levelInfo_->Words[w];
     for (int i = 0; i < word.Length(); ++i) {
       auto p = word.CharacterPosition(i);
       // A level set on a grid built for another may reach past it.
-      if (p.x < 0 || p.x >= static_cast<int>(_cells.size()) || p.y < 0 || p.y >= static_cast<int>(_cells[p.x].size()))
+      if (p.x < 0 || p.x >= static_cast<int>(cells_.size()) || p.y < 0 || p.y >= static_cast<int>(cells_[p.x].size()))
         continue;
-      if (CrosswordCharacterController* cell = _cells[p.x][p.y].Get()) _cellsWordInfoMap[cell].push_back({w, i});
+      if (CrosswordCharacterController* cell = cells_[p.x][p.y].Get()) cellsWordInfoMap_[cell].push_back({w, i});
     }
   }
 }
 
 kiln::RectTransform& CrosswordController::GetRectTransform() {
-  if (!_rectTransform) {
-    _rectTransform = GetGameObject().GetComponent<kiln::RectTransform>();
-    if (!_rectTransform) _rectTransform = GetGameObject().AddComponent<kiln::RectTransform>();
+  if (!rectTransform_) {
+    rectTransform_ = GetGameObject().GetComponent<kiln::RectTransform>();
+    if (!rectTransform_) rectTransform_ = GetGameObject().AddComponent<kiln::RectTransform>();
   }
-  return *_rectTransform;
+  return *rectTransform_;
 }
 
 kiln::GridLayoutGroup& CrosswordController::GetGridLayoutGroup() {
-  if (!_gridLayoutGroup) {
-    _gridLayoutGroup = GetGameObject().GetComponent<kiln::GridLayoutGroup>();
-    if (!_gridLayoutGroup) _gridLayoutGroup = GetGameObject().AddComponent<kiln::GridLayoutGroup>();
+  if (!gridLayoutGroup_) {
+    gridLayoutGroup_ = GetGameObject().GetComponent<kiln::GridLayoutGroup>();
+    if (!gridLayoutGroup_) gridLayoutGroup_ = GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   }
-  return *_gridLayoutGroup;
+  return *gridLayoutGroup_;
 }
 
 // ---- Set-up ------------------------------------------------------------------
@@ -83,39 +83,39 @@ kiln::GridLayoutGroup& CrosswordController::GetGridLayoutGroup() {
 void CrosswordController::ReleaseCells() {
   cellClicks_.Clear();
   GameCharactersPool* pool = GameCharactersPool::IsNull() ? nullptr : GameCharactersPool::Instance();
-  for (auto& row : _cells)
+  for (auto& row : cells_)
     for (auto& cell : row)
       if (cell && pool) pool->ReleasePoolItem(cell.Get());
-  _cells.clear();
-  _cellsWordInfoMap.clear();
-  _characterCellsList.clear();
+  cells_.clear();
+  cellsWordInfoMap_.clear();
+  characterCellsList_.clear();
 }
 
 bool CrosswordController::CheckLevelFitsGrid() const {
-  const int rows = _levelInfo->Size.x;
-  const int columns = _levelInfo->Size.y;
+  const int rows = levelInfo_->Size.x;
+  const int columns = levelInfo_->Size.y;
   if (rows < 0 || columns < 0) {
-    kiln::Log::Error("[Crossword] " + LevelText(*_levelInfo) + " has a grid of " + std::to_string(rows) + " x " +
+    kiln::Log::Error("[Crossword] " + LevelText(*levelInfo_) + " has a grid of " + std::to_string(rows) + " x " +
                      std::to_string(columns) + "; the level is refused");
     return false;
   }
   std::vector<std::string> letters(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-  for (const WordInfo& word : _levelInfo->Words) {
+  for (const WordInfo& word : levelInfo_->Words) {
     if (word.Length() == 0) {
-      kiln::Log::Error("[Crossword] " + LevelText(*_levelInfo) + " has an empty word; the level is refused");
+      kiln::Log::Error("[Crossword] " + LevelText(*levelInfo_) + " has an empty word; the level is refused");
       return false;
     }
     for (int i = 0; i < word.Length(); ++i) {
       auto p = word.CharacterPosition(i);
       if (p.x < 0 || p.x >= rows || p.y < 0 || p.y >= columns) {
-        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*_levelInfo) +
+        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*levelInfo_) +
                          " does not fit its " + std::to_string(rows) + " x " + std::to_string(columns) +
                          " grid; the level is refused");
         return false;
       }
       std::string& cell = letters[static_cast<size_t>(p.x) * columns + p.y];
       if (!cell.empty() && cell != word.Letters()[i]) {
-        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*_levelInfo) + " puts \"" +
+        kiln::Log::Error("[Crossword] word \"" + word.Word() + "\" of " + LevelText(*levelInfo_) + " puts \"" +
                          word.Letters()[i] + "\" on the cell (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                          ") that a crossing word holds as \"" + cell + "\"; the level is refused");
         return false;
@@ -129,51 +129,51 @@ bool CrosswordController::CheckLevelFitsGrid() const {
 bool CrosswordController::Setup(kiln::Ref<GameScreenController> gameScreenController,
                                 std::vector<MechanicsPtr> mechanics,
                                 std::vector<ConfiguredMechanicsPtr> configuredMechanics) {
-  _gameScreenController = gameScreenController;
-  _alreadyFoundWords.clear();
-  _mechanics.clear();
-  _isBuilt = false;
-  _levelInfoState = LevelInfoState::Start;
+  gameScreenController_ = gameScreenController;
+  alreadyFoundWords_.clear();
+  mechanics_.clear();
+  isBuilt_ = false;
+  levelInfoState_ = LevelInfoState::Start;
   ReleaseCells();
 
-  if (!_levelInfo) {
+  if (!levelInfo_) {
     kiln::Log::Error("[Crossword] the board was set up without a level");
     return false;
   }
   if (!CheckLevelFitsGrid()) return false;
 
-  const int rows = _levelInfo->Size.x;
-  const int columns = _levelInfo->Size.y;
+  const int rows = levelInfo_->Size.x;
+  const int columns = levelInfo_->Size.y;
   GameCharactersPool* pool = GameCharactersPool::Instance();
   kiln::RectTransform& board = GetRectTransform();
-  _cells.assign(rows, std::vector<CellRef>(columns));
+  cells_.assign(rows, std::vector<CellRef>(columns));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       auto* cell = pool->GetCharacter<CrosswordCharacterController>(GameCharacter::Crossword, &board);
       if (!cell) {
-        kiln::Log::Error("[Crossword] the letter pool has no board cell; " + LevelText(*_levelInfo) +
+        kiln::Log::Error("[Crossword] the letter pool has no board cell; " + LevelText(*levelInfo_) +
                          " cannot be shown");
         ReleaseCells();
         return false;
       }
       cell->Setup("");
-      _cells[r][c] = cell;
+      cells_[r][c] = cell;
     }
   }
   GetGridLayoutGroup().constraintCount = columns;
 
-  for (WordInfo& word : _levelInfo->Words) {
+  for (WordInfo& word : levelInfo_->Words) {
     for (int i = 0; i < word.Length(); ++i) {
       auto p = word.CharacterPosition(i);
-      _cells[p.x][p.y]->Setup(word.Letters()[i]);
+      cells_[p.x][p.y]->Setup(word.Letters()[i]);
     }
   }
   MapCellsToWords();
 
-  for (auto& row : _cells) {
+  for (auto& row : cells_) {
     for (auto& cell : row) {
       if (cell->IsEmpty()) continue;
-      _characterCellsList.push_back(cell);
+      characterCellsList_.push_back(cell);
       cellClicks_ += cell->Click.Add([this](CrosswordCharacterController& clicked) { OnCellClick(clicked); });
     }
   }
@@ -181,25 +181,25 @@ bool CrosswordController::Setup(kiln::Ref<GameScreenController> gameScreenContro
   if (parentGroup) Corvane::Utils::LayoutExtension::Recalculate(*parentGroup);
   Corvane::Utils::LayoutExtension::Recalculate(GetGridLayoutGroup());
 
-  _isBuilt = true;
-  _levelInfoState = RestoreCrosswordState();
+  isBuilt_ = true;
+  levelInfoState_ = RestoreCrosswordState();
   SetupMechanics(std::move(mechanics), std::move(configuredMechanics));
   SaveCrosswordsState();
   kiln::Rect rect = board.GetRect();
   LayoutWords(rect.width, rect.height);
-  AnalyticsController::Instance()->TrackStartLevel(_levelInfo->Type, PlayerSystemSettings::LocaleName(),
-                                                   _levelInfo->LevelId(), _mechanics,
+  AnalyticsController::Instance()->TrackStartLevel(levelInfo_->Type, PlayerSystemSettings::LocaleName(),
+                                                   levelInfo_->LevelId(), mechanics_,
                                                    Corvane::Models::Data::PlayerInventory::Instance().CoinsCount(),
-                                                   _levelInfoState);
+                                                   levelInfoState_);
   return true;
 }
 
 void CrosswordController::SetupMechanics(std::vector<MechanicsPtr> mechanics,
                                          std::vector<ConfiguredMechanicsPtr> configuredMechanics) {
   for (auto& mechanic : mechanics)
-    if (mechanic && mechanic->IsAvailable()) _mechanics.push_back(mechanic);
-  if (ConfiguredMechanicsPtr chosen = ChooseConfiguredMechanics(configuredMechanics)) _mechanics.push_back(chosen);
-  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnCrosswordSetup();
+    if (mechanic && mechanic->IsAvailable()) mechanics_.push_back(mechanic);
+  if (ConfiguredMechanicsPtr chosen = ChooseConfiguredMechanics(configuredMechanics)) mechanics_.push_back(chosen);
+  for (auto& mechanic : std::vector<MechanicsPtr>(mechanics_)) mechanic->OnCrosswordSetup();
 }
 
 CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfiguredMechanics(
@@ -214,15 +214,15 @@ CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfigure
 
   // A fresh level that will show the firefly's first tutorial keeps its configured
   // mechanic for later: it comes back through the nearest-level rule.
-  if (_levelInfoState == LevelInfoState::Start &&
+  if (levelInfoState_ == LevelInfoState::Start &&
       Corvane::Models::Data::PlayerInventory::Instance().HintCount(Corvane::Models::PlayerItem::Firefly) >= 1 &&
       Corvane::Tutorials::TutorialSetting::IsActive(Corvane::Tutorials::TutorialType::FireflyHintFirstStep) &&
       !available.empty()) {
     MechanicsHelper::IsNearestMechanicsChecked(false);
-    Least("the firefly tutorial is due: no configured mechanic joins " + LevelText(*_levelInfo));
+    Least("the firefly tutorial is due: no configured mechanic joins " + LevelText(*levelInfo_));
     return nullptr;
   }
-  if (_levelInfo->Type == LevelType::DailyLevel || list.empty()) return nullptr;
+  if (levelInfo_->Type == LevelType::DailyLevel || list.empty()) return nullptr;
 
   auto lowestPriority = [](const std::vector<ConfiguredMechanicsPtr>& among) {
     ConfiguredMechanicsPtr best;
@@ -252,7 +252,7 @@ CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfigure
     }
   }
 
-  const bool opened = std::any_of(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+  const bool opened = std::any_of(levelInfo_->Words.begin(), levelInfo_->Words.end(),
                                   [](const WordInfo& w) { return !w.HintPositions.empty(); });
   if (opened) return MechanicsHelper::IsMechanicsCreatedOnLevel(*candidate) ? candidate : nullptr;
 
@@ -260,17 +260,17 @@ CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfigure
   if (!MechanicsHelper::IsMechanicsCreatedOnLevel(*candidate))
     AnalyticsController::Instance()->TrackStartConfiguredMechanics(candidate->GetCrosswordMechanics(),
                                                                    PlayerSystemSettings::LocaleName(),
-                                                                   _levelInfo->LevelId());
+                                                                   levelInfo_->LevelId());
   return candidate;
 }
 
 void CrosswordController::LayoutWords(float width, float height) {
-  if (!_levelInfo) return;
+  if (!levelInfo_) return;
   kiln::GridLayoutGroup& grid = GetGridLayoutGroup();
   Corvane::Utils::LayoutExtension::Recalculate(grid);
-  _viewSize = {width, height};
-  const int columns = _levelInfo->Size.y;
-  const int rows = _levelInfo->Size.x;
+  viewSize_ = {width, height};
+  const int columns = levelInfo_->Size.y;
+  const int rows = levelInfo_->Size.x;
   if (columns <= 0 || rows <= 0) return;
   const float byWidth =
       (width - grid.padding.left - grid.padding.right - grid.spacing.x * static_cast<float>(columns - 1)) /
@@ -283,11 +283,11 @@ void CrosswordController::LayoutWords(float width, float height) {
 }
 
 void CrosswordController::OnShown() {
-  for (auto& mechanic : _mechanics) mechanic->OnShown();
+  for (auto& mechanic : mechanics_) mechanic->OnShown();
 }
 
 void CrosswordController::OnLevelComplete() {
-  for (auto& mechanic : _mechanics) mechanic->OnLevelComplete();
+  for (auto& mechanic : mechanics_) mechanic->OnLevelComplete();
 }
 
 void CrosswordController::OnCellClick(CrosswordCharacterController& cell) {
@@ -324,24 +324,24 @@ bool CrosswordController::AcceptWord(WordInfo* wordInfo, bool fromHint) {
   for (const CellRef& cell : GetWordCharacterControllers(*wordInfo))
     if (cell) AddHint(*cell, true, true);
   PlayerGameProgress::Instance().AddWordToGameDictionary(wordInfo->Word());
-  _alreadyFoundWords.push_back(wordInfo->Word());
-  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnWordFound(*wordInfo, fromHint);
+  alreadyFoundWords_.push_back(wordInfo->Word());
+  for (auto& mechanic : std::vector<MechanicsPtr>(mechanics_)) mechanic->OnWordFound(*wordInfo, fromHint);
   if (fromHint)
-    if (GameScreenController* gameScreen = _gameScreenController.Get()) gameScreen->OnWordAcceptedFromHint();
+    if (GameScreenController* gameScreen = gameScreenController_.Get()) gameScreen->OnWordAcceptedFromHint();
   SaveCrosswordsState();
   return true;
 }
 
 CrosswordController::WordInfo* CrosswordController::GetWordInfoBySelectedWord(const std::string& selectedWord) const {
-  if (!_levelInfo) return nullptr;
+  if (!levelInfo_) return nullptr;
   const std::string lower = kiln::Text::ToLower(selectedWord);
-  for (WordInfo& word : _levelInfo->Words)
+  for (WordInfo& word : levelInfo_->Words)
     if (kiln::Text::ToLower(word.Word()) == lower) return &word;
   return nullptr;
 }
 
 bool CrosswordController::IsWordAlreadyFound(const std::string& word) const {
-  return std::find(_alreadyFoundWords.begin(), _alreadyFoundWords.end(), word) != _alreadyFoundWords.end();
+  return std::find(alreadyFoundWords_.begin(), alreadyFoundWords_.end(), word) != alreadyFoundWords_.end();
 }
 
 bool CrosswordController::ShowAlreadyFoundedWord(const std::string& word) {
@@ -353,8 +353,8 @@ bool CrosswordController::ShowAlreadyFoundedWord(const std::string& word) {
 }
 
 void CrosswordController::OnExtraWordFound(const std::string& word) {
-  _alreadyFoundWords.push_back(word);
-  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics)) mechanic->OnExtraWordFound(word);
+  alreadyFoundWords_.push_back(word);
+  for (auto& mechanic : std::vector<MechanicsPtr>(mechanics_)) mechanic->OnExtraWordFound(word);
   ProfileController::IncrementProfileValue(ProfileData::WordsCount);
   SaveCrosswordsState();
 }
@@ -362,7 +362,7 @@ void CrosswordController::OnExtraWordFound(const std::string& word) {
 void CrosswordController::AttentionToWord(const WordInfo& wordInfo) {
   std::vector<CellRef> cells = GetWordCharacterControllers(wordInfo);
   for (size_t i = 0; i < cells.size(); ++i)
-    if (cells[i]) cells[i]->PlayPulseAnimation(AttentionStep * static_cast<float>(i));
+    if (cells[i]) cells[i]->PlayPulseAnimation(kAttentionStep * static_cast<float>(i));
 }
 
 // ---- Letters -----------------------------------------------------------------
@@ -394,26 +394,26 @@ kiln::Sequence CrosswordController::OnCellHintedAnimation(CrosswordCharacterCont
 // ---- Queries -----------------------------------------------------------------
 
 const std::vector<CharacterPosition>* CrosswordController::PositionsOf(const CrosswordCharacterController& cell) const {
-  auto it = _cellsWordInfoMap.find(&cell);
-  return it == _cellsWordInfoMap.end() ? nullptr : &it->second;
+  auto it = cellsWordInfoMap_.find(&cell);
+  return it == cellsWordInfoMap_.end() ? nullptr : &it->second;
 }
 
 CrosswordController::WordInfo* CrosswordController::WordAt(const CharacterPosition& position) const {
-  if (!_levelInfo || position.WordIndex >= _levelInfo->Words.size()) return nullptr;
-  return &_levelInfo->Words[position.WordIndex];
+  if (!levelInfo_ || position.WordIndex >= levelInfo_->Words.size()) return nullptr;
+  return &levelInfo_->Words[position.WordIndex];
 }
 
 std::vector<CrosswordController::CellRef> CrosswordController::GetWordCharacterControllers(
     const WordInfo& wordInfo) const {
   std::vector<CellRef> cells;
-  if (!_isBuilt) return cells;
+  if (!isBuilt_) return cells;
   cells.reserve(wordInfo.Length());
   for (int i = 0; i < wordInfo.Length(); ++i) {
     auto p = wordInfo.CharacterPosition(i);
-    if (p.x < 0 || p.x >= static_cast<int>(_cells.size()) || p.y < 0 ||
-        p.y >= static_cast<int>(_cells[p.x].size()))
+    if (p.x < 0 || p.x >= static_cast<int>(cells_.size()) || p.y < 0 ||
+        p.y >= static_cast<int>(cells_[p.x].size()))
       continue;
-    cells.push_back(_cells[p.x][p.y]);
+    cells.push_back(cells_[p.x][p.y]);
   }
   return cells;
 }
@@ -434,11 +434,11 @@ CrosswordController::WordInfo* CrosswordController::GetWordInfoByCharacterContro
 }
 
 CrosswordController::WordInfo* CrosswordController::GetRandomHintableWord(bool allowedForHintCheck) const {
-  if (!_isBuilt || _levelInfo->Words.empty()) return nullptr;
-  const int count = static_cast<int>(_levelInfo->Words.size());
+  if (!isBuilt_ || levelInfo_->Words.empty()) return nullptr;
+  const int count = static_cast<int>(levelInfo_->Words.size());
   const int start = kiln::Random::Range(0, count);
   for (int k = 0; k < count; ++k) {
-    WordInfo& word = _levelInfo->Words[(start + k) % count];
+    WordInfo& word = levelInfo_->Words[(start + k) % count];
     if (!word.IsHintAvailable()) continue;
     if (allowedForHintCheck) {
       auto cells = GetWordCharacterControllers(word);
@@ -451,11 +451,11 @@ CrosswordController::WordInfo* CrosswordController::GetRandomHintableWord(bool a
 }
 
 CrosswordCharacterController* CrosswordController::RandomAvailableCell(bool withoutMechanics) const {
-  if (_characterCellsList.empty()) return nullptr;
-  const size_t count = _characterCellsList.size();
+  if (characterCellsList_.empty()) return nullptr;
+  const size_t count = characterCellsList_.size();
   const auto start = static_cast<size_t>(kiln::Random::Range(0, static_cast<int>(count)));
   for (size_t k = 0; k < count; ++k) {
-    CrosswordCharacterController* cell = _characterCellsList[(start + k) % count].Get();
+    CrosswordCharacterController* cell = characterCellsList_[(start + k) % count].Get();
     if (!cell || cell->IsEmpty() || cell->State() != CharacterState::Default) continue;
     if (withoutMechanics && cell->GetCrosswordMechanics() != Mechanics::CrosswordMechanics::None) continue;
     return cell;
@@ -472,10 +472,10 @@ CrosswordCharacterController* CrosswordController::GetRandomAvailableCharacterWi
 }
 
 CrosswordController::WordInfo* CrosswordController::GetMostUnguessedWord() const {
-  if (!_levelInfo) return nullptr;
+  if (!levelInfo_) return nullptr;
   WordInfo* best = nullptr;
   int bestClosed = 0;
-  for (WordInfo& word : _levelInfo->Words) {
+  for (WordInfo& word : levelInfo_->Words) {
     int closed = word.GetUnguessedCharacterCount();
     if (closed > bestClosed) {
       best = &word;
@@ -486,25 +486,25 @@ CrosswordController::WordInfo* CrosswordController::GetMostUnguessedWord() const
 }
 
 bool CrosswordController::HasAvailableHint() const {
-  if (!_levelInfo) return false;
-  return std::any_of(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+  if (!levelInfo_) return false;
+  return std::any_of(levelInfo_->Words.begin(), levelInfo_->Words.end(),
                      [](const WordInfo& w) { return w.IsHintAvailable(); });
 }
 
 bool CrosswordController::IsAllWordsGuessed() const {
-  if (!_levelInfo) return false;
-  return std::all_of(_levelInfo->Words.begin(), _levelInfo->Words.end(), [](const WordInfo& w) { return w.IsGuessed; });
+  if (!levelInfo_) return false;
+  return std::all_of(levelInfo_->Words.begin(), levelInfo_->Words.end(), [](const WordInfo& w) { return w.IsGuessed; });
 }
 
 int CrosswordController::GetUnguessedWordsCount() const {
-  if (!_levelInfo) return 0;
-  return static_cast<int>(std::count_if(_levelInfo->Words.begin(), _levelInfo->Words.end(),
+  if (!levelInfo_) return 0;
+  return static_cast<int>(std::count_if(levelInfo_->Words.begin(), levelInfo_->Words.end(),
                                         [](const WordInfo& w) { return !w.IsGuessed; }));
 }
 
 std::optional<std::string> CrosswordController::GetFirstUnguessedWord() const {
-  if (!_levelInfo) return std::nullopt;
-  for (const WordInfo& word : _levelInfo->Words)
+  if (!levelInfo_) return std::nullopt;
+  for (const WordInfo& word : levelInfo_->Words)
     if (!word.IsGuessed) return word.Word();
   return std::nullopt;
 }
@@ -513,22 +513,22 @@ std::optional<std::string> CrosswordController::GetFirstUnguessedWord() const {
 
 void CrosswordController::SaveCrosswordsState() {
   // A board that was refused or never built must not overwrite what is stored.
-  if (!_isBuilt) return;
-  for (auto& mechanic : std::vector<MechanicsPtr>(_mechanics))
-    if (mechanic->SaveCrosswordState(*_levelInfo, _alreadyFoundWords)) return;
-  CrosswordStateData state(_levelInfo->LevelId(), _levelInfo->Words, _alreadyFoundWords);
+  if (!isBuilt_) return;
+  for (auto& mechanic : std::vector<MechanicsPtr>(mechanics_))
+    if (mechanic->SaveCrosswordState(*levelInfo_, alreadyFoundWords_)) return;
+  CrosswordStateData state(levelInfo_->LevelId(), levelInfo_->Words, alreadyFoundWords_);
   PlayerGameProgress::Instance().CrosswordState(state.ToJson());
 }
 
 CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState() {
-  if (!_levelInfo) return LevelInfoState::Start;
+  if (!levelInfo_) return LevelInfoState::Start;
   auto& progress = PlayerGameProgress::Instance();
-  const bool daily = _levelInfo->Type == LevelType::DailyLevel;
+  const bool daily = levelInfo_->Type == LevelType::DailyLevel;
   const std::string locale = PlayerSystemSettings::LocaleName();
   const std::string stored = daily ? progress.DailyLevelCrosswordState() : progress.CrosswordState();
   auto report = [&](LevelInfoState levelState) {
-    AnalyticsController::Instance()->TrackLevelState(_levelInfo->Type, locale, _levelInfo->LevelId(), levelState,
-                                                     _levelInfo->LevelSource);
+    AnalyticsController::Instance()->TrackLevelState(levelInfo_->Type, locale, levelInfo_->LevelId(), levelState,
+                                                     levelInfo_->LevelSource);
   };
   auto reportStart = [&] { report(LevelInfoState::Start); };
   auto forget = [&] {
@@ -547,19 +547,19 @@ CrosswordController::LevelInfoState CrosswordController::RestoreCrosswordState()
                               : kiln::JsonUtility::FromJsonOverwrite(stored, mainState);
   if (!readable) {
     kiln::Log::Error(std::string("[Crossword] the stored ") + (daily ? "daily-level" : "main-level") +
-                     " crossword cannot be read; it is dropped and " + LevelText(*_levelInfo) + " starts fresh");
+                     " crossword cannot be read; it is dropped and " + LevelText(*levelInfo_) + " starts fresh");
     forget();
     if (!daily) reportStart();
     return LevelInfoState::Start;
   }
 
-  if (state.LevelId != _levelInfo->LevelId() || state.Locale != locale) {
+  if (state.LevelId != levelInfo_->LevelId() || state.Locale != locale) {
     forget();
     if (!daily) reportStart();
     return LevelInfoState::Start;
   }
 
-  _alreadyFoundWords.insert(_alreadyFoundWords.end(), state.AlreadyFoundWords.begin(), state.AlreadyFoundWords.end());
+  alreadyFoundWords_.insert(alreadyFoundWords_.end(), state.AlreadyFoundWords.begin(), state.AlreadyFoundWords.end());
   std::vector<WordInfo*> guessed;
   for (const CrosswordWordState& stored : state.Words) {
     WordInfo* word = GetWordInfoBySelectedWord(stored.Word);

@@ -52,7 +52,7 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   using CellRef = kiln::Ref<CrosswordCharacterController>;
 
   // Delay between the letters of an attention pulse.
-  static constexpr float AttentionStep = 0.1f;
+  static constexpr float kAttentionStep = 0.1f;
 
   // Scene values: the largest side of a cell in layout units, and the vertical
   // group that holds the board (laid out again at set-up).
@@ -125,7 +125,7 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   // The first active mechanic of type T, or null.
   template <class T>
   T* TryGetMechanics() const {
-    for (const auto& m : _mechanics)
+    for (const auto& m : mechanics_)
       if (auto* t = dynamic_cast<T*>(m.get())) return t;
     return nullptr;
   }
@@ -136,13 +136,13 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   // Reads the saved crossword of this level and language back onto the board.
   LevelInfoState RestoreCrosswordState();
 
-  const std::vector<std::vector<CellRef>>& Cells() const { return _cells; }
-  const std::vector<CellRef>& CharacterCellsList() const { return _characterCellsList; }
-  const std::vector<std::string>& AlreadyFoundWords() const { return _alreadyFoundWords; }
-  std::vector<MechanicsPtr>& Mechanics() { return _mechanics; }
-  const std::shared_ptr<LevelInfo>& GetLevelInfo() const { return _levelInfo; }
-  LevelInfoState GetLevelInfoState() const { return _levelInfoState; }
-  GameScreenController* GetGameScreenController() const { return _gameScreenController.Get(); }
+  const std::vector<std::vector<CellRef>>& Cells() const { return cells_; }
+  const std::vector<CellRef>& CharacterCellsList() const { return characterCellsList_; }
+  const std::vector<std::string>& AlreadyFoundWords() const { return alreadyFoundWords_; }
+  std::vector<MechanicsPtr>& Mechanics() { return mechanics_; }
+  const std::shared_ptr<LevelInfo>& GetLevelInfo() const { return levelInfo_; }
+  LevelInfoState GetLevelInfoState() const { return levelInfoState_; }
+  GameScreenController* GetGameScreenController() const { return gameScreenController_.Get(); }
   kiln::RectTransform& GetRectTransform();
   kiln::GridLayoutGroup& GetGridLayoutGroup();
 
@@ -164,19 +164,19 @@ class CrosswordController : public kiln::Component, public Corvane::Tutorials::I
   void MapCellsToWords();
   CrosswordCharacterController* RandomAvailableCell(bool withoutMechanics) const;
 
-  std::shared_ptr<LevelInfo> _levelInfo;
-  kiln::Ref<GameScreenController> _gameScreenController;
-  kiln::Ref<kiln::RectTransform> _rectTransform;
-  kiln::Ref<kiln::GridLayoutGroup> _gridLayoutGroup;
-  kiln::Vector2 _viewSize;
-  std::vector<std::vector<CellRef>> _cells;
-  std::unordered_map<const CrosswordCharacterController*, std::vector<CharacterPosition>> _cellsWordInfoMap;
-  std::vector<std::string> _alreadyFoundWords;
-  std::vector<MechanicsPtr> _mechanics;
-  std::vector<CellRef> _characterCellsList;
-  LevelInfoState _levelInfoState = LevelInfoState::Start;
+  std::shared_ptr<LevelInfo> levelInfo_;
+  kiln::Ref<GameScreenController> gameScreenController_;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
+  kiln::Ref<kiln::GridLayoutGroup> gridLayoutGroup_;
+  kiln::Vector2 viewSize_;
+  std::vector<std::vector<CellRef>> cells_;
+  std::unordered_map<const CrosswordCharacterController*, std::vector<CharacterPosition>> cellsWordInfoMap_;
+  std::vector<std::string> alreadyFoundWords_;
+  std::vector<MechanicsPtr> mechanics_;
+  std::vector<CellRef> characterCellsList_;
+  LevelInfoState levelInfoState_ = LevelInfoState::Start;
   // The grid of the current level exists (a refused level leaves the board empty).
-  bool _isBuilt = false;
+  bool isBuilt_ = false;
   kiln::SubscriptionBag cellClicks_;
 };
 

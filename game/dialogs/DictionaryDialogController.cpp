@@ -22,7 +22,7 @@ void Play(AudioActionType sound) {
 
 int DictionaryDialogController::RowsCount() {
   const int setting = Corvane::Models::Data::Settings::GameSettings::Instance().GamePlaySettings.GameDictionaryMaxWordsCount;
-  const int rows = std::clamp(setting, 0, MaxRows);
+  const int rows = std::clamp(setting, 0, kMaxRows);
   if (rows != setting)
     kiln::Log::Warning("[DictionaryDialogController] GameDictionaryMaxWordsCount " + std::to_string(setting) + " held to " +
                        std::to_string(rows));
@@ -36,7 +36,7 @@ void DictionaryDialogController::Awake() {
   const int rows = RowsCount();
   for (int i = 0; i < rows; ++i) {
     kiln::GameObject* row = kiln::Instantiate(*dictionaryWordViewTemplate, content);
-    if (auto* view = row->GetComponent<DictionaryWordView>()) _dictionaryWordViews.emplace_back(view);
+    if (auto* view = row->GetComponent<DictionaryWordView>()) dictionaryWordViews_.emplace_back(view);
   }
 }
 
@@ -57,9 +57,9 @@ void DictionaryDialogController::OnInitializePoolItem() {
 void DictionaryDialogController::Fill() {
   const std::vector<std::string> words = Corvane::Models::Data::PlayerGameProgress::Instance().GameDictionary();
   if (kiln::GameObject* info = infoMessage.Get()) info->SetActive(words.empty());
-  const size_t rows = std::min(static_cast<size_t>(RowsCount()), _dictionaryWordViews.size());
+  const size_t rows = std::min(static_cast<size_t>(RowsCount()), dictionaryWordViews_.size());
   for (size_t i = 0; i < rows; ++i) {
-    DictionaryWordView* view = _dictionaryWordViews[i].Get();
+    DictionaryWordView* view = dictionaryWordViews_[i].Get();
     if (!view) continue;
     const bool shown = i < words.size();
     view->GetGameObject().SetActive(shown);
@@ -98,9 +98,9 @@ kiln::Sequence DictionaryDialogController::PlayCloseDialogAnimation(std::functio
   kiln::AnimationState* state = SkeletonState();
   if (!state) return BaseDialogController::PlayCloseDialogAnimation(std::move(onCloseComplete));
   kiln::Sequence sequence = BaseDialogController::PlayCloseDialogAnimation(nullptr);
-  state->SetAnimation(0, HideAnimation, false);
+  state->SetAnimation(0, kHideAnimation, false);
   animationComplete_ = state->Complete.Add([onCloseComplete](kiln::TrackEntry& entry) {
-    if (entry.AnimationName() == HideAnimation && onCloseComplete) onCloseComplete();
+    if (entry.AnimationName() == kHideAnimation && onCloseComplete) onCloseComplete();
   });
   return sequence;
 }

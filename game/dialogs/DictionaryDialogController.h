@@ -2,7 +2,7 @@
 // The found-words dictionary: the current language's found words, newest first, one
 // row each, and an info panel while there are none. Its rows are made once, when the
 // dialog is created, as many as the dictionary keeps (GameDictionaryMaxWordsCount,
-// held to 0..MaxRows); each opening refills them. It counts as open when its
+// held to 0..kMaxRows); each opening refills them. It counts as open when its
 // skeleton's "show" animation completes and as closed when "hide" does; without a
 // skeleton its element animations alone time it.
 #include <functional>
@@ -20,9 +20,9 @@ namespace Corvane::Dialogs {
 class DictionaryDialogController : public BaseDialogController {
  public:
   static constexpr const char* ShowAnimation = "show";
-  static constexpr const char* HideAnimation = "hide";
+  static constexpr const char* kHideAnimation = "hide";
   // The most rows a dictionary makes, whatever its setting says.
-  static constexpr int MaxRows = 500;
+  static constexpr int kMaxRows = 500;
 
   // Template data.
   kiln::Ref<kiln::SkeletonGraphic> backgroundSkeletonGraphic;
@@ -36,9 +36,9 @@ class DictionaryDialogController : public BaseDialogController {
   kiln::Sequence PlayShowDialogAnimation(DialogCallback onShowComplete) override;
   kiln::Sequence PlayCloseDialogAnimation(std::function<void()> onCloseComplete) override;
 
-  // The setting held to 0..MaxRows.
+  // The setting held to 0..kMaxRows.
   static int RowsCount();
-  const std::vector<kiln::Ref<DictionaryWordView>>& Rows() const { return _dictionaryWordViews; }
+  const std::vector<kiln::Ref<DictionaryWordView>>& Rows() const { return dictionaryWordViews_; }
 
  protected:
   void Awake() override;
@@ -47,7 +47,7 @@ class DictionaryDialogController : public BaseDialogController {
   kiln::AnimationState* SkeletonState() const;
   void Fill();
 
-  std::vector<kiln::Ref<DictionaryWordView>> _dictionaryWordViews;
+  std::vector<kiln::Ref<DictionaryWordView>> dictionaryWordViews_;
   kiln::Subscription animationComplete_;
  protected:
   void OnInitializePoolItem() override;

@@ -21,17 +21,17 @@ int Counter() { return PlayerInventory::Instance().ExtraWordsCount(); }
 }  // namespace
 
 void ExtraWordsDialogController::OnInitializePoolItem() {
-  _isLocked = false;
-  _rewardFinished = false;
+  isLocked_ = false;
+  rewardFinished_ = false;
   if (auto* button = rewardedButton.Get()) button->SetCallback(this);
-  if (!_bundleForRejectionDialog) {
+  if (!bundleForRejectionDialog_) {
     Corvane::Modules::Shop::StoreBundleItem bundle;
-    bundle.Id = Corvane::Modules::Ads::AdConst::RewardedExtraWords;
+    bundle.Id = Corvane::Modules::Ads::AdConst::kRewardedExtraWords;
     bundle.DescriptionPayment.RewardedPayment.RewardedCount = 1;
     bundle.Containers.push_back({"Coins", 0});
-    _bundleForRejectionDialog = std::move(bundle);
+    bundleForRejectionDialog_ = std::move(bundle);
   }
-  _bundleForRejectionDialog->Containers[0].Amount = Counter();
+  bundleForRejectionDialog_->Containers[0].Amount = Counter();
   auto* localization = Extensions::Localization::Localization::Instance();
   if (auto* controller = localization ? localization->Controller() : nullptr)
     languageChange_ = controller->AddOnLanguageChange([this] { UpdateViews(); });
@@ -60,50 +60,50 @@ void ExtraWordsDialogController::OnShowDialog() {
 void ExtraWordsDialogController::UpdateViews() {
   const int counter = Counter();
   if (auto* amount = coinsAmountText.Get()) amount->SetText("+" + std::to_string(counter));
-  if (auto* collect = collectCoinsButtonText.Get()) collect->SetKey(counter > 0 ? GetKey : CloseKey);
+  if (auto* collect = collectCoinsButtonText.Get()) collect->SetKey(counter > 0 ? GetKey : kCloseKey);
 }
 
 void ExtraWordsDialogController::OnRewardedClick() {
-  if (_isLocked) return;
+  if (isLocked_) return;
   auto* button = rewardedButton.Get();
-  _isLocked = button && button->OnClickResult();
+  isLocked_ = button && button->OnClickResult();
 }
 
 void ExtraWordsDialogController::RewardCallback(bool isSuccess, bool) {
   if (isSuccess)
     OnRewardedFinished();
   else
-    _isLocked = false;
+    isLocked_ = false;
 }
 
 void ExtraWordsDialogController::OnRewardedFinished() {
-  if (_rewardFinished) return;
-  _rewardFinished = true;
-  _isLocked = true;
+  if (rewardFinished_) return;
+  rewardFinished_ = true;
+  isLocked_ = true;
   RewardedFinished.Raise();
   kiln::Ref<ExtraWordsDialogController> self = this;
   pulse_ = kiln::Tweening::NewSequence();
-  if (kiln::Transform* panel = coinsAmountPanel.Get()) pulse_.Append(kiln::DoScale(*panel, PulseScale, PulseSeconds));
-  else pulse_.AppendInterval(PulseSeconds);
+  if (kiln::Transform* panel = coinsAmountPanel.Get()) pulse_.Append(kiln::DoScale(*panel, kPulseScale, kPulseSeconds));
+  else pulse_.AppendInterval(kPulseSeconds);
   pulse_.AppendCallback([self] {
     if (auto* dialog = self.Get()) dialog->UpdateViews();
   });
-  if (kiln::Transform* panel = coinsAmountPanel.Get()) pulse_.Append(kiln::DoScale(*panel, 1.0f, PulseSeconds));
-  else pulse_.AppendInterval(PulseSeconds);
-  pulse_.AppendInterval(PulseSeconds);
+  if (kiln::Transform* panel = coinsAmountPanel.Get()) pulse_.Append(kiln::DoScale(*panel, 1.0f, kPulseSeconds));
+  else pulse_.AppendInterval(kPulseSeconds);
+  pulse_.AppendInterval(kPulseSeconds);
   pulse_.AppendCallback([self] {
     if (auto* dialog = self.Get()) dialog->PayOut();
   });
 }
 
 void ExtraWordsDialogController::OnGetClick() {
-  if (_isLocked) return;
-  _isLocked = true;
-  if (!_rewardFinished && Counter() > 0 && _bundleForRejectionDialog) {
+  if (isLocked_) return;
+  isLocked_ = true;
+  if (!rewardFinished_ && Counter() > 0 && bundleForRejectionDialog_) {
     kiln::Ref<ExtraWordsDialogController> self = this;
     BaseDialogController* confirmation = nullptr;
     const bool opened = GameSettings::Instance().ConfirmationDialogSettings.TryShowRejectionConfirmationDialog(
-        Corvane::Modules::Offers::RejectionDialogType::ExtraWords, *_bundleForRejectionDialog,
+        Corvane::Modules::Offers::RejectionDialogType::ExtraWords, *bundleForRejectionDialog_,
         [self](bool) {
           if (auto* dialog = self.Get()) dialog->OnRewardedFinished();
         },
@@ -126,12 +126,12 @@ void ExtraWordsDialogController::OnGetClick() {
 }
 
 void ExtraWordsDialogController::PayOut() {
-  _isLocked = true;
+  isLocked_ = true;
   kiln::Ref<ExtraWordsDialogController> self = this;
   auto done = [self] {
     if (auto* dialog = self.Get()) {
       kiln::Log::Info("[ExtraWordsDialogController] paid out");
-      dialog->_isLocked = false;
+      dialog->isLocked_ = false;
       dialog->CloseDialog();
     }
   };
@@ -143,6 +143,6 @@ void ExtraWordsDialogController::PayOut() {
   ReceiveCoins.Raise(coinsIcon.Get(), done);
 }
 
-bool ExtraWordsDialogController::CanCloseDialog() const { return !_isLocked; }
+bool ExtraWordsDialogController::CanCloseDialog() const { return !isLocked_; }
 
 }  // namespace Corvane::Dialogs

@@ -23,9 +23,9 @@ namespace Corvane::Dialogs {
 class ExtraWordsDialogController : public BaseDialogController, public Corvane::Modules::Ads::IRewardedCallback {
  public:
   static constexpr const char* GetKey = "Dialog.ExtraWords.Get";
-  static constexpr const char* CloseKey = "Dialog.ExtraWords.Close";
-  static constexpr float PulseScale = 1.3f;
-  static constexpr float PulseSeconds = 0.3f;
+  static constexpr const char* kCloseKey = "Dialog.ExtraWords.Close";
+  static constexpr float kPulseScale = 1.3f;
+  static constexpr float kPulseSeconds = 0.3f;
 
   // Template data.
   kiln::Ref<Corvane::Modules::Ads::RewardedButton> rewardedButton;
@@ -52,8 +52,8 @@ class ExtraWordsDialogController : public BaseDialogController, public Corvane::
   void OnGetClick();
 
   void UpdateViews();
-  bool IsLocked() const { return _isLocked; }
-  bool RewardFinished() const { return _rewardFinished; }
+  bool IsLocked() const { return isLocked_; }
+  bool RewardFinished() const { return rewardFinished_; }
 
  protected:
   void OnDestroy() override;
@@ -62,9 +62,9 @@ class ExtraWordsDialogController : public BaseDialogController, public Corvane::
   void OnRewardedFinished();
   void PayOut();
 
-  bool _isLocked = false;
-  bool _rewardFinished = false;
-  std::optional<Corvane::Modules::Shop::StoreBundleItem> _bundleForRejectionDialog;
+  bool isLocked_ = false;
+  bool rewardFinished_ = false;
+  std::optional<Corvane::Modules::Shop::StoreBundleItem> bundleForRejectionDialog_;
   kiln::Subscription languageChange_;
   kiln::Sequence pulse_;
  protected:

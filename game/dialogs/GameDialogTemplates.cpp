@@ -75,7 +75,7 @@ kiln::RichTextLabel* Label(const std::string& name, kiln::Transform& parent, kil
 
 Extensions::Localization::LocalizedComponent* Localized(kiln::RichTextLabel& label, const std::string& key) {
   auto* localized = label.GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = &label;
+  localized->label_ = &label;
   if (!key.empty()) localized->SetKey(key);
   return localized;
 }
@@ -134,7 +134,7 @@ void GameDialogTemplates::BuildDictionary(kiln::GameObject& root) {
   auto* skeleton = kiln::CreateStretchedUIObject("Skeleton", panel)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   auto data = std::make_shared<kiln::SkeletonDataAsset>("Dictionary");
   data->AddAnimation({DictionaryDialogController::ShowAnimation, kSkeletonSeconds, {}});
-  data->AddAnimation({DictionaryDialogController::HideAnimation, kSkeletonSeconds, {}});
+  data->AddAnimation({DictionaryDialogController::kHideAnimation, kSkeletonSeconds, {}});
   skeleton->skeletonDataAsset = data;
   skeleton->SetColor({0, 0, 0, 0});
   skeleton->raycastTarget = false;
@@ -168,7 +168,7 @@ void GameDialogTemplates::BuildDictionary(kiln::GameObject& root) {
   dialog->backgroundSkeletonGraphic = skeleton;
   dialog->infoMessage = &info->GetGameObject();
   dialog->wordsListContent = content;
-  dialog->dictionaryWordViewTemplate = &Registered(DictionaryWordPath, BuildWordRow);
+  dialog->dictionaryWordViewTemplate = &Registered(kDictionaryWordPath, BuildWordRow);
   CloseButton(*panel, *dialog, dialog->sceneBindings);
 }
 
@@ -196,7 +196,7 @@ void GameDialogTemplates::BuildWordDescription(kiln::GameObject& root) {
   dialog->titleText = title;
   dialog->referenceRectTransform = reference;
   dialog->loadingPanel = &loading->GetGameObject();
-  dialog->webViewTemplate = &Registered(WebViewPath, BuildWebView);
+  dialog->webViewTemplate = &Registered(kWebViewPath, BuildWebView);
   CloseButton(*panel, *dialog, dialog->sceneBindings);
 }
 
@@ -225,7 +225,7 @@ void GameDialogTemplates::BuildExtraWords(kiln::GameObject& root) {
   doubleCaption->SetColor(kPanel);
   Localized(*doubleCaption, "Dialog.ExtraWords.Double");
   auto* rewarded = doubling->GetGameObject().AddComponent<Corvane::Modules::Ads::RewardedButton>();
-  rewarded->placement = Corvane::Modules::Ads::AdConst::RewardedExtraWords;
+  rewarded->placement = Corvane::Modules::Ads::AdConst::kRewardedExtraWords;
   kiln::RichTextLabel* collectCaption = nullptr;
   kiln::Button* collect = Button("Collect", *panel, {0, 130}, {620, 130}, kButton, collectCaption);
 

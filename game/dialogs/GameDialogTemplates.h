@@ -8,8 +8,8 @@ namespace Corvane::Dialogs {
 
 class GameDialogTemplates {
  public:
-  static constexpr const char* DictionaryWordPath = "Dialogs/DictionaryWordView";
-  static constexpr const char* WebViewPath = "Dialogs/WebView";
+  static constexpr const char* kDictionaryWordPath = "Dialogs/DictionaryWordView";
+  static constexpr const char* kWebViewPath = "Dialogs/WebView";
 
   static void BuildDictionary(kiln::GameObject& root);
   static void BuildWordDescription(kiln::GameObject& root);

@@ -24,7 +24,7 @@ kiln::AnimationState* LevelCompleteDialogController::SkeletonState() const {
 std::string LevelCompleteDialogController::DelightPhrases() const {
   auto* localization = Extensions::Localization::Localization::Instance();
   auto* controller = localization ? localization->Controller() : nullptr;
-  return controller ? controller->Get(DelightPhrasesKey) : std::string();
+  return controller ? controller->Get(kDelightPhrasesKey) : std::string();
 }
 
 std::string LevelCompleteDialogController::PickPhrase(const std::string& phrases) {
@@ -58,7 +58,7 @@ void LevelCompleteDialogController::OnReleasePoolItem() {
 
 kiln::Sequence LevelCompleteDialogController::PlayShowDialogAnimation(DialogCallback onShowComplete) {
   if (kiln::AnimationState* state = SkeletonState()) {
-    state->SetAnimation(0, LevelCompleteAnimation, false);
+    state->SetAnimation(0, kLevelCompleteAnimation, false);
     state->Update(0);
     kiln::Ref<LevelCompleteDialogController> self = this;
     animationComplete_ = state->Complete.Add([self](kiln::TrackEntry&) {

@@ -19,9 +19,9 @@ namespace Corvane::Dialogs {
 
 class LevelCompleteDialogController : public BaseDialogController {
  public:
-  static constexpr const char* LevelCompleteAnimation = "level_complete";
+  static constexpr const char* kLevelCompleteAnimation = "level_complete";
   // The compliments, separated by ';'.
-  static constexpr const char* DelightPhrasesKey = "Dialog.Final.DelightPhrases";
+  static constexpr const char* kDelightPhrasesKey = "Dialog.Final.DelightPhrases";
 
   // Template data.
   kiln::Ref<kiln::RichTextLabel> complimentText;

@@ -46,7 +46,7 @@ void WordDescriptionDialogController::OpenWebView() {
   kiln::GameObject* object = kiln::Instantiate(*webViewTemplate, reference);
   WebView::WebViewObject* view = object->GetComponent<WebView::WebViewObject>();
   if (!view) view = object->AddComponent<WebView::WebViewObject>();
-  _webView = view;
+  webView_ = view;
   view->SetReferenceRect(reference);
   kiln::Ref<WordDescriptionDialogController> self = this;
   view->OnShouldClose = [self] {
@@ -60,7 +60,7 @@ void WordDescriptionDialogController::OpenWebView() {
   const std::string format = Corvane::Models::Data::Settings::GameSettings::Instance().GamePlaySettings.GetGameWordDescriptionUrl();
   const std::string url = DescriptionUrl(format, word_);
   view->LoadURL(url);
-  view->Show(false, false, WebViewShowDuration);
+  view->Show(false, false, kWebViewShowDuration);
   view->UpdateFrame();
   if (url.empty()) {
     // Nothing will ever finish loading: no address for this language.
@@ -72,8 +72,8 @@ void WordDescriptionDialogController::OpenWebView() {
 
 void WordDescriptionDialogController::DestroyWebView() {
   pageFinished_.Reset();
-  if (WebView::WebViewObject* view = _webView.Get()) kiln::Destroy(&view->GetGameObject());
-  _webView = nullptr;
+  if (WebView::WebViewObject* view = webView_.Get()) kiln::Destroy(&view->GetGameObject());
+  webView_ = nullptr;
 }
 
 void WordDescriptionDialogController::OnDialogCloseStart() { DestroyWebView(); }

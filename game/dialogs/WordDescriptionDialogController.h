@@ -19,7 +19,7 @@ namespace Corvane::Dialogs {
 
 class WordDescriptionDialogController : public BaseDialogController {
  public:
-  static constexpr float WebViewShowDuration = 0.4f;
+  static constexpr float kWebViewShowDuration = 0.4f;
 
   // Template data.
   kiln::Ref<kiln::RichTextLabel> titleText;
@@ -35,7 +35,7 @@ class WordDescriptionDialogController : public BaseDialogController {
   void InitializeDialog(const std::string& word);
   const std::string& Word() const { return word_; }
 
-  WebView::WebViewObject* CurrentWebView() const { return _webView.Get(); }
+  WebView::WebViewObject* CurrentWebView() const { return webView_.Get(); }
   // The address format with "{0}" replaced by the percent-encoded word (every "{0}");
   // empty for an empty format.
   static std::string DescriptionUrl(const std::string& format, const std::string& word);
@@ -45,7 +45,7 @@ class WordDescriptionDialogController : public BaseDialogController {
   void DestroyWebView();
 
   std::string word_;
-  kiln::Ref<WebView::WebViewObject> _webView;
+  kiln::Ref<WebView::WebViewObject> webView_;
   kiln::Subscription pageFinished_;
  protected:
   // The web view is made once the dialog has shown, and goes with every close.

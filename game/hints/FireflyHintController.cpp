@@ -46,12 +46,12 @@ int Crossings(const CrosswordController& board, const CrosswordCharacterControll
 }  // namespace
 
 bool FireflyHintController::ZeroValueShowed() {
-  return Corvane::Utils::PlayerPrefsExtensions::GetBool(Corvane::Models::Data::PlayerPrefsKeys::FireflyZeroValueShowed,
+  return Corvane::Utils::PlayerPrefsExtensions::GetBool(Corvane::Models::Data::PlayerPrefsKeys::kFireflyZeroValueShowed,
                                                         false);
 }
 
 void FireflyHintController::ZeroValueShowed(bool value) {
-  Corvane::Utils::PlayerPrefsExtensions::SetBool(Corvane::Models::Data::PlayerPrefsKeys::FireflyZeroValueShowed, value);
+  Corvane::Utils::PlayerPrefsExtensions::SetBool(Corvane::Models::Data::PlayerPrefsKeys::kFireflyZeroValueShowed, value);
 }
 
 FireflyHintController::Selection FireflyHintController::SelectWords(const CrosswordController& board, int owned,
@@ -160,7 +160,7 @@ void FireflyHintController::ShowHint(HintCallback onComplete) {
     for (size_t p = 1; p < cells.size(); ++p) {
       if (!cells[p] || cells[p]->GetCrosswordMechanics() != Crossword::Mechanics::CrosswordMechanics::None) continue;
       kiln::Tween appear = coins->UpdateCoinsMechanics(*cells[p], 1);
-      if (appear.IsActive()) coinSequence.Insert(CoinStep * static_cast<float>(p - 1), appear);
+      if (appear.IsActive()) coinSequence.Insert(kCoinStep * static_cast<float>(p - 1), appear);
     }
     CrosswordCharacterController& first = *cells.front();
     board->AddHint(first, false, false);

@@ -19,7 +19,7 @@ namespace Corvane::Screens::Game::Hints {
 
 class FireflyHintController : public BaseHintController {
  public:
-  static constexpr float CoinStep = 0.15f;
+  static constexpr float kCoinStep = 0.15f;
   FireflyHintController(GameScreenController* screen)
       : BaseHintController(Corvane::Models::PlayerItem::Firefly, screen) {}
   void ShowHint(HintCallback onComplete) override;

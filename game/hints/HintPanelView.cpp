@@ -18,19 +18,19 @@ void HintPanelView::UpdatePanel() {
 
 kiln::Tween HintPanelView::ShowPanel() {
   if (!hintView) return kiln::Tweening::NewSequence();
-  return kiln::DoAnchorPosX(*hintView, 0, ShowDuration);
+  return kiln::DoAnchorPosX(*hintView, 0, kShowDuration);
 }
 
 kiln::Tween HintPanelView::HidePanel() {
   if (!hintView) return kiln::Tweening::NewSequence();
-  return kiln::DoAnchorPosX(*hintView, -hintView->GetRect().x, HideDuration);
+  return kiln::DoAnchorPosX(*hintView, -hintView->GetRect().x, kHideDuration);
 }
 
 kiln::Tween HintPanelView::PlayUseStartAnimation(int hintsCountToShow) {
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   if (hintIcon) {
     hintIcon->SetLocalScale(iconBaseScale_);
-    sequence.Append(kiln::DoScale(*hintIcon, iconBaseScale_ * UseScale, UseStartDuration));
+    sequence.Append(kiln::DoScale(*hintIcon, iconBaseScale_ * kUseScale, kUseStartDuration));
   }
   kiln::Ref<kiln::RichTextLabel> label = countLabel;
   sequence.AppendCallback([label, hintsCountToShow] {
@@ -42,7 +42,7 @@ kiln::Tween HintPanelView::PlayUseStartAnimation(int hintsCountToShow) {
 
 kiln::Tween HintPanelView::PlayUseEndAnimation() {
   if (!hintIcon) return kiln::Tweening::NewSequence();
-  return kiln::DoScale(*hintIcon, iconBaseScale_, UseEndDuration);
+  return kiln::DoScale(*hintIcon, iconBaseScale_, kUseEndDuration);
 }
 
 kiln::Tween HintPanelView::PlayHintCountAttentionAnimation() {
@@ -52,7 +52,7 @@ kiln::Tween HintPanelView::PlayHintCountAttentionAnimation() {
 
 kiln::Tween HintPanelView::PlayHintCountAttentionFullAnimation() {
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
-  if (hintView) sequence.Append(kiln::DoAnchorPosX(*hintView, 0, ShowDuration));
+  if (hintView) sequence.Append(kiln::DoAnchorPosX(*hintView, 0, kShowDuration));
   sequence.AppendInterval(0.6f);
   sequence.Append(PlayHintCountAttentionAnimation());
   sequence.AppendInterval(0.2f);

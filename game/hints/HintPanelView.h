@@ -17,11 +17,11 @@ class HintPanelView : public kiln::Component,
                       public Corvane::Views::VFX::Common::CollectItems::ITemporaryPanelVfxTarget,
                       public Corvane::Views::VFX::Common::CollectItems::ICollectItemVfxTarget {
  public:
-  static constexpr float ShowDuration = 0.4f;
-  static constexpr float HideDuration = 0.1f;
-  static constexpr float UseScale = 1.3f;
-  static constexpr float UseStartDuration = 0.4f;
-  static constexpr float UseEndDuration = 0.15f;
+  static constexpr float kShowDuration = 0.4f;
+  static constexpr float kHideDuration = 0.1f;
+  static constexpr float kUseScale = 1.3f;
+  static constexpr float kUseStartDuration = 0.4f;
+  static constexpr float kUseEndDuration = 0.15f;
 
   // Scene values.
   Corvane::Models::PlayerItem hintType = Corvane::Models::PlayerItem::Firefly;

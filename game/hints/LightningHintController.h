@@ -1,8 +1,8 @@
 #pragma once
-// The lightning: opens one letter, the first cell allowed for a hint from the first
+// The kLightning: opens one letter, the first cell allowed for a hint from the first
 // closed letter of each word with a hint, shortest words first; the smallest position
 // wins, the earlier word on a tie. With words left but none openable (their letters
-// cursed) it shows "GameScreen.HintNotAllowed". One lightning per use.
+// cursed) it shows "GameScreen.HintNotAllowed". One kLightning per use.
 #include <memory>
 #include <vector>
 

@@ -15,7 +15,7 @@ void RocketHintController::ShowHint(HintCallback onComplete) {
   if (!board) return;
   GameScreenController* screen = GameController();
   std::vector<kiln::Ref<Crossword::CrosswordCharacterController>> opened;
-  for (int i = 0; i < MaxHintedCharacters; ++i) {
+  for (int i = 0; i < kMaxHintedCharacters; ++i) {
     auto* word = board->GetRandomHintableWord(true);
     if (!word) break;
     int k = 0;
@@ -41,12 +41,12 @@ void RocketHintController::ShowHint(HintCallback onComplete) {
     Crossword::CrosswordCharacterController* cell = opened[i].Get();
     if (!cell) continue;
     kiln::Sequence part = kiln::Tweening::NewSequence();
-    const float delay = RocketAnimationDelay * static_cast<float>(i);
-    if (auto* rocket = dynamic_cast<Corvane::Views::VFX::GameHintRocketVfx*>(
+    const float delay = kRocketAnimationDelay * static_cast<float>(i);
+    if (auto* kRocket = dynamic_cast<Corvane::Views::VFX::GameHintRocketVfx*>(
             HintEffects::Take(Corvane::Views::VFX::VfxType::GameHintRocket, view))) {
-      rocket->GetTransform().SetPosition(cell->GetTransform().Position());
-      rocket->GetTransform().SetAsLastSibling();
-      part.Append(rocket->Show(cell->GetTransform().Position(), range.Min, range.Max, delay));
+      kRocket->GetTransform().SetPosition(cell->GetTransform().Position());
+      kRocket->GetTransform().SetAsLastSibling();
+      part.Append(kRocket->Show(cell->GetTransform().Position(), range.Min, range.Max, delay));
     } else {
       part.AppendInterval(delay);
     }

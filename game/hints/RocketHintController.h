@@ -1,6 +1,6 @@
 #pragma once
-// The rocket: up to five letters of random words, each opened at once so a later pick
-// cannot choose it again; one rocket for the use, the rockets fly in 0.1 s apart.
+// The kRocket: up to five letters of random words, each opened at once so a later pick
+// cannot choose it again; one kRocket for the use, the rockets fly in 0.1 s apart.
 #include <memory>
 #include <vector>
 
@@ -18,8 +18,8 @@ namespace Corvane::Screens::Game::Hints {
 
 class RocketHintController : public BaseHintController {
  public:
-  static constexpr int MaxHintedCharacters = 5;
-  static constexpr float RocketAnimationDelay = 0.1f;
+  static constexpr int kMaxHintedCharacters = 5;
+  static constexpr float kRocketAnimationDelay = 0.1f;
   RocketHintController(GameScreenController* screen)
       : BaseHintController(Corvane::Models::PlayerItem::Rocket, screen) {}
   void ShowHint(HintCallback onComplete) override;

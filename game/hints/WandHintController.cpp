@@ -28,16 +28,16 @@ void WandHintController::ShowHint(HintCallback onComplete) {
     if (allowed) {
       Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::HintWandClick);
       HintEffects::HoldGameStream();
-      if (auto* wand = dynamic_cast<Corvane::Views::VFX::GameHintWandVfx*>(
+      if (auto* kWand = dynamic_cast<Corvane::Views::VFX::GameHintWandVfx*>(
               HintEffects::Take(Corvane::Views::VFX::VfxType::GameHintWand, &cell.GetTransform())))
-        wand->Show();
+        kWand->Show();
       b->AddHint(cell, false, false);
       kiln::Tween reveal = cell.PlayShowHintAnimation(0, true);
       kiln::Tween crossing = b->OnCellHintedAnimation(cell, true);
       reveal.Pause();
       crossing.Pause();
       kiln::Tweening::DelayedCall(
-          RevealDelay,
+          kRevealDelay,
           [reveal, crossing]() mutable {
             reveal.Play();
             crossing.Play();

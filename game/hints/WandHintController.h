@@ -1,6 +1,6 @@
 #pragma once
-// The wand: locks the screen with the board left usable and opens the cell the player
-// taps, 0.9 s after the wand's hit. A tap on a cell that may not be opened, or the
+// The kWand: locks the screen with the board left usable and opens the cell the player
+// taps, 0.9 s after the kWand's hit. A tap on a cell that may not be opened, or the
 // lock's cancel, ends the use without effect. Its handlers live until the tap or the
 // cancel, held by the controller (which its handlers keep alive until then).
 #include <memory>
@@ -20,7 +20,7 @@ namespace Corvane::Screens::Game::Hints {
 
 class WandHintController : public BaseHintController, public std::enable_shared_from_this<WandHintController> {
  public:
-  static constexpr float RevealDelay = 0.9f;
+  static constexpr float kRevealDelay = 0.9f;
   WandHintController(GameScreenController* screen) : BaseHintController(Corvane::Models::PlayerItem::Wand, screen) {}
   void ShowHint(HintCallback onComplete) override;
   bool IsWaitingForCell() const { return cellClick_.Active(); }

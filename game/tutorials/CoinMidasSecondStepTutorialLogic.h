@@ -10,7 +10,7 @@ namespace Corvane::Tutorials {
 
 class CoinMidasSecondStepTutorialLogic {
  public:
-  static void DeleteTutorialData() { kiln::PlayerPrefs::DeleteKey(Corvane::Models::Data::PlayerPrefsKeys::TutorialFalseCoinMidasWord); }
+  static void DeleteTutorialData() { kiln::PlayerPrefs::DeleteKey(Corvane::Models::Data::PlayerPrefsKeys::kTutorialFalseCoinMidasWord); }
 };
 
 }  // namespace Corvane::Tutorials

@@ -11,7 +11,7 @@ bool TutorialsController::HasActiveFullScreenTutorial() { return false; }
 
 void TutorialsController::SetEvent(TutorialType tutorialType) {
   kiln::Log::Info("[TutorialsController] SetEvent " + kiln::EnumName(tutorialType));
-  _requests.push_back(tutorialType);
+  requests_.push_back(tutorialType);
 }
 
 void TutorialsController::Initialize() { SetEnabled(false); }

@@ -17,7 +17,7 @@ class TutorialsController : public Corvane::Utils::Singletons::KilnSingleton<Tut
   // Asks for the tutorial of that type (least form: logged at info level and
   // remembered in Requests, in order).
   void SetEvent(TutorialType tutorialType);
-  const std::vector<TutorialType>& Requests() const { return _requests; }
+  const std::vector<TutorialType>& Requests() const { return requests_; }
   // Whether a tutorial of that type is in the scene to be shown (least form: none is).
   bool HasTutorial(TutorialType /*tutorialType*/) const { return false; }
 
@@ -25,7 +25,7 @@ class TutorialsController : public Corvane::Utils::Singletons::KilnSingleton<Tut
   void Initialize() override;
 
  private:
-  std::vector<TutorialType> _requests;
+  std::vector<TutorialType> requests_;
 };
 
 }  // namespace Corvane::Tutorials

@@ -9,13 +9,13 @@
 namespace Corvane::Views::VFX {
 
 struct BoardUnits {
-  static constexpr float ReferencePixelsPerUnit = 100;
+  static constexpr float kReferencePixelsPerUnit = 100;
 
   // Screen pixels to world units for objects scaled like `reference`.
   static float ToUnits(float pixels, const kiln::Transform* reference) {
     float scale = reference ? reference->LossyScale().x : 1;
     if (scale <= 0) scale = 1;
-    return pixels / (scale * ReferencePixelsPerUnit);
+    return pixels / (scale * kReferencePixelsPerUnit);
   }
   static float Distance(kiln::Vector3 a, kiln::Vector3 b, const kiln::Transform* reference) {
     return ToUnits(kiln::Vector3::Distance(a, b), reference);
@@ -24,7 +24,7 @@ struct BoardUnits {
   static float ToPixels(float units, const kiln::Transform* reference) {
     float scale = reference ? reference->LossyScale().x : 1;
     if (scale <= 0) scale = 1;
-    return units * scale * ReferencePixelsPerUnit;
+    return units * scale * kReferencePixelsPerUnit;
   }
 };
 

@@ -48,10 +48,10 @@ void GameHintRocketVfx::OnInitializePoolItem() {
 kiln::Tween GameHintRocketVfx::Show(kiln::Vector3 target, float minX, float maxX, float delay) {
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   if (!rocketView) return sequence;
-  kiln::Ref<kiln::GameObject> rocket = rocketView;
+  kiln::Ref<kiln::GameObject> kRocket = rocketView;
   kiln::Ref<kiln::GameObject> blast = blastEffects;
   float half = 0;
-  if (auto* rect = kiln::GetRectTransform(*rocket))
+  if (auto* rect = kiln::GetRectTransform(*kRocket))
     half = rect->GetRect().width * rect->LossyScale().x / 2;
   const int side = kiln::Random::Range(0, 2);
   const float startX = side == 1 ? maxX + half : minX - half;
@@ -59,20 +59,20 @@ kiln::Tween GameHintRocketVfx::Show(kiln::Vector3 target, float minX, float maxX
   const float angle = kiln::Random::Range(-rocketMaxAngleOffset, rocketMaxAngleOffset);
   const kiln::Vector3 middle = start + TurnAboutZ({(target.x - startX) * 0.5f, 0, 0}, angle);
   const kiln::Vector3 end{target.x, target.y, 0};
-  rocket->GetTransform().SetPosition(start);
-  rocket->SetActive(true);
+  kRocket->GetTransform().SetPosition(start);
+  kRocket->SetActive(true);
   const float duration =
       rocketSpeed > 0 ? BoardUnits::ToUnits(std::fabs(target.x - startX), &GetTransform()) / rocketSpeed : 0;
   sequence.AppendInterval(delay);
   sequence.AppendCallback([] { Play(AudioActionType::HintRocketStart); });
-  kiln::PathTween path = kiln::DoPath(rocket->GetTransform(), {start, middle, end}, duration,
+  kiln::PathTween path = kiln::DoPath(kRocket->GetTransform(), {start, middle, end}, duration,
                                       kiln::PathType::CatmullRom, kiln::PathMode::Sidescroller2D, 10);
   path.SetLookAhead(0.01f);
   path.SetEase(kiln::Ease::InQuad);
   sequence.Append(path);
-  sequence.AppendCallback([rocket, blast] {
+  sequence.AppendCallback([kRocket, blast] {
     SetActive(blast, true);
-    SetActive(rocket, false);
+    SetActive(kRocket, false);
     Play(AudioActionType::HintRocketBlast);
   });
   return sequence;

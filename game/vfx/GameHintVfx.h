@@ -1,6 +1,6 @@
 #pragma once
-// The pooled board effects of the hints: the lightning's flash, the wand's hit, the
-// rocket that flies in from a side of the board and the firefly that loops into its
+// The pooled board effects of the hints: the kLightning's flash, the kWand's hit, the
+// kRocket that flies in from a side of the board and the firefly that loops into its
 // word. Speeds and distances are in world units (see BoardUnits).
 #include <functional>
 #include <vector>

@@ -26,8 +26,8 @@ void DailyLevelHeaderStarView::ShowStar(bool animated) {
 }
 
 kiln::RectTransform& DailyLevelHeaderStarView::RectTransform() {
-  if (!_rectTransform) _rectTransform = kiln::GetRectTransform(GetGameObject());
-  return *_rectTransform;
+  if (!rectTransform_) rectTransform_ = kiln::GetRectTransform(GetGameObject());
+  return *rectTransform_;
 }
 
 }  // namespace Corvane::Screens::Game::Views

@@ -24,7 +24,7 @@ class DailyLevelHeaderStarView : public kiln::Component {
   kiln::RectTransform& RectTransform();
 
  private:
-  kiln::Ref<kiln::RectTransform> _rectTransform;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
 };
 
 }  // namespace Corvane::Screens::Game::Views

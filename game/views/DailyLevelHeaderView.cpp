@@ -11,10 +11,10 @@
 namespace Corvane::Screens::Game::Views {
 
 void DailyLevelHeaderView::Setup(int currentIngredientsCount, std::vector<int> thresholds) {
-  _currentIngredientsCount = currentIngredientsCount;
-  _ingredientsToStarsCount = std::move(thresholds);
-  _totalIngredientsCount =
-      _ingredientsToStarsCount.empty() ? 0 : *std::max_element(_ingredientsToStarsCount.begin(), _ingredientsToStarsCount.end());
+  currentIngredientsCount_ = currentIngredientsCount;
+  ingredientsToStarsCount_ = std::move(thresholds);
+  totalIngredientsCount_ =
+      ingredientsToStarsCount_.empty() ? 0 : *std::max_element(ingredientsToStarsCount_.begin(), ingredientsToStarsCount_.end());
   if (auto* label = currentIngredientsCountText.Get()) {
     label->GetGameObject().SetActive(
         !Corvane::Models::Data::Settings::GameSettings::Instance().DailyLevelSettings.HideIngredientsCount);
@@ -23,19 +23,19 @@ void DailyLevelHeaderView::Setup(int currentIngredientsCount, std::vector<int> t
   for (size_t i = 0; i < PairCount(); ++i) {
     auto* star = starViews[i].Get();
     if (!star) continue;
-    star->SetupView(_ingredientsToStarsCount[i]);
-    if (currentIngredientsCount >= _ingredientsToStarsCount[i]) star->ShowStar(false);
+    star->SetupView(ingredientsToStarsCount_[i]);
+    if (currentIngredientsCount >= ingredientsToStarsCount_[i]) star->ShowStar(false);
   }
   UpdateIngredientCount(currentIngredientsCount, false);
   LayoutStars();
 }
 
 void DailyLevelHeaderView::UpdateIngredientCount(int count, bool animated) {
-  _currentIngredientsCount = count;
+  currentIngredientsCount_ = count;
   if (auto* label = currentIngredientsCountText.Get()) label->SetText(std::to_string(count));
   for (size_t i = 0; i < PairCount(); ++i)
-    if (auto* star = starViews[i].Get(); star && count >= _ingredientsToStarsCount[i]) star->ShowStar(animated);
-  if (auto* slider = sliderProgress.Get()) kiln::DoValue(*slider, ProgressFillAmount(count), ProgressDuration);
+    if (auto* star = starViews[i].Get(); star && count >= ingredientsToStarsCount_[i]) star->ShowStar(animated);
+  if (auto* slider = sliderProgress.Get()) kiln::DoValue(*slider, ProgressFillAmount(count), kProgressDuration);
 }
 
 void DailyLevelHeaderView::LayoutStars() {
@@ -46,16 +46,16 @@ void DailyLevelHeaderView::LayoutStars() {
     auto* star = starViews[i].Get();
     if (!star) continue;
     kiln::RectTransform& rect = star->RectTransform();
-    const float x = _totalIngredientsCount > 0
-                        ? width * static_cast<float>(_ingredientsToStarsCount[i]) / static_cast<float>(_totalIngredientsCount)
+    const float x = totalIngredientsCount_ > 0
+                        ? width * static_cast<float>(ingredientsToStarsCount_[i]) / static_cast<float>(totalIngredientsCount_)
                         : 0.0f;
     rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
   }
 }
 
 float DailyLevelHeaderView::ProgressFillAmount(int count) const {
-  if (_totalIngredientsCount <= 0) return 0.0f;
-  return static_cast<float>(count) / static_cast<float>(_totalIngredientsCount);
+  if (totalIngredientsCount_ <= 0) return 0.0f;
+  return static_cast<float>(count) / static_cast<float>(totalIngredientsCount_);
 }
 
 kiln::Vector3 DailyLevelHeaderView::CollectIngredientAnchorPosition() const {
@@ -63,6 +63,6 @@ kiln::Vector3 DailyLevelHeaderView::CollectIngredientAnchorPosition() const {
   return {};
 }
 
-size_t DailyLevelHeaderView::PairCount() const { return std::min(starViews.size(), _ingredientsToStarsCount.size()); }
+size_t DailyLevelHeaderView::PairCount() const { return std::min(starViews.size(), ingredientsToStarsCount_.size()); }
 
 }  // namespace Corvane::Screens::Game::Views

@@ -19,7 +19,7 @@ namespace Corvane::Screens::Game::Views {
 
 class DailyLevelHeaderView : public kiln::Component {
  public:
-  static constexpr float ProgressDuration = 0.15f;
+  static constexpr float kProgressDuration = 0.15f;
 
   // Scene values.
   kiln::Ref<kiln::Transform> collectIngredientAnchor;
@@ -31,7 +31,7 @@ class DailyLevelHeaderView : public kiln::Component {
   // `thresholds`: ingredients needed per star, in star order.
   void Setup(int currentIngredientsCount, std::vector<int> thresholds);
   // Every star already reached shows again with `animated`; the slider moves over
-  // ProgressDuration.
+  // kProgressDuration.
   void UpdateIngredientCount(int count, bool animated);
   // Each star's anchored x along the fill area, by its threshold.
   void LayoutStars();
@@ -39,15 +39,15 @@ class DailyLevelHeaderView : public kiln::Component {
   float ProgressFillAmount(int count) const;
 
   kiln::Vector3 CollectIngredientAnchorPosition() const;
-  int CurrentIngredientsCount() const { return _currentIngredientsCount; }
-  int TotalIngredientsCount() const { return _totalIngredientsCount; }
+  int CurrentIngredientsCount() const { return currentIngredientsCount_; }
+  int TotalIngredientsCount() const { return totalIngredientsCount_; }
 
  private:
   size_t PairCount() const;
 
-  int _currentIngredientsCount = 0;
-  int _totalIngredientsCount = 0;
-  std::vector<int> _ingredientsToStarsCount;
+  int currentIngredientsCount_ = 0;
+  int totalIngredientsCount_ = 0;
+  std::vector<int> ingredientsToStarsCount_;
 };
 
 }  // namespace Corvane::Screens::Game::Views

@@ -15,16 +15,16 @@ void ExtraWordsCauldronView::UpdateViews() {
 }
 
 void ExtraWordsCauldronView::PlayPulseAnimation() {
-  ++_pulseCount;
+  ++pulseCount_;
   kiln::Transform& rect = RectTransform();
   kiln::Tweening::KillTarget(&rect);
   kiln::Ref<ExtraWordsCauldronView> self = this;
   kiln::Sequence pulse = kiln::Tweening::NewSequence();
-  pulse.Append(kiln::DoScale(rect, PulseScale, PulseHalfDuration));
+  pulse.Append(kiln::DoScale(rect, kPulseScale, kPulseHalfDuration));
   pulse.AppendCallback([self] {
     if (auto* view = self.Get()) view->UpdateViews();
   });
-  pulse.Append(kiln::DoScale(rect, 1.0f, PulseHalfDuration));
+  pulse.Append(kiln::DoScale(rect, 1.0f, kPulseHalfDuration));
   pulse.SetTarget(&rect);
 }
 
@@ -39,8 +39,8 @@ void ExtraWordsCauldronView::OnEnable() { UpdateViews(); }
 void ExtraWordsCauldronView::OnDisable() { ResetAnimations(); }
 
 kiln::RectTransform& ExtraWordsCauldronView::RectTransform() {
-  if (!_rectTransform) _rectTransform = kiln::GetRectTransform(GetGameObject());
-  return *_rectTransform;
+  if (!rectTransform_) rectTransform_ = kiln::GetRectTransform(GetGameObject());
+  return *rectTransform_;
 }
 
 }  // namespace Corvane::Screens::Game::Views

@@ -22,8 +22,8 @@ class ExtraWordsCauldronView : public kiln::Component, public Corvane::Tutorials
   kiln::Event<> EventClick;
   kiln::Event<>& GetEventClick() override { return EventClick; }
 
-  static constexpr float PulseScale = 1.3f;
-  static constexpr float PulseHalfDuration = 0.3f;
+  static constexpr float kPulseScale = 1.3f;
+  static constexpr float kPulseHalfDuration = 0.3f;
 
   // The label shows the player's extra-word count.
   void UpdateViews();
@@ -34,15 +34,15 @@ class ExtraWordsCauldronView : public kiln::Component, public Corvane::Tutorials
   void OnClick() { EventClick.Raise(); }
 
   kiln::RectTransform& RectTransform();
-  int PulseCount() const { return _pulseCount; }
+  int PulseCount() const { return pulseCount_; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  kiln::Ref<kiln::RectTransform> _rectTransform;
-  int _pulseCount = 0;
+  kiln::Ref<kiln::RectTransform> rectTransform_;
+  int pulseCount_ = 0;
 };
 
 }  // namespace Corvane::Screens::Game::Views

@@ -17,8 +17,8 @@ using Corvane::Modules::Ads::AdsManager;
 }  // namespace
 
 void GameScreenBannerView::Setup() {
-  if (!_placement) {
-    _placement = AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  if (!placement_) {
+    placement_ = AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::kBannerGameScreen);
     Follow();
   }
   Recalculate();
@@ -26,7 +26,7 @@ void GameScreenBannerView::Setup() {
 
 float GameScreenBannerView::BannerHeight() const {
   if (!AdsManager::Instance()->Banner()) return 0;
-  const int pixels = Corvane::Utils::ScreenDpiProvider().DpToPixel(BannerLayoutHeightDp);
+  const int pixels = Corvane::Utils::ScreenDpiProvider().DpToPixel(kBannerLayoutHeightDp);
   return static_cast<float>(pixels) * Corvane::Screens::CanvasScalerSingleton::Instance()->Ratio().y;
 }
 
@@ -34,19 +34,19 @@ void GameScreenBannerView::Recalculate() {
   auto* layout = group.Get();
   if (!layout) return;
   float bottom = Corvane::Screens::CanvasScalerSingleton::Instance()->SafeArea().OffsetBottom();
-  if (_placement && _placement->CanShow()) bottom += BannerHeight();
+  if (placement_ && placement_->CanShow()) bottom += BannerHeight();
   layout->padding.bottom = static_cast<int>(std::nearbyint(bottom));
   if (auto* rect = layout->GetRectTransform()) kiln::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void GameScreenBannerView::OnEnable() { Follow(); }
 
-void GameScreenBannerView::OnDisable() { _placementEvents.Reset(); }
+void GameScreenBannerView::OnDisable() { placementEvents_.Reset(); }
 
 void GameScreenBannerView::Follow() {
-  _placementEvents.Reset();
-  if (!_placement) return;
-  _placementEvents = _placement->OnEvent.Add([this](::Ads::AdEvents event) {
+  placementEvents_.Reset();
+  if (!placement_) return;
+  placementEvents_ = placement_->OnEvent.Add([this](::Ads::AdEvents event) {
     if (event == ::Ads::AdEvents::Shown) Recalculate();
   });
 }

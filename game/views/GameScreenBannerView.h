@@ -18,7 +18,7 @@ class GameScreenBannerView : public kiln::Component {
  public:
   // The banner stand-in reports no layout rectangle: a provider's banner counts as
   // a standard phone banner of this height (density-independent points).
-  static constexpr float BannerLayoutHeightDp = 50;
+  static constexpr float kBannerLayoutHeightDp = 50;
 
   // Scene value: the vertical group holding the play area.
   kiln::Ref<kiln::VerticalLayoutGroup> group;
@@ -36,8 +36,8 @@ class GameScreenBannerView : public kiln::Component {
  private:
   void Follow();
 
-  Corvane::Modules::Ads::AdPlacement* _placement = nullptr;
-  kiln::Subscription _placementEvents;
+  Corvane::Modules::Ads::AdPlacement* placement_ = nullptr;
+  kiln::Subscription placementEvents_;
 };
 
 }  // namespace Corvane::Screens::Game::Views

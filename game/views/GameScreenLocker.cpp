@@ -12,18 +12,18 @@
 namespace Corvane::Screens::Game::Views {
 
 kiln::CanvasGroup* GameScreenLocker::LockPanel() {
-  if (!_lockPanel) {
+  if (!lockPanel_) {
     for (const auto& child : GetGameObject().Children())
       if (auto* group = child->GetComponent<kiln::CanvasGroup>()) {
-        _lockPanel = group;
+        lockPanel_ = group;
         break;
       }
   }
-  return _lockPanel.Get();
+  return lockPanel_.Get();
 }
 
 bool GameScreenLocker::IsScreenLocked() const {
-  auto* panel = _lockPanel.Get();
+  auto* panel = lockPanel_.Get();
   return panel && panel->GetGameObject().ActiveSelf();
 }
 
@@ -43,10 +43,10 @@ void GameScreenLocker::LockScreen(std::function<void()> onLocked, const std::vec
     if (kiln::GetRectTransform(*object)) {
       auto* canvas = object->AddComponent<kiln::Canvas>();
       canvas->overrideSorting = true;
-      canvas->SetSortingLayerName(LockSortingLayer);
+      canvas->SetSortingLayerName(kLockSortingLayer);
       canvas->sortingOrder = order;
-      _sortingLayersComponents.emplace_back(canvas);
-      _sortingLayersComponents.emplace_back(object->AddComponent<kiln::GraphicRaycaster>());
+      sortingLayersComponents_.emplace_back(canvas);
+      sortingLayersComponents_.emplace_back(object->AddComponent<kiln::GraphicRaycaster>());
     } else {
       // Only UI objects are lifted: the scene has no sprite sorting groups.
       kiln::Log::Info("[GameScreenLocker] " + object->Name() + " has no rect transform and stays below the lock");
@@ -65,21 +65,21 @@ void GameScreenLocker::UnlockScreen(std::function<void()> onUnlocked, bool anima
   auto finish = [self, onUnlocked = std::move(onUnlocked)] {
     if (auto* locker = self.Get()) {
       locker->RemoveAddedComponents();
-      if (auto* panel = locker->_lockPanel.Get()) panel->GetGameObject().SetActive(false);
+      if (auto* panel = locker->lockPanel_.Get()) panel->GetGameObject().SetActive(false);
     }
     if (onUnlocked) onUnlocked();
   };
   if (!animated) {
-    if (auto* panel = _lockPanel.Get()) panel->alpha = 0;
+    if (auto* panel = lockPanel_.Get()) panel->alpha = 0;
     finish();
     return;
   }
-  kiln::DoFade(*_lockPanel.Get(), 0, FadeDuration).SetId(this).OnComplete(std::move(finish));
+  kiln::DoFade(*lockPanel_.Get(), 0, FadeDuration).SetId(this).OnComplete(std::move(finish));
 }
 
 void GameScreenLocker::OnCancel() {
   Cancel.Raise();
-  // The wand tutorial that explains the pick comes with the wand hint's tutorials.
+  // The kWand tutorial that explains the pick comes with the kWand hint's tutorials.
   kiln::Log::Info("[GameScreenLocker] hide the wand tutorial");
   UnlockScreen(nullptr, true);
 }
@@ -87,9 +87,9 @@ void GameScreenLocker::OnCancel() {
 void GameScreenLocker::OnDisable() { kiln::Tweening::Kill(this); }
 
 void GameScreenLocker::RemoveAddedComponents() {
-  for (auto& component : _sortingLayersComponents)
+  for (auto& component : sortingLayersComponents_)
     if (auto* c = component.Get()) kiln::Destroy(c);
-  _sortingLayersComponents.clear();
+  sortingLayersComponents_.clear();
 }
 
 }  // namespace Corvane::Screens::Game::Views

@@ -1,6 +1,6 @@
 #pragma once
 // The dimming lock of the game screen, under which the player picks a board cell
-// for the wand hint. While it is on, the objects passed to LockScreen are lifted
+// for the kWand hint. While it is on, the objects passed to LockScreen are lifted
 // above the panel (a canvas with its own sorting plus a raycaster, so they stay
 // clickable); the components it adds exist only while it is on.
 #include <functional>
@@ -15,11 +15,11 @@ namespace Corvane::Screens::Game::Views {
 
 class GameScreenLocker : public kiln::Component {
  public:
-  static constexpr const char* LockSortingLayer = "GameScreenLock";
+  static constexpr const char* kLockSortingLayer = "GameScreenLock";
   static constexpr float FadeDuration = 0.3f;
 
   // Scene value: the panel on its own object (looked up among the children when unset).
-  kiln::Ref<kiln::CanvasGroup> _lockPanel;
+  kiln::Ref<kiln::CanvasGroup> lockPanel_;
 
   // Raised by OnCancel; every subscriber is dropped when the screen unlocks.
   kiln::Event<> Cancel;
@@ -41,7 +41,7 @@ class GameScreenLocker : public kiln::Component {
   kiln::CanvasGroup* LockPanel();
   void RemoveAddedComponents();
 
-  std::vector<kiln::Ref<kiln::Component>> _sortingLayersComponents;
+  std::vector<kiln::Ref<kiln::Component>> sortingLayersComponents_;
 };
 
 }  // namespace Corvane::Screens::Game::Views

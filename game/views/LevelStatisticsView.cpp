@@ -20,9 +20,9 @@ using Extensions::Localization::FormatArg;
 std::string LevelStatisticsView::StatisticText(int count) {
   const std::string plain = std::to_string(count);
   const FormatArg args[] = {plain};
-  std::string text = std::string(StatisticKey);
+  std::string text = std::string(kStatisticKey);
   if (auto* localization = Extensions::Localization::Localization::Instance()->Controller())
-    text = localization->GetFormatted(StatisticKey, args);
+    text = localization->GetFormatted(kStatisticKey, args);
   if (count <= 9) return text;
   const FormatArg number[] = {count};
   const std::string grouped = Extensions::Localization::CompositeFormatter::Format("{0:0,0}", number);

@@ -12,7 +12,7 @@ namespace Corvane::Screens::Game::Views {
 
 class LevelStatisticsView : public kiln::Component {
  public:
-  static constexpr const char* StatisticKey = "GameScreen.Statistic";
+  static constexpr const char* kStatisticKey = "GameScreen.Statistic";
   static constexpr float FadeDuration = 0.3f;
 
   // Scene value.

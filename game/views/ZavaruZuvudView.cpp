@@ -24,7 +24,7 @@ Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudSettings& Zav
 
 kiln::RichTextLabel* ZavaruZuvudView::SpinsInfoText() const {
   auto* timer = timerSaleText.Get();
-  return timer ? timer->_text.Get() : nullptr;
+  return timer ? timer->text_.Get() : nullptr;
 }
 
 void ZavaruZuvudView::OnClick() {
@@ -43,33 +43,33 @@ void ZavaruZuvudView::OnShow() {
 
 void ZavaruZuvudView::OnEnable() {
   UpdateView();
-  _spinsCountChanged = Settings().SpinsCountChanged.Add([this] { UpdateView(); });
-  _saleActivated = Settings().SaleActivated.Add([this] { UpdateView(); });
+  spinsCountChanged_ = Settings().SpinsCountChanged.Add([this] { UpdateView(); });
+  saleActivated_ = Settings().SaleActivated.Add([this] { UpdateView(); });
 }
 
 void ZavaruZuvudView::OnDisable() {
-  _spinsCountChanged.Reset();
-  _saleActivated.Reset();
+  spinsCountChanged_.Reset();
+  saleActivated_.Reset();
 }
 
 void ZavaruZuvudView::UpdateView() {
   auto& settings = Settings();
   const bool sale = settings.IsSaleActive();
   if (auto* tag = saleTag.Get()) tag->SetActive(sale);
-  _saleTimerCallback.Reset();
+  saleTimerCallback_.Reset();
   if (sale) {
-    _saleTimer = TimerController::Instance()->PlayTimer(
-        SaleTimerKey, settings.SaleFinishTime(), [this](long long seconds) { OnSaleTimerUpdate(seconds); }, false,
-        _saleTimerCallback);
+    saleTimer_ = TimerController::Instance()->PlayTimer(
+        kSaleTimerKey, settings.SaleFinishTime(), [this](long long seconds) { OnSaleTimerUpdate(seconds); }, false,
+        saleTimerCallback_);
     return;
   }
   if (auto* label = SpinsInfoText()) {
     const int spins = settings.FreeSpinsCount();
-    std::string text = ZeroSpinsKey;
+    std::string text = kZeroSpinsKey;
     if (spins > 0) {
       text = std::to_string(spins);
     } else if (auto* localization = Extensions::Localization::Localization::Instance()->Controller()) {
-      text = localization->Get(ZeroSpinsKey);
+      text = localization->Get(kZeroSpinsKey);
     }
     label->SetText(text);
   }
@@ -81,16 +81,16 @@ void ZavaruZuvudView::OnSaleTimerUpdate(long long seconds) {
     if (auto* timer = timerSaleText.Get()) timer->UpdateTimer(seconds);
     return;
   }
-  _saleTimerCallback.Reset();
-  _saleTimer.reset();
+  saleTimerCallback_.Reset();
+  saleTimer_.reset();
   UpdateView();
   Settings().NeedUpdateDideraViews.Raise();
 }
 
 void ZavaruZuvudView::DropSaleTimer() {
-  if (!_saleTimer) return;
-  TimerController::Instance()->RemoveTimer(*_saleTimer);
-  _saleTimer.reset();
+  if (!saleTimer_) return;
+  TimerController::Instance()->RemoveTimer(*saleTimer_);
+  saleTimer_.reset();
 }
 
 }  // namespace Corvane::Screens::Game::Views

@@ -22,8 +22,8 @@ namespace Corvane::Screens::Game::Views {
 
 class ZavaruZuvudView : public kiln::Component, public Corvane::Tutorials::IEventClick {
  public:
-  static constexpr const char* ZeroSpinsKey = "GameScreen.ZavaruZuvud.ZeroSpins";
-  static constexpr const char* SaleTimerKey = "DideraSale";
+  static constexpr const char* kZeroSpinsKey = "GameScreen.ZavaruZuvud.ZeroSpins";
+  static constexpr const char* kSaleTimerKey = "DideraSale";
 
   // Scene values.
   kiln::Ref<kiln::GameObject> saleTag;
@@ -53,10 +53,10 @@ class ZavaruZuvudView : public kiln::Component, public Corvane::Tutorials::IEven
  private:
   void DropSaleTimer();
 
-  std::shared_ptr<Corvane::Modules::Timer::Timer> _saleTimer;
-  kiln::Subscription _saleTimerCallback;
-  kiln::Subscription _spinsCountChanged;
-  kiln::Subscription _saleActivated;
+  std::shared_ptr<Corvane::Modules::Timer::Timer> saleTimer_;
+  kiln::Subscription saleTimerCallback_;
+  kiln::Subscription spinsCountChanged_;
+  kiln::Subscription saleActivated_;
 };
 
 }  // namespace Corvane::Screens::Game::Views

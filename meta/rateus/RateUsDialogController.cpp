@@ -22,7 +22,7 @@ const Corvane::Models::Data::Settings::RateUs::RateUsSettings& Settings() {
 void Report(Action action) { Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackRateUsDialogAction(action); }
 
 void HoldBack() {
-  Corvane::Utils::PlayerPrefsExtensions::SetDateTime(Keys::DelayRateUsPropertyBinary,
+  Corvane::Utils::PlayerPrefsExtensions::SetDateTime(Keys::kDelayRateUsPropertyBinary,
                                                      kiln::DateTime::UtcNow().AddHours(Settings().LateTimeHour));
   kiln::PlayerPrefs::Save();
 }
@@ -30,16 +30,16 @@ void HoldBack() {
 
 bool RateUsDialogController::IsDialogAvailable() {
   if (Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId() < Settings().OpenLevel) return false;
-  if (kiln::PlayerPrefs::GetInt(Keys::IsRateUsShownProperty, 0) > 0) return false;
+  if (kiln::PlayerPrefs::GetInt(Keys::kIsRateUsShownProperty, 0) > 0) return false;
   const kiln::DateTime delay =
-      Corvane::Utils::PlayerPrefsExtensions::GetDateTime(Keys::DelayRateUsPropertyBinary, kiln::DateTime::MinValue());
+      Corvane::Utils::PlayerPrefsExtensions::GetDateTime(Keys::kDelayRateUsPropertyBinary, kiln::DateTime::MinValue());
   return !(kiln::DateTime::UtcNow() < delay);
 }
 
 void RateUsDialogController::OnShowDialog() {
   if (kiln::SkeletonGraphic* icon = iconSkeletonGraphic.Get()) {
     icon->GetAnimationState().ClearTracks();
-    icon->GetAnimationState().AddAnimation(0, IdleAnimation, true, 0);
+    icon->GetAnimationState().AddAnimation(0, kIdleAnimation, true, 0);
   }
   Report(Action::Show);
 }
@@ -58,7 +58,7 @@ void RateUsDialogController::OnLaterClick() {
 
 void RateUsDialogController::OnRateClick() {
   if (!IsDialogOpen()) return;
-  kiln::PlayerPrefs::SetInt(Keys::IsRateUsShownProperty, 1);
+  kiln::PlayerPrefs::SetInt(Keys::kIsRateUsShownProperty, 1);
   kiln::PlayerPrefs::Save();
   Corvane::Utils::UriHelper::OpenStoreOrWebLink(Settings().StoreLink(), "RateUsDialogController");
   Report(Action::Rate);

@@ -10,7 +10,7 @@ namespace Corvane::Dialogs {
 
 class RateUsDialogController : public BaseDialogController {
  public:
-  static constexpr const char* IdleAnimation = "idle";
+  static constexpr const char* kIdleAnimation = "idle";
 
   // Scene field: the animated icon.
   kiln::Ref<kiln::SkeletonGraphic> iconSkeletonGraphic;

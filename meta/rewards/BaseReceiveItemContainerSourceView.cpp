@@ -26,9 +26,9 @@ void BaseReceiveItemContainerSourceView::PlayIntroAnimation(kiln::Vector3 startP
     if (auto* audio = Corvane::Audio::AudioController::Instance())
       audio->PlayAudioAction(Corvane::Audio::AudioActionType::StarBoxEventBoxFly);
   });
-  sequence.Append(kiln::DoAnchorPos(*rect, kiln::Vector2{0, 0}, FlySeconds));
-  sequence.Join(kiln::DoScale(*rect, FlyScale, FlySeconds));
-  sequence.Append(kiln::DoScale(*rect, 1.0f, SettleSeconds).SetEase(kiln::Ease::InQuart));
+  sequence.Append(kiln::DoAnchorPos(*rect, kiln::Vector2{0, 0}, kFlySeconds));
+  sequence.Join(kiln::DoScale(*rect, kFlyScale, kFlySeconds));
+  sequence.Append(kiln::DoScale(*rect, 1.0f, kSettleSeconds).SetEase(kiln::Ease::InQuart));
   sequence.OnComplete([self] {
     if (auto* view = self.Get()) view->OnIntroAnimationComplete();
   });

@@ -23,9 +23,9 @@ class BaseReceiveItemContainerSourceView : public kiln::Component {
   virtual void OnOpenAnimationComplete() { OpenAnimationComplete.Raise(); }
   virtual void OnIntroAnimationComplete() { IntroAnimationComplete.Raise(); }
 
-  static constexpr float FlySeconds = 0.5f;
-  static constexpr float FlyScale = 1.3f;
-  static constexpr float SettleSeconds = 0.3f;
+  static constexpr float kFlySeconds = 0.5f;
+  static constexpr float kFlyScale = 1.3f;
+  static constexpr float kSettleSeconds = 0.3f;
 
  protected:
   void OnDisable() override;

@@ -45,9 +45,9 @@ kiln::Sequence ReceiveItemView::ShowAnimation(const kiln::Transform* from) {
     }
   });
   if (!rect) return sequence;
-  sequence.Append(kiln::DoAnchorPos(*rect, kiln::Vector2{0, 0}, ShowSeconds));
-  sequence.Join(kiln::DoFade(*content, 1, ShowSeconds));
-  sequence.Join(kiln::DoScale(*rect, 1.0f, ShowSeconds));
+  sequence.Append(kiln::DoAnchorPos(*rect, kiln::Vector2{0, 0}, kShowSeconds));
+  sequence.Join(kiln::DoFade(*content, 1, kShowSeconds));
+  sequence.Join(kiln::DoScale(*rect, 1.0f, kShowSeconds));
   return sequence;
 }
 
@@ -55,8 +55,8 @@ kiln::Sequence ReceiveItemView::UnlockAnimation() {
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   kiln::CanvasGroup* lock = lockView.Get();
   if (!lock) return sequence;
-  sequence.Append(kiln::DoFade(*lock, 0, UnlockSeconds));
-  sequence.Join(kiln::DoScale(lock->GetTransform(), UnlockScale, UnlockSeconds));
+  sequence.Append(kiln::DoFade(*lock, 0, kUnlockSeconds));
+  sequence.Join(kiln::DoScale(lock->GetTransform(), kUnlockScale, kUnlockSeconds));
   return sequence;
 }
 

@@ -18,9 +18,9 @@ namespace Corvane::Views::Rewards {
 
 class ReceiveItemView : public kiln::Component {
  public:
-  static constexpr float ShowSeconds = 0.3f;
-  static constexpr float UnlockSeconds = 0.3f;
-  static constexpr float UnlockScale = 2.0f;
+  static constexpr float kShowSeconds = 0.3f;
+  static constexpr float kUnlockSeconds = 0.3f;
+  static constexpr float kUnlockScale = 2.0f;
 
   // Scene fields (each may be missing).
   kiln::Ref<kiln::CanvasGroup> contentPanel;

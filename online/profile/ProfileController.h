@@ -11,7 +11,7 @@ namespace Corvane::Modules::Profile {
 
 class ProfileController : public kiln::Component {
  public:
-  static constexpr const char* ProfilePropertyFormat = "profile_property_{0}";
+  static constexpr const char* kProfilePropertyFormat = "profile_property_{0}";
 
   static std::string ProfilePropertyKey(ProfileData key);
   static int GetProfileValue(ProfileData key);

@@ -28,11 +28,11 @@ class Parameter {
 class FirebaseAnalytics {
  public:
   // The SDK's predefined names.
-  static constexpr const char* EventLevelStart = "level_start";
-  static constexpr const char* EventLevelEnd = "level_end";
-  static constexpr const char* ParameterLevelName = "level_name";
-  static constexpr const char* ParameterValue = "value";
-  static constexpr const char* ParameterCurrency = "currency";
+  static constexpr const char* kEventLevelStart = "level_start";
+  static constexpr const char* kEventLevelEnd = "level_end";
+  static constexpr const char* kParameterLevelName = "level_name";
+  static constexpr const char* kParameterValue = "value";
+  static constexpr const char* kParameterCurrency = "currency";
 
   static void LogEvent(const std::string& name);
   static void LogEvent(const std::string& name, const Parameter& parameter);

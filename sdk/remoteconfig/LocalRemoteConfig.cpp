@@ -102,7 +102,7 @@ struct LocalRemoteConfig::State {
     Values a, f;
     bool ok = !j.is_discarded() && j.is_object() && FromJson(j.value("active", kiln::Json::object()), a) &&
               FromJson(j.value("fetched", kiln::Json::object()), f) && j.value("lastSuccessTicks", 0LL) >= 0 &&
-              j.value("lastSuccessTicks", 0LL) <= kiln::DateTime::MaxTicks;
+              j.value("lastSuccessTicks", 0LL) <= kiln::DateTime::kMaxTicks;
     if (!ok) {
       fs::path aside = path;
       aside += ".damaged";

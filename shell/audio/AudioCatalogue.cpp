@@ -85,8 +85,8 @@ const kiln::Json& ListOf(const kiln::Json& catalogue, const char* key) {
 const kiln::AudioMixerPtr& AudioCatalogue::Mixer() {
   static const kiln::AudioMixerPtr mixer = [] {
     auto m = std::make_shared<kiln::AudioMixer>("GameMixer");
-    m->ExposeParameter(AudioController::_soundKey, 0);
-    m->ExposeParameter(AudioController::_musicKey, 0);
+    m->ExposeParameter(AudioController::kSoundKey, 0);
+    m->ExposeParameter(AudioController::kMusicKey, 0);
     m->AddGroup("Sound");
     m->AddGroup("Music");
     return m;
@@ -108,7 +108,7 @@ kiln::AudioClipPtr AudioCatalogue::LoadClip(const std::string& name) {
   return kiln::AudioClip::Create(name, *length);
 }
 
-void AudioCatalogue::Register(kiln::PrefabRegistry& registry) { registry.Register(TemplatePath, Build); }
+void AudioCatalogue::Register(kiln::PrefabRegistry& registry) { registry.Register(kTemplatePath, Build); }
 
 void AudioCatalogue::Build(kiln::GameObject& root) {
   auto* controller = root.AddComponent<AudioController>();
@@ -119,14 +119,14 @@ void AudioCatalogue::Build(kiln::GameObject& root) {
   controller->musicGroup = music;
 
   kiln::Json catalogue = kiln::Json::object();
-  if (auto text = kiln::Resources::LoadText(CataloguePath)) {
+  if (auto text = kiln::Resources::LoadText(kCataloguePath)) {
     catalogue = kiln::ParseJson(*text);
     if (catalogue.is_discarded() || !catalogue.is_object()) {
-      kiln::Log::Error(std::string(Tag) + CataloguePath + " is not a JSON object; no sounds");
+      kiln::Log::Error(std::string(Tag) + kCataloguePath + " is not a JSON object; no sounds");
       catalogue = kiln::Json::object();
     }
   } else {
-    kiln::Log::Warning(std::string(Tag) + CataloguePath + " is missing; no sounds");
+    kiln::Log::Warning(std::string(Tag) + kCataloguePath + " is missing; no sounds");
   }
   kiln::Transform& parent = root.GetTransform();
 

@@ -19,8 +19,8 @@ namespace Corvane::Audio {
 
 class AudioCatalogue {
  public:
-  static constexpr const char* CataloguePath = "Audio/audio_catalogue";
-  static constexpr const char* TemplatePath = "Audio/AudioController";
+  static constexpr const char* kCataloguePath = "Audio/audio_catalogue";
+  static constexpr const char* kTemplatePath = "Audio/AudioController";
 
   // Registers the template (again replaces it).
   static void Register(kiln::PrefabRegistry& registry);

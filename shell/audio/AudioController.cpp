@@ -12,16 +12,16 @@ constexpr const char* Tag = "[AudioController] ";
 }
 
 void AudioController::Initialize() {
-  _actionAudioSourcesMap.clear();
+  actionAudioSourcesMap_.clear();
   for (const auto& controller : actionAudioSources)
-    if (controller) _actionAudioSourcesMap.insert_or_assign(controller->audioActionType, controller);
+    if (controller) actionAudioSourcesMap_.insert_or_assign(controller->audioActionType, controller);
   ApplyMixerSwitches();
 }
 
 void AudioController::ApplyMixerSwitches() {
   auto& settings = Corvane::Models::Data::Settings::GameSettings::Instance().PlayerSystemSettings;
-  Switch(soundGroup, _soundKey, settings.SoundActivity());
-  Switch(musicGroup, _musicKey, settings.MusicActivity());
+  Switch(soundGroup, kSoundKey, settings.SoundActivity());
+  Switch(musicGroup, kMusicKey, settings.MusicActivity());
 }
 
 void AudioController::Switch(kiln::AudioMixerGroup* group, const char* parameter, bool isOn) {
@@ -34,14 +34,14 @@ void AudioController::Switch(kiln::AudioMixerGroup* group, const char* parameter
 }
 
 void AudioController::PlayAudioAction(AudioActionType audioAction, int index) {
-  auto it = _actionAudioSourcesMap.find(audioAction);
-  if (it == _actionAudioSourcesMap.end()) return;
+  auto it = actionAudioSourcesMap_.find(audioAction);
+  if (it == actionAudioSourcesMap_.end()) return;
   if (auto* controller = it->second.Get()) controller->Play(index);
 }
 
 void AudioController::StopAudioAction(AudioActionType audioAction) {
-  auto it = _actionAudioSourcesMap.find(audioAction);
-  if (it == _actionAudioSourcesMap.end()) return;
+  auto it = actionAudioSourcesMap_.find(audioAction);
+  if (it == actionAudioSourcesMap_.end()) return;
   if (auto* controller = it->second.Get()) controller->Stop();
 }
 
@@ -51,7 +51,7 @@ void AudioController::PlayBackgroundMusic(Corvane::Screens::Screen screen) {
     kiln::Log::Warning(std::string(Tag) + "no background music for the screen " + kiln::EnumName(screen));
     return;
   }
-  _activeBackgroundAudioSource = it->second;
+  activeBackgroundAudioSource_ = it->second;
   it->second->Play(0);
 }
 
@@ -64,10 +64,10 @@ void AudioController::TransitBackgroundMusic(ScreenTransitionType screenTransiti
   }
   const ScreenTransitionInfo& info = it->second;
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
-  if (auto* active = _activeBackgroundAudioSource.Get()) sequence.Append(active->Mute(info.FadeDuration));
+  if (auto* active = activeBackgroundAudioSource_.Get()) sequence.Append(active->Mute(info.FadeDuration));
   sequence.Join(info.TransitionAudioSource->Play(0));
   if (auto* ambient = gameScreenAmbientAudionController.Get(); ambient && ambient->IsActive())
-    sequence.Join(ambient->Mute(AmbientFadeDuration));
+    sequence.Join(ambient->Mute(kAmbientFadeDuration));
 }
 
 void AudioController::PlayGameScreenAmbientMusic(int packId) {
@@ -81,7 +81,7 @@ void AudioController::PlayGameScreenAmbientMusic(int packId) {
     kiln::Log::Warning(std::string(Tag) + "no ambient clip for the chapter " + std::to_string(packId));
     return;
   }
-  ambient->Play(AmbientFadeDuration, it->second);
+  ambient->Play(kAmbientFadeDuration, it->second);
 }
 
 }  // namespace Corvane::Audio

@@ -36,7 +36,7 @@ class AudioController : public Corvane::Utils::Singletons::KilnSingleton<AudioCo
     float FadeDuration;
   };
 
-  static constexpr float AmbientFadeDuration = 0.3f;
+  static constexpr float kAmbientFadeDuration = 0.3f;
 
   // Scene-assigned.
   std::map<Corvane::Screens::Screen, kiln::Ref<BaseBackgroundAudioController>> backgroundAudioSources;
@@ -49,8 +49,8 @@ class AudioController : public Corvane::Utils::Singletons::KilnSingleton<AudioCo
   kiln::AudioMixerGroup* soundGroup = nullptr;
   kiln::AudioMixerGroup* musicGroup = nullptr;
 
-  static constexpr const char* _soundKey = "SoundSettingsVolume";
-  static constexpr const char* _musicKey = "MusicSettingsVolume";
+  static constexpr const char* kSoundKey = "SoundSettingsVolume";
+  static constexpr const char* kMusicKey = "MusicSettingsVolume";
 
   // The type's controller plays with the index (-1: a random variant); a type
   // without a controller plays nothing.
@@ -69,7 +69,7 @@ class AudioController : public Corvane::Utils::Singletons::KilnSingleton<AudioCo
   // (MusicActivity) from the player's system settings.
   void ApplyMixerSwitches();
 
-  BaseBackgroundAudioController* ActiveBackgroundAudioSource() const { return _activeBackgroundAudioSource.Get(); }
+  BaseBackgroundAudioController* ActiveBackgroundAudioSource() const { return activeBackgroundAudioSource_.Get(); }
 
  protected:
   void Initialize() override;
@@ -77,8 +77,8 @@ class AudioController : public Corvane::Utils::Singletons::KilnSingleton<AudioCo
  private:
   static void Switch(kiln::AudioMixerGroup* group, const char* parameter, bool isOn);
 
-  std::map<AudioActionType, kiln::Ref<BaseAudioActionController>> _actionAudioSourcesMap;
-  kiln::Ref<BaseBackgroundAudioController> _activeBackgroundAudioSource;
+  std::map<AudioActionType, kiln::Ref<BaseAudioActionController>> actionAudioSourcesMap_;
+  kiln::Ref<BaseBackgroundAudioController> activeBackgroundAudioSource_;
 };
 
 }  // namespace Corvane::Audio

@@ -7,22 +7,22 @@
 namespace Corvane::Audio {
 
 void GameScreenBackgroundAudioController::Start() {
-  _shuffledBackgroundClips = backgroundClips;
-  Corvane::Utils::ListUtils::ShuffleRandom(_shuffledBackgroundClips);
+  shuffledBackgroundClips_ = backgroundClips;
+  Corvane::Utils::ListUtils::ShuffleRandom(shuffledBackgroundClips_);
 }
 
 void GameScreenBackgroundAudioController::Update() {
   kiln::AudioSource* source = backgroundAudioSource.Get();
   if (!IsActive() || !source || source->IsPlaying()) return;
-  const int count = static_cast<int>(_shuffledBackgroundClips.size());
+  const int count = static_cast<int>(shuffledBackgroundClips_.size());
   if (count == 0) {
     if (!reportedNoClips_)
       kiln::Log::Warning("[Audio] " + GetGameObject().Name() + " has no background clips; the game music stays silent");
     reportedNoClips_ = true;
     return;
   }
-  _currentBackgroundClipIndex = (_currentBackgroundClipIndex + 1) % count;
-  source->clip = _shuffledBackgroundClips[static_cast<size_t>(_currentBackgroundClipIndex)];
+  currentBackgroundClipIndex_ = (currentBackgroundClipIndex_ + 1) % count;
+  source->clip = shuffledBackgroundClips_[static_cast<size_t>(currentBackgroundClipIndex_)];
   source->Play();
 }
 

@@ -13,15 +13,15 @@ class GameScreenBackgroundAudioController : public BaseBackgroundAudioController
   // Scene-assigned.
   std::vector<kiln::AudioClipPtr> backgroundClips;
 
-  const std::vector<kiln::AudioClipPtr>& ShuffledClips() const { return _shuffledBackgroundClips; }
+  const std::vector<kiln::AudioClipPtr>& ShuffledClips() const { return shuffledBackgroundClips_; }
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  std::vector<kiln::AudioClipPtr> _shuffledBackgroundClips;
-  int _currentBackgroundClipIndex = 0;
+  std::vector<kiln::AudioClipPtr> shuffledBackgroundClips_;
+  int currentBackgroundClipIndex_ = 0;
   bool reportedNoClips_ = false;
 };
 

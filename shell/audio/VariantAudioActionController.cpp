@@ -11,7 +11,7 @@ namespace Corvane::Audio {
 
 void VariantAudioActionController::Awake() {
   for (int i = 0; i < initAudioSourcePoolSize; ++i)
-    if (auto* copy = CreateSourceCopy()) _audioSourcePool.push_back(copy);
+    if (auto* copy = CreateSourceCopy()) audioSourcePool_.push_back(copy);
 }
 
 kiln::AudioSource* VariantAudioActionController::CreateSourceCopy() {
@@ -44,9 +44,9 @@ void VariantAudioActionController::Play(int index) {
     return;
   }
   kiln::AudioSource* source = nullptr;
-  while (!source && !_audioSourcePool.empty()) {
-    source = _audioSourcePool.back().Get();
-    _audioSourcePool.pop_back();
+  while (!source && !audioSourcePool_.empty()) {
+    source = audioSourcePool_.back().Get();
+    audioSourcePool_.pop_back();
   }
   if (!source) source = CreateSourceCopy();
   if (!source) {
@@ -70,7 +70,7 @@ void VariantAudioActionController::ReturnSource(kiln::Ref<kiln::AudioSource> sou
   if (!source) return;
   source->Stop();
   source->GetGameObject().SetActive(false);
-  _audioSourcePool.push_back(source);
+  audioSourcePool_.push_back(source);
 }
 
 }  // namespace Corvane::Audio

@@ -21,7 +21,7 @@ class VariantAudioActionController : public BaseAudioActionController {
   void Play(int index) override;
 
   // Copies waiting for a request.
-  size_t IdleSourceCount() const { return _audioSourcePool.size(); }
+  size_t IdleSourceCount() const { return audioSourcePool_.size(); }
 
  protected:
   void Awake() override;
@@ -30,7 +30,7 @@ class VariantAudioActionController : public BaseAudioActionController {
   kiln::AudioSource* CreateSourceCopy();
   void ReturnSource(kiln::Ref<kiln::AudioSource> source);
 
-  std::vector<kiln::Ref<kiln::AudioSource>> _audioSourcePool;  // used as a stack
+  std::vector<kiln::Ref<kiln::AudioSource>> audioSourcePool_;  // used as a stack
 };
 
 }  // namespace Corvane::Audio

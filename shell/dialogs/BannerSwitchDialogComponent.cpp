@@ -27,7 +27,7 @@ void BannerSwitchDialogComponent::TryShowBanner() {
 void BannerSwitchDialogComponent::ShowBanner() {
   ::Ads::IBannerProvider* banner = BannerProvider();
   if (!banner) return;
-  auto* placement = Corvane::Modules::Ads::AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  auto* placement = Corvane::Modules::Ads::AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::kBannerGameScreen);
   if (placement) banner->Show(*placement, ::Ads::AdBannerPosition::None);
 }
 

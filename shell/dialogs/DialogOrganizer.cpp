@@ -45,7 +45,7 @@ void DialogOrganizer::Initialize() {
 void DialogOrganizer::ScheduleOnClose(BaseDialogController* closingDialog, PriorityType priority,
                                       DialogOpenAction actionForDialogOpen) {
   if (!closingDialog) return;
-  _dialogsToOpenOnClose.Add(closingDialog->GetDialogType(), std::move(actionForDialogOpen), priority);
+  dialogsToOpenOnClose_.Add(closingDialog->GetDialogType(), std::move(actionForDialogOpen), priority);
 }
 
 void DialogOrganizer::OnDialogClose(BaseDialogController* closedDialog) {
@@ -56,7 +56,7 @@ void DialogOrganizer::CheckForDialogsToOpenOnClose(DialogType closingDialogKey) 
   // Actions that open nothing are passed over in this same loop.
   for (;;) {
     DialogOpenAction action;
-    if (!_dialogsToOpenOnClose.HaveDialogToOpen(closingDialogKey, action)) return;
+    if (!dialogsToOpenOnClose_.HaveDialogToOpen(closingDialogKey, action)) return;
     BaseDialogController* opened = action ? action() : nullptr;
     if (!opened) continue;
     opened->KeepUntilReleased(opened->OnClose.Add([closingDialogKey](BaseDialogController*) {

@@ -49,7 +49,7 @@ class DialogOrganizer : public Corvane::Utils::Singletons::Singleton<DialogOrgan
   void OnDialogClose(BaseDialogController* closedDialog);
   void CheckForDialogsToOpenOnClose(DialogType closingDialogKey);
 
-  DialogsToOpenData _dialogsToOpenOnClose;
+  DialogsToOpenData dialogsToOpenOnClose_;
   kiln::Subscription dialogClosed_;
 };
 

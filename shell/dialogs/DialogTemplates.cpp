@@ -96,7 +96,7 @@ void BuildLoading(kiln::GameObject& root) {
   auto* graphic = Child("Curtain", root, true)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   auto data = std::make_shared<kiln::SkeletonDataAsset>("LoadingCurtain");
   data->AddAnimation({LoadingDialogController::ShowAnimation, kCurtainShowSeconds, {}});
-  data->AddAnimation({LoadingDialogController::HideAnimation, kCurtainHideSeconds, {}});
+  data->AddAnimation({LoadingDialogController::kHideAnimation, kCurtainHideSeconds, {}});
   graphic->skeletonDataAsset = data;
   graphic->SetColor(kCurtain);
   dialog->loadingScreenSkeletonGraphic = graphic;
@@ -110,7 +110,7 @@ void BuildLevelComplete(kiln::GameObject& root) {
   auto* graphic = Child("Celebration", root, true)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   graphic->raycastTarget = false;
   auto data = std::make_shared<kiln::SkeletonDataAsset>("LevelComplete");
-  data->AddAnimation({LevelCompleteDialogController::LevelCompleteAnimation, kLevelCompleteSeconds, {}});
+  data->AddAnimation({LevelCompleteDialogController::kLevelCompleteAnimation, kLevelCompleteSeconds, {}});
   graphic->skeletonDataAsset = data;
   graphic->SetColor(kCelebrationDim);
   dialog->levelCompleteSkeletonGraphic = graphic;
@@ -172,7 +172,7 @@ void BuildWaiting(kiln::GameObject& root) {
   textRect->SetSizeDelta(kWaitingTextSize);
   textRect->SetAnchoredPosition(kWaitingTextPosition);
   auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = text;
+  localized->label_ = text;
   localized->SetKey("Dialog.Waiting.Loading");
   waiting->loadingText = text;
 }
@@ -222,7 +222,7 @@ kiln::RichTextLabel* DialogTemplates::PanelText(kiln::RectTransform& panel, cons
   label->SetColor(kPanelText);
   if (!key.empty()) {
     auto* localized = rect->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-    localized->_label = label;
+    localized->label_ = label;
     localized->SetKey(key);
   }
   return label;
@@ -241,7 +241,7 @@ kiln::Button* DialogTemplates::PanelButton(kiln::RectTransform& panel, const std
   label->SetFontStyle(kiln::FontStyles::Bold);
   label->SetColor(kButtonText);
   auto* localized = label->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = label;
+  localized->label_ = label;
   localized->SetKey(key);
   return button;
 }

@@ -17,7 +17,7 @@ using Keys = Corvane::Models::Data::PlayerPrefsKeys;
 NotificationDialogController* ShowToast(const char* key) {
   std::string text = key;
   if (auto* controller = Extensions::Localization::Localization::Instance()->Controller()) text = controller->Get(key);
-  return DialogsManager::Instance()->ShowNotification(text, DialogsHelper::Notification::HideDelay);
+  return DialogsManager::Instance()->ShowNotification(text, DialogsHelper::Notification::kHideDelay);
 }
 }  // namespace
 

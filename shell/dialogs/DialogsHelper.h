@@ -21,7 +21,7 @@ class DialogsHelper {
 
   // The toasts several features share, each shown for 1.5 s in the current language.
   struct Notification {
-    static constexpr float HideDelay = 1.5f;
+    static constexpr float kHideDelay = 1.5f;
     static NotificationDialogController* NoAttempts();
     static NotificationDialogController* NoInternetConnection();
     static NotificationDialogController* ShowHintNotAllowed();

@@ -57,7 +57,7 @@ BannerSwitchDialogComponent* BannerSwitch(BaseDialogController* dialog) {
 
 BaseDialogController* DialogsManager::ShowDialog(DialogType dialogType, DialogCallback onInitialize,
                                                  DialogCallback onShowComplete) {
-  for (const auto& active : _activeDialogs) {
+  for (const auto& active : activeDialogs_) {
     BaseDialogController* d = active.Get();
     if (d && d->GetDialogType() == dialogType && !d->CanBeShowedMultipleTimes()) return nullptr;
   }
@@ -84,7 +84,7 @@ BaseDialogController* DialogsManager::ShowDialog(DialogType dialogType, DialogCa
 
   if (BannerSwitchDialogComponent* banner = BannerSwitch(dialog)) banner->TryHideBanner();
   if (BaseDialogController* top = Top()) top->SetInteractable(!dialog->IsNeedLock());
-  if (!dialog->IsSilent()) _activeDialogs.emplace_back(dialog);
+  if (!dialog->IsSilent()) activeDialogs_.emplace_back(dialog);
   Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackShowDialog(dialogType);
   return dialog;
 }
@@ -104,9 +104,9 @@ void DialogsManager::OnDialogCloseComplete(BaseDialogController* dialog) {
   bool silent = dialog->IsSilent();
   ReleasePoolItem(dialog);
   if (silent) return;
-  auto it = std::find_if(_activeDialogs.rbegin(), _activeDialogs.rend(),
+  auto it = std::find_if(activeDialogs_.rbegin(), activeDialogs_.rend(),
                          [dialog](const kiln::Ref<BaseDialogController>& d) { return d.Get() == dialog; });
-  if (it != _activeDialogs.rend()) _activeDialogs.erase(std::next(it).base());
+  if (it != activeDialogs_.rend()) activeDialogs_.erase(std::next(it).base());
   if (BannerSwitchDialogComponent* banner = BannerSwitch(dialog)) banner->TryShowBanner();
   if (BaseDialogController* top = Top()) {
     top->SetInteractable(true);
@@ -116,7 +116,7 @@ void DialogsManager::OnDialogCloseComplete(BaseDialogController* dialog) {
 }
 
 BaseDialogController* DialogsManager::Top() const {
-  for (auto it = _activeDialogs.rbegin(); it != _activeDialogs.rend(); ++it)
+  for (auto it = activeDialogs_.rbegin(); it != activeDialogs_.rend(); ++it)
     if (BaseDialogController* d = it->Get()) return d;
   return nullptr;
 }
@@ -129,7 +129,7 @@ bool DialogsManager::CloseLastActiveDialog() {
 }
 
 void DialogsManager::CloseAllActiveDialogs() {
-  std::vector<kiln::Ref<BaseDialogController>> snapshot = _activeDialogs;
+  std::vector<kiln::Ref<BaseDialogController>> snapshot = activeDialogs_;
   for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
     if (BaseDialogController* d = it->Get())
       if (d->IsCancelable()) d->CloseDialog(true);
@@ -139,7 +139,7 @@ bool DialogsManager::HasActiveDialog() const { return Top() != nullptr; }
 
 std::vector<BaseDialogController*> DialogsManager::ActiveDialogs() const {
   std::vector<BaseDialogController*> out;
-  for (const auto& d : _activeDialogs)
+  for (const auto& d : activeDialogs_)
     if (d) out.push_back(d.Get());
   return out;
 }
@@ -149,7 +149,7 @@ NotificationDialogController* DialogsManager::ShowNotification(const std::string
   auto* toast = Open<NotificationDialogController>(
       DialogType::Notification,
       [notificationMessage, hideDelay](NotificationDialogController* d) { d->Initialize(notificationMessage, hideDelay); });
-  _notification = toast;
+  notification_ = toast;
   return toast;
 }
 
@@ -159,27 +159,27 @@ NotificationDialogController* DialogsManager::ShowNotification(const std::string
       DialogType::Notification, [notificationMessage, iconType, hideDelay](NotificationDialogController* d) {
         d->Initialize(notificationMessage, iconType, hideDelay);
       });
-  _notification = toast;
+  notification_ = toast;
   return toast;
 }
 
 void DialogsManager::TryCloseNotification() {
-  if (NotificationDialogController* toast = _notification.Get()) toast->CloseDialog(true);
+  if (NotificationDialogController* toast = notification_.Get()) toast->CloseDialog(true);
 }
 
 void DialogsManager::ShowWaitingDialog(const std::string& id, bool showBackground, bool showIcon,
                                        bool showLoadingText) {
-  if (_waitingDialog) return;
+  if (waitingDialog_) return;
   auto* waiting = Open<WaitingDialogController>(DialogType::Waiting);
-  _waitingDialog = waiting;
+  waitingDialog_ = waiting;
   if (waiting) waiting->InitializeDialog(id, showBackground, showIcon, showLoadingText);
 }
 
 void DialogsManager::HideWaitingDialog(const std::string& id) {
-  WaitingDialogController* waiting = _waitingDialog.Get();
+  WaitingDialogController* waiting = waitingDialog_.Get();
   if (!waiting || !waiting->IsWaitIap(id)) return;
   waiting->CloseDialog(true);
-  _waitingDialog.Reset();
+  waitingDialog_.Reset();
 }
 
 LoadingDialogController* DialogsManager::ShowLoadingDialog() { return Open<LoadingDialogController>(DialogType::Loading); }

@@ -108,7 +108,7 @@ class DialogsManager
   // Whether a dialog whose class is exactly T (not a subclass) is up.
   template <class T>
   bool IsActiveDialog() const {
-    for (const auto& d : _activeDialogs)
+    for (const auto& d : activeDialogs_)
       if (d && typeid(*d.Get()) == typeid(T)) return true;
     return false;
   }
@@ -216,9 +216,9 @@ class DialogsManager
   template <class T>
   T* Open(DialogType type, std::function<void(T*)> initialize = nullptr);
 
-  std::vector<kiln::Ref<BaseDialogController>> _activeDialogs;
-  kiln::Ref<NotificationDialogController> _notification;
-  kiln::Ref<WaitingDialogController> _waitingDialog;
+  std::vector<kiln::Ref<BaseDialogController>> activeDialogs_;
+  kiln::Ref<NotificationDialogController> notification_;
+  kiln::Ref<WaitingDialogController> waitingDialog_;
 };
 
 }  // namespace Corvane::Dialogs

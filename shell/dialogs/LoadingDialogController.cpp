@@ -40,9 +40,9 @@ kiln::Sequence LoadingDialogController::PlayShowDialogAnimation(DialogCallback o
 
 kiln::Sequence LoadingDialogController::PlayCloseDialogAnimation(std::function<void()> onCloseComplete) {
   if (state_) {
-    state_->SetAnimation(0, HideAnimation, false);
+    state_->SetAnimation(0, kHideAnimation, false);
     hideCompleted_ = state_->Complete.Add([onCloseComplete](kiln::TrackEntry& entry) {
-      if (entry.AnimationName() != HideAnimation) return;
+      if (entry.AnimationName() != kHideAnimation) return;
       if (onCloseComplete) onCloseComplete();
     });
   }

@@ -13,7 +13,7 @@ namespace Corvane::Dialogs {
 class LoadingDialogController : public BaseDialogController {
  public:
   static constexpr const char* ShowAnimation = "show";
-  static constexpr const char* HideAnimation = "hide";
+  static constexpr const char* kHideAnimation = "hide";
 
   // Template data: the curtain's skeleton (it must have both animations).
   kiln::Ref<kiln::SkeletonGraphic> loadingScreenSkeletonGraphic;

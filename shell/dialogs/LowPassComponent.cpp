@@ -5,17 +5,17 @@
 
 namespace Corvane::Dialogs {
 
-kiln::Tween LowPassComponent::Show() { return TweenCutoff(_minMaxHz.x, _durationShowHide.x); }
+kiln::Tween LowPassComponent::Show() { return TweenCutoff(minMaxHz_.x, durationShowHide_.x); }
 
-kiln::Tween LowPassComponent::Hide() { return TweenCutoff(_minMaxHz.y, _durationShowHide.y); }
+kiln::Tween LowPassComponent::Hide() { return TweenCutoff(minMaxHz_.y, durationShowHide_.y); }
 
 kiln::Tween LowPassComponent::TweenCutoff(float hz, float duration) {
-  if (!_audioMixer) return {};
+  if (!audioMixer_) return {};
   // Mixer tweens carry the mixer as their id, so every dialog's low-pass finds them.
-  const kiln::AudioMixer* mixer = _audioMixer.get();
+  const kiln::AudioMixer* mixer = audioMixer_.get();
   kiln::Tweening::Kill(kiln::TweenId(mixer), true);
-  kiln::Tween tween = kiln::DoSetFloat(_audioMixer, _key, hz, duration);
-  tween.SetEase(_ease).SetId(kiln::TweenId(mixer));
+  kiln::Tween tween = kiln::DoSetFloat(audioMixer_, key_, hz, duration);
+  tween.SetEase(ease_).SetId(kiln::TweenId(mixer));
   return tween;
 }
 

@@ -14,13 +14,13 @@ class LowPassComponent : public kiln::Component {
  public:
   // Template data. The mixer that owns the cutoff parameter (the mixer of the
   // dialog's mixer group) and the name of that exposed parameter, in Hz.
-  kiln::AudioMixerPtr _audioMixer;
-  std::string _key;
+  kiln::AudioMixerPtr audioMixer_;
+  std::string key_;
   // x: muffled cutoff, y: open cutoff (Hz).
-  kiln::Vector2 _minMaxHz{215.0f, 22000.0f};
+  kiln::Vector2 minMaxHz_{215.0f, 22000.0f};
   // x: seconds to muffle, y: seconds to open.
-  kiln::Vector2 _durationShowHide{0.3f, 0.3f};
-  kiln::Ease _ease = kiln::Ease::Linear;
+  kiln::Vector2 durationShowHide_{0.3f, 0.3f};
+  kiln::Ease ease_ = kiln::Ease::Linear;
 
   // Each first completes every tween running on the mixer, then starts its own.
   kiln::Tween Show();

@@ -20,7 +20,7 @@ void NotificationDialogController::Initialize(const std::string& notificationMes
 }
 
 void NotificationDialogController::SetBackground(NotificationType type) {
-  _selectedNotificationType = type;
+  selectedNotificationType_ = type;
   for (auto& [kind, background] : backgrounds)
     if (kiln::GameObject* object = background.Get()) object->SetActive(kind == type);
 }
@@ -38,32 +38,32 @@ void NotificationDialogController::SetIcon(NotificationIconType type) {
 
 float NotificationDialogController::DisplayTime() const {
   size_t characters = 0;
-  auto it = messages.find(_selectedNotificationType);
+  auto it = messages.find(selectedNotificationType_);
   if (it != messages.end())
     if (kiln::RichTextLabel* label = it->second.Get()) characters = kiln::Text::Utf16Length(label->GetText());
-  return _hideDelay + delayPerCharacter * static_cast<float>(characters);
+  return hideDelay_ + delayPerCharacter * static_cast<float>(characters);
 }
 
 kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallback onShowComplete) {
   // The earlier toast ends here without its remaining steps: its self-close and its
   // hide sound belong to a message no longer shown.
-  if (_animation.IsActive()) _animation.Kill(true, false);
+  if (animation_.IsActive()) animation_.Kill(true, false);
 
   kiln::Ref<NotificationDialogController> self = this;
-  bool withIcon = _selectedNotificationType == NotificationType::WithIcon;
-  _animation = kiln::Tweening::NewSequence();
-  _animation.InsertCallback(0.0f, [withIcon] {
+  bool withIcon = selectedNotificationType_ == NotificationType::WithIcon;
+  animation_ = kiln::Tweening::NewSequence();
+  animation_.InsertCallback(0.0f, [withIcon] {
     if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconShow);
   });
-  _animation.InsertCallback(DisplayTime(), [self] {
+  animation_.InsertCallback(DisplayTime(), [self] {
     NotificationDialogController* toast = self.Get();
     if (!toast) return;
     // The timeline runs on to its last step (the hide sound) by itself; the close
     // must not cut it short.
-    toast->_animation = kiln::Sequence();
+    toast->animation_ = kiln::Sequence();
     toast->CloseDialog(true);
   });
-  _animation.AppendCallback([withIcon] {
+  animation_.AppendCallback([withIcon] {
     if (withIcon) PlaySound(Corvane::Audio::AudioActionType::NotificationWithIconHide);
   });
   return BaseDialogController::PlayShowDialogAnimation(std::move(onShowComplete));
@@ -71,7 +71,7 @@ kiln::Sequence NotificationDialogController::PlayShowDialogAnimation(DialogCallb
 
 void NotificationDialogController::OnCloseDialog() {
   // Closed before its time: the timeline ends here, its remaining steps unplayed.
-  if (_animation.IsActive()) _animation.Kill(true, false);
+  if (animation_.IsActive()) animation_.Kill(true, false);
 }
 
 }  // namespace Corvane::Dialogs

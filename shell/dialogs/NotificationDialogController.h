@@ -39,9 +39,9 @@ class NotificationDialogController : public BaseDialogController {
   void SetMessage(NotificationType type, const std::string& message);
   // Shows only the icon of the kind.
   void SetIcon(NotificationIconType type);
-  void SetHideDelay(float hideDelay) { _hideDelay = hideDelay; }
+  void SetHideDelay(float hideDelay) { hideDelay_ = hideDelay; }
 
-  NotificationType SelectedNotificationType() const { return _selectedNotificationType; }
+  NotificationType SelectedNotificationType() const { return selectedNotificationType_; }
   // Seconds from the start of showing to the self-close.
   float DisplayTime() const;
 
@@ -50,9 +50,9 @@ class NotificationDialogController : public BaseDialogController {
   void OnCloseDialog() override;
 
  private:
-  float _hideDelay = 0.0f;
-  NotificationType _selectedNotificationType = NotificationType::Simple;
-  kiln::Sequence _animation;  // the toast's own timeline: sounds and the self-close
+  float hideDelay_ = 0.0f;
+  NotificationType selectedNotificationType_ = NotificationType::Simple;
+  kiln::Sequence animation_;  // the toast's own timeline: sounds and the self-close
 };
 
 }  // namespace Corvane::Dialogs

@@ -29,14 +29,14 @@ class WaitingDialogController : public BaseDialogController {
   void InitializeDialog(const std::string& id, bool showBackground, bool showIcon, bool showLoadingText);
   // Whether the spinner waits for this id (ordinal equality). A spinner that waits
   // for nothing matches no id.
-  bool IsWaitIap(const std::string& iapId) const { return _iapId && *_iapId == iapId; }
+  bool IsWaitIap(const std::string& iapId) const { return iapId_ && *iapId_ == iapId; }
 
  protected:
   // The spinner no longer waits for its id.
   void OnCloseDialog() override;
 
  private:
-  std::optional<std::string> _iapId;
+  std::optional<std::string> iapId_;
 };
 
 }  // namespace Corvane::Dialogs

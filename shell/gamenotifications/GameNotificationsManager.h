@@ -18,10 +18,10 @@ class GameNotificationsManager {
   void RegisterGameNotification(BaseGameNotificationView* view);
   void UnregisterGameNotification(BaseGameNotificationView* view);
   void UpdateGameNotification(GameNotificationType notificationType, int notificationsCount);
-  size_t Count() const { return _notifications.size(); }
+  size_t Count() const { return notifications_.size(); }
 
  private:
-  std::vector<kiln::Ref<BaseGameNotificationView>> _notifications;
+  std::vector<kiln::Ref<BaseGameNotificationView>> notifications_;
 };
 
 }  // namespace Corvane::GameNotifications

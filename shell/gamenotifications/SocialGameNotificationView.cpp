@@ -9,11 +9,11 @@ namespace Corvane::GameNotifications {
 using Corvane::Models::Data::Settings::GameSettings;
 
 bool SocialGameNotificationView::IsSocialGameNotificationShown() {
-  return kiln::PlayerPrefs::GetInt(SocialNotificationParameterName, 0) > 0;
+  return kiln::PlayerPrefs::GetInt(kSocialNotificationParameterName, 0) > 0;
 }
 
 void SocialGameNotificationView::IsSocialGameNotificationShown(bool shown) {
-  kiln::PlayerPrefs::SetInt(SocialNotificationParameterName, shown ? 1 : 0);
+  kiln::PlayerPrefs::SetInt(kSocialNotificationParameterName, shown ? 1 : 0);
   kiln::PlayerPrefs::Save();
 }
 

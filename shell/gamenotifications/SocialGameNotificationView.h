@@ -8,7 +8,7 @@ namespace Corvane::GameNotifications {
 
 class SocialGameNotificationView : public BaseGameNotificationView {
  public:
-  static constexpr const char* SocialNotificationParameterName = Corvane::Models::Data::PlayerPrefsKeys::SocialNotification;
+  static constexpr const char* kSocialNotificationParameterName = Corvane::Models::Data::PlayerPrefsKeys::kSocialNotification;
 
   static bool IsSocialGameNotificationShown();
   static void IsSocialGameNotificationShown(bool shown);

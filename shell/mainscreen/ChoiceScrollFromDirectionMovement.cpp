@@ -8,23 +8,23 @@
 
 namespace Corvane::Views::MainScreen {
 
-void ChoiceScrollFromDirectionMovement::Start() { _scrollRect = GetComponent<kiln::ScrollRect>(); }
+void ChoiceScrollFromDirectionMovement::Start() { scrollRect_ = GetComponent<kiln::ScrollRect>(); }
 
 void ChoiceScrollFromDirectionMovement::OnEnable() {
-  _scrollRectParent = FindParentScrollOnMainScreen(GetGameObject());
+  scrollRectParent_ = FindParentScrollOnMainScreen(GetGameObject());
 }
 
-void ChoiceScrollFromDirectionMovement::OnInitializePotentialDrag(kiln::PointerEventData&) { _isBlock = false; }
+void ChoiceScrollFromDirectionMovement::OnInitializePotentialDrag(kiln::PointerEventData&) { isBlock_ = false; }
 
 void ChoiceScrollFromDirectionMovement::OnBeginDrag(kiln::PointerEventData& eventData) {
-  kiln::ScrollRect* own = _scrollRect.Get();
-  kiln::ScrollRect* parent = _scrollRectParent.Get();
-  if (!own || !parent || _isBlock || own->horizontal == own->vertical) return;
-  _isBlock = true;
+  kiln::ScrollRect* own = scrollRect_.Get();
+  kiln::ScrollRect* parent = scrollRectParent_.Get();
+  if (!own || !parent || isBlock_ || own->horizontal == own->vertical) return;
+  isBlock_ = true;
   kiln::Vector2 moved = eventData.position - eventData.pressPosition;
   float dx = std::fabs(moved.x);
   float dy = std::fabs(moved.y);
-  bool toParent = own->vertical ? (dx > CrossThreshold || dx > dy) : (dy > dx || dy > CrossThreshold);
+  bool toParent = own->vertical ? (dx > kCrossThreshold || dx > dy) : (dy > dx || dy > kCrossThreshold);
   kiln::ScrollRect* chosen = toParent ? parent : own;
   if (toParent) own->OnEndDrag(eventData);
   kiln::GameObject* target = &chosen->GetGameObject();
@@ -32,6 +32,6 @@ void ChoiceScrollFromDirectionMovement::OnBeginDrag(kiln::PointerEventData& even
   kiln::ExecuteEvents::Execute(target, &kiln::IBeginDragHandler::OnBeginDrag, eventData);
 }
 
-void ChoiceScrollFromDirectionMovement::OnEndDrag(kiln::PointerEventData&) { _isBlock = false; }
+void ChoiceScrollFromDirectionMovement::OnEndDrag(kiln::PointerEventData&) { isBlock_ = false; }
 
 }  // namespace Corvane::Views::MainScreen

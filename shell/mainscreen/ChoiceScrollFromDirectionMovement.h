@@ -27,22 +27,22 @@ class ChoiceScrollFromDirectionMovement : public kiln::Component,
                                           public kiln::IEndDragHandler {
  public:
   // Sideways movement (screen units) past which a drag leaves its list.
-  static constexpr float CrossThreshold = 15;
+  static constexpr float kCrossThreshold = 15;
 
   void OnInitializePotentialDrag(kiln::PointerEventData& eventData) override;
   void OnBeginDrag(kiln::PointerEventData& eventData) override;
   void OnEndDrag(kiln::PointerEventData& eventData) override;
 
-  bool IsBlock() const { return _isBlock; }
+  bool IsBlock() const { return isBlock_; }
 
  protected:
   void Start() override;
   void OnEnable() override;
 
  private:
-  kiln::Ref<kiln::ScrollRect> _scrollRect;
-  kiln::Ref<kiln::ScrollRect> _scrollRectParent;
-  bool _isBlock = false;
+  kiln::Ref<kiln::ScrollRect> scrollRect_;
+  kiln::Ref<kiln::ScrollRect> scrollRectParent_;
+  bool isBlock_ = false;
 };
 
 }  // namespace Corvane::Views::MainScreen

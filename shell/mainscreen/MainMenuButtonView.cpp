@@ -10,16 +10,16 @@ void MainMenuButtonView::Awake() {
 }
 
 void MainMenuButtonView::OnClick() {
-  if (_onClickAction) _onClickAction(panelType);
+  if (onClickAction_) onClickAction_(panelType);
 }
 
 void MainMenuButtonView::ScaleAnimation(float scale, float time) {
-  _scaleTween.Kill();
+  scaleTween_.Kill();
   kiln::Image* icon = imageIcon.Get();
   if (!icon) return;
-  _scaleTween = kiln::DoScale(icon->GetTransform(), scale, time);
-  _scaleTween.OnComplete([self = kiln::Ref<MainMenuButtonView>(this)] {
-    if (MainMenuButtonView* view = self.Get()) view->_scaleTween = kiln::Tween();
+  scaleTween_ = kiln::DoScale(icon->GetTransform(), scale, time);
+  scaleTween_.OnComplete([self = kiln::Ref<MainMenuButtonView>(this)] {
+    if (MainMenuButtonView* view = self.Get()) view->scaleTween_ = kiln::Tween();
   });
 }
 
@@ -36,7 +36,7 @@ void MainMenuButtonView::SetUnselected(bool animated, bool force) {
 }
 
 void MainMenuButtonView::Initialized(std::function<void(MainScreenPanel)> onClickAction) {
-  _onClickAction = std::move(onClickAction);
+  onClickAction_ = std::move(onClickAction);
 }
 
 }  // namespace Corvane::Views::MainScreen

@@ -45,8 +45,8 @@ class MainMenuButtonView : public kiln::Component {
   void Awake() override;
 
  private:
-  std::function<void(MainScreenPanel)> _onClickAction;
-  kiln::Tween _scaleTween;
+  std::function<void(MainScreenPanel)> onClickAction_;
+  kiln::Tween scaleTween_;
   kiln::Subscription clickSubscription_;
 };
 

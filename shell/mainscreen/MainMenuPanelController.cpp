@@ -59,10 +59,10 @@ void MainMenuPanelController::OnClose() {
 }
 
 void MainMenuPanelController::BuildViewsCache() {
-  if (_gameEventViewsCache) return;
-  _gameEventViewsCache.emplace();
+  if (gameEventViewsCache_) return;
+  gameEventViewsCache_.emplace();
   for (auto& ref : gameEventViews)
-    if (GameEvents::BaseMainMenuGameEventView* view = ref.Get()) (*_gameEventViewsCache)[view->gameEvent] = ref;
+    if (GameEvents::BaseMainMenuGameEventView* view = ref.Get()) (*gameEventViewsCache_)[view->gameEvent] = ref;
 }
 
 void MainMenuPanelController::RefreshWidgetsVisibility() {
@@ -76,8 +76,8 @@ std::vector<MainMenuPanelController::AnimationPtr> MainMenuPanelController::GetG
   auto& factory = GameEvents::Animations::MainMenuGameEventAnimationFactory::Instance();
   for (const auto& gameEvent : MainMenuGameEventManager::Instance().gameEvents) {
     kiln::Ref<GameEvents::BaseMainMenuGameEventView> view;
-    auto found = _gameEventViewsCache->find(gameEvent->GameEvent());
-    if (found != _gameEventViewsCache->end()) view = found->second;
+    auto found = gameEventViewsCache_->find(gameEvent->GameEvent());
+    if (found != gameEventViewsCache_->end()) view = found->second;
     try {
       if (AnimationPtr animation = factory.GetAnimation(playGameButton, gameEvent, view))
         animations.push_back(std::move(animation));
@@ -117,16 +117,16 @@ void MainMenuPanelController::OnApplicationPauseChanged(bool pauseState) {
 }
 
 void MainMenuPanelController::FinishGameEventAnimations() {
-  if (_gameEventAnimationSequence.IsActive()) _gameEventAnimationSequence.Kill(true);
+  if (gameEventAnimationSequence_.IsActive()) gameEventAnimationSequence_.Kill(true);
 }
 
 void MainMenuPanelController::ContinueGameEventAnimations(bool value) {
-  if (!_gameEventAnimationSequence.IsActive()) return;
-  if (value) _gameEventAnimationSequence.Play();
-  else _gameEventAnimationSequence.Pause();
+  if (!gameEventAnimationSequence_.IsActive()) return;
+  if (value) gameEventAnimationSequence_.Play();
+  else gameEventAnimationSequence_.Pause();
 }
 
-bool MainMenuPanelController::GameEventAnimationPlaying() const { return _gameEventAnimationSequence.IsPlaying(); }
+bool MainMenuPanelController::GameEventAnimationPlaying() const { return gameEventAnimationSequence_.IsPlaying(); }
 
 void MainMenuPanelController::OnScreenPanelSelect() {
   BaseMainScreenPanelController::OnScreenPanelSelect();
@@ -167,7 +167,7 @@ void MainMenuPanelController::PlayGameEventAnimations(std::vector<AnimationPtr> 
     if (tween.IsActive()) group.Insert(animations[i]->Delay(), tween);
   }
   sequence.Append(group);
-  _gameEventAnimationSequence = sequence;
+  gameEventAnimationSequence_ = sequence;
 
   if (!GameSettings::Instance().UxSettings.LevelCompleteMainMenuAnimations.LockScreen.IsEnabled()) return;
   ScreensRouter::Instance()->LockScreen();

@@ -57,7 +57,7 @@ class MainMenuPanelController : public BaseMainScreenPanelController {
   void OnApplicationPauseChanged(bool pauseState);
   void OnGameDataChange();
 
-  kiln::Sequence GameEventAnimationSequence() const { return _gameEventAnimationSequence; }
+  kiln::Sequence GameEventAnimationSequence() const { return gameEventAnimationSequence_; }
 
  protected:
   // Besides the dialog events: the application's pause, applied cloud saves and
@@ -75,8 +75,8 @@ class MainMenuPanelController : public BaseMainScreenPanelController {
   void RefreshWidgetsVisibility();
   void BuildViewsCache();
 
-  std::optional<std::map<GameEvents::GameEvent, kiln::Ref<GameEvents::BaseMainMenuGameEventView>>> _gameEventViewsCache;
-  kiln::Sequence _gameEventAnimationSequence;
+  std::optional<std::map<GameEvents::GameEvent, kiln::Ref<GameEvents::BaseMainMenuGameEventView>>> gameEventViewsCache_;
+  kiln::Sequence gameEventAnimationSequence_;
   kiln::Subscription pause_, cloudSaveApply_, languageChange_;
 };
 

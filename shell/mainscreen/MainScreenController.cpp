@@ -20,7 +20,7 @@ MainScreenPanelScrollView* Pager(const kiln::Ref<MainScreenNavigator>& navigator
 }  // namespace
 
 void MainScreenController::ShowScreen(Corvane::Screens::MainScreenPanel screenPanel, bool animated) {
-  _requestedPanel = screenPanel;
+  requestedPanel_ = screenPanel;
   if (MainScreenNavigator* navigator = mainScreenNavigator.Get()) navigator->ShowScreen(screenPanel, animated);
 }
 

@@ -27,7 +27,7 @@ class MainScreenController : public Corvane::Screens::BaseScreenController {
   // Selects a panel, sliding to it when animated.
   void ShowScreen(Corvane::Screens::MainScreenPanel screenPanel, bool animated);
   // The panel last asked for through ShowScreen; none before the first request.
-  std::optional<Corvane::Screens::MainScreenPanel> RequestedPanel() const { return _requestedPanel; }
+  std::optional<Corvane::Screens::MainScreenPanel> RequestedPanel() const { return requestedPanel_; }
   // The navigation buttons' action: shows the panel with animation.
   void OnShowScreen(Corvane::Screens::MainScreenPanel screenPanel);
   // A cloud save was applied: the chapter's ambient sound for the unlocked level again.
@@ -46,7 +46,7 @@ class MainScreenController : public Corvane::Screens::BaseScreenController {
  private:
   void PlayChapterAmbient();
 
-  std::optional<Corvane::Screens::MainScreenPanel> _requestedPanel;
+  std::optional<Corvane::Screens::MainScreenPanel> requestedPanel_;
   kiln::Subscription cloudSaveApply_;
 };
 

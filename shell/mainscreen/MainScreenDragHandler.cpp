@@ -6,10 +6,10 @@
 
 namespace Corvane::Views::MainScreen {
 
-void MainScreenDragHandler::OnEnable() { _scrollRectParent = FindParentScrollOnMainScreen(GetGameObject()); }
+void MainScreenDragHandler::OnEnable() { scrollRectParent_ = FindParentScrollOnMainScreen(GetGameObject()); }
 
 void MainScreenDragHandler::OnBeginDrag(kiln::PointerEventData& eventData) {
-  kiln::ScrollRect* parent = _scrollRectParent.Get();
+  kiln::ScrollRect* parent = scrollRectParent_.Get();
   if (!parent) return;
   kiln::GameObject* target = &parent->GetGameObject();
   eventData.SetPointerDrag(target);

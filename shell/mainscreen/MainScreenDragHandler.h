@@ -23,7 +23,7 @@ class MainScreenDragHandler : public kiln::Component,
   void OnEnable() override;
 
  private:
-  kiln::Ref<kiln::ScrollRect> _scrollRectParent;
+  kiln::Ref<kiln::ScrollRect> scrollRectParent_;
 };
 
 }  // namespace Corvane::Views::MainScreen

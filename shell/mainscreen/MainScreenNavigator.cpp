@@ -8,9 +8,9 @@
 namespace Corvane::Views::MainScreen {
 
 void MainScreenNavigator::Initialize(std::function<void(MainScreenPanel)> showScreenAction) {
-  if (_isInitialized) return;
-  _isInitialized = true;
-  _showScreenAction = std::move(showScreenAction);
+  if (isInitialized_) return;
+  isInitialized_ = true;
+  showScreenAction_ = std::move(showScreenAction);
   for (auto& ref : navigationButtons) {
     MainMenuButtonView* button = ref.Get();
     if (!button) continue;
@@ -23,7 +23,7 @@ void MainScreenNavigator::Initialize(std::function<void(MainScreenPanel)> showSc
 }
 
 void MainScreenNavigator::OnSelect(MainScreenPanel screenPanel) {
-  if (_showScreenAction) _showScreenAction(screenPanel);
+  if (showScreenAction_) showScreenAction_(screenPanel);
 }
 
 void MainScreenNavigator::ShowScreen(MainScreenPanel screenPanel, bool animated) {
@@ -39,14 +39,14 @@ void MainScreenNavigator::ShowScreen(MainScreenPanel screenPanel, bool animated)
     if (auto* anchor = vfxAnchor.Get()) anchor->GetGameObject().SetActive(screenPanel != MainScreenPanel::MainMenu);
   }
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get())
-    _activeScreenPanel = pager->ShowPanel(screenPanel, animated).Panel;
+    activeScreenPanel_ = pager->ShowPanel(screenPanel, animated).Panel;
   SetStateUi(true);
   if (animated) 
     Corvane::Audio::AudioController::Instance()->PlayAudioAction(Corvane::Audio::AudioActionType::NavigationPanelClick);
 }
 
 void MainScreenNavigator::SelectAnimation(kiln::Transform& target, bool animated) {
-  _selectTween.Kill();
+  selectTween_.Kill();
   kiln::RectTransform* marker = transformSelected.Get();
   if (!marker) return;
   float x = target.LocalPosition().x;
@@ -56,9 +56,9 @@ void MainScreenNavigator::SelectAnimation(kiln::Transform& target, bool animated
     marker->SetLocalPosition(position);
     return;
   }
-  _selectTween = kiln::DoLocalMoveX(*marker, x, selectMenuItemAnimationTime);
-  _selectTween.OnComplete([self = kiln::Ref<MainScreenNavigator>(this)] {
-    if (MainScreenNavigator* navigator = self.Get()) navigator->_selectTween = kiln::Tween();
+  selectTween_ = kiln::DoLocalMoveX(*marker, x, kSelectMenuItemAnimationTime);
+  selectTween_.OnComplete([self = kiln::Ref<MainScreenNavigator>(this)] {
+    if (MainScreenNavigator* navigator = self.Get()) navigator->selectTween_ = kiln::Tween();
   });
 }
 
@@ -87,7 +87,7 @@ void MainScreenNavigator::OnBeforeHide() {
 
 void MainScreenNavigator::OnShow() {
   if (MainScreenPanelScrollView* pager = mainScreenPanelScroll.Get()) pager->Show();
-  if (BaseMainScreenPanelController* panel = _activeScreenPanel.Get()) panel->OnScreenPanelSelect();
+  if (BaseMainScreenPanelController* panel = activeScreenPanel_.Get()) panel->OnScreenPanelSelect();
 }
 
 void MainScreenNavigator::OnHide() {

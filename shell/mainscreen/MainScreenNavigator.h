@@ -26,7 +26,7 @@ namespace Corvane::Views::MainScreen {
 class MainScreenNavigator : public kiln::Component, public Corvane::Screens::IScreenPanel {
  public:
   // Seconds the marker takes to slide to a button.
-  static constexpr float selectMenuItemAnimationTime = 0.15f;
+  static constexpr float kSelectMenuItemAnimationTime = 0.15f;
 
   // Scene fields.
   kiln::Ref<kiln::HorizontalLayoutGroup> layoutGroup;
@@ -43,12 +43,12 @@ class MainScreenNavigator : public kiln::Component, public Corvane::Screens::ISc
   // The buttons' click action: hands the panel to the action given to Initialize.
   void OnSelect(MainScreenPanel screenPanel);
   // Moves the marker to the target's local x (keeping its own y and z), sliding it
-  // over selectMenuItemAnimationTime when animated; a running slide is dropped.
+  // over kSelectMenuItemAnimationTime when animated; a running slide is dropped.
   void SelectAnimation(kiln::Transform& target, bool animated);
   // Turns the pager's scrolling and the navigator's object on or off.
   void SetStateUi(bool isActivity);
 
-  BaseMainScreenPanelController* ActiveScreenPanel() const { return _activeScreenPanel.Get(); }
+  BaseMainScreenPanelController* ActiveScreenPanel() const { return activeScreenPanel_.Get(); }
   MainScreenPanelScrollView* MainScreenPanelScroll() const { return mainScreenPanelScroll.Get(); }
 
  protected:
@@ -62,10 +62,10 @@ class MainScreenNavigator : public kiln::Component, public Corvane::Screens::ISc
   void OnHide() override;
 
  private:
-  kiln::Ref<BaseMainScreenPanelController> _activeScreenPanel;
-  bool _isInitialized = false;
-  std::function<void(MainScreenPanel)> _showScreenAction;
-  kiln::Tween _selectTween;
+  kiln::Ref<BaseMainScreenPanelController> activeScreenPanel_;
+  bool isInitialized_ = false;
+  std::function<void(MainScreenPanel)> showScreenAction_;
+  kiln::Tween selectTween_;
 };
 
 }  // namespace Corvane::Views::MainScreen

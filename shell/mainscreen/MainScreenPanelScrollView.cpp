@@ -12,7 +12,7 @@ namespace Corvane::Views::MainScreen {
 
 void MainScreenPanelScrollView::Awake() {
   for (size_t i = 0; i < panels.size(); ++i)
-    _panels[panels[i].first] = ScreenPanelInfo{static_cast<int>(i), panels[i].first, panels[i].second};
+    panels_[panels[i].first] = ScreenPanelInfo{static_cast<int>(i), panels[i].first, panels[i].second};
   if (HorizontalScrollSnap* snap = horizontalScrollSnap.Get()) {
     changeStart_ = snap->OnSelectionChangeStartEvent.Add([this] { OnSelectionChangeStartEvent(); });
     pageChanged_ = snap->OnSelectionPageChangedEvent.Add([this](int page) { OnSelectionPageChangedEvent(page); });
@@ -32,15 +32,15 @@ int MainScreenPanelScrollView::CurrentPage() const {
 }
 
 ScreenPanelInfo MainScreenPanelScrollView::GetPanel(int index) const {
-  for (const auto& [type, info] : _panels)
+  for (const auto& [type, info] : panels_)
     if (info.Index == index) return info;
   kiln::Log::Error("[MainScreenPanelScrollView] no panel on page " + std::to_string(index));
   return {};
 }
 
 ScreenPanelInfo MainScreenPanelScrollView::GetPanel(MainScreenPanel screenPanel) const {
-  auto found = _panels.find(screenPanel);
-  if (found != _panels.end()) return found->second;
+  auto found = panels_.find(screenPanel);
+  if (found != panels_.end()) return found->second;
   kiln::Log::Error("[MainScreenPanelScrollView] no page for the panel " + kiln::EnumName(screenPanel));
   return {};
 }
@@ -58,7 +58,7 @@ ScreenPanelInfo MainScreenPanelScrollView::ShowPanel(MainScreenPanel screenPanel
 
 void MainScreenPanelScrollView::StateVisible(bool isOnAll) {
   int current = CurrentPage();
-  for (const auto& [type, info] : _panels) {
+  for (const auto& [type, info] : panels_) {
     BaseMainScreenPanelController* panel = info.Panel.Get();
     if (!panel) continue;
     float alpha = isOnAll || info.Index == current ? 1.0f : 0.0f;

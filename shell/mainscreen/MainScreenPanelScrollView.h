@@ -67,7 +67,7 @@ class MainScreenPanelScrollView : public kiln::Component, public Corvane::Screen
   void ForEachPanel(Fn fn) const;
   int CurrentPage() const;
 
-  std::map<MainScreenPanel, ScreenPanelInfo> _panels;
+  std::map<MainScreenPanel, ScreenPanelInfo> panels_;
   kiln::Subscription changeStart_, pageChanged_, changeEnd_;
 };
 

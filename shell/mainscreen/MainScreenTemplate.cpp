@@ -67,7 +67,7 @@ constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
 std::shared_ptr<const Corvane::Modules::Chapters::ChapterSettings> ChapterArt() {
   auto art = std::make_shared<Corvane::Modules::Chapters::ChapterSettings>();
   auto shade = kiln::Sprite::Create(kBackgroundShade, kSpriteSide, kSpriteSide);
-  art->_chapterResources[kArtChapter] = {shade, shade};
+  art->chapterResources_[kArtChapter] = {shade, shade};
   return art;
 }
 
@@ -122,8 +122,8 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   auto* graphic = skeleton->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
   graphic->SetColor(kPlayFace);
   auto data = std::make_shared<kiln::SkeletonDataAsset>("PlayButton");
-  data->AddAnimation({MainMenu::PlayGameButton::ClickAnimation, kClickSeconds, {}});
-  data->AddAnimation({MainMenu::PlayGameButton::LevelCompleteAnimation, kLevelDoneSeconds, {}});
+  data->AddAnimation({MainMenu::PlayGameButton::kClickAnimation, kClickSeconds, {}});
+  data->AddAnimation({MainMenu::PlayGameButton::kLevelCompleteAnimation, kLevelDoneSeconds, {}});
   graphic->skeletonDataAsset = data;
   graphic->raycastTarget = false;
   kiln::RectTransform* title = Stretched("Title", *rect);
@@ -135,7 +135,7 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   label->raycastTarget = false;
   auto* button = object.AddComponent<MainMenu::PlayGameButton>();
   button->titleText = label;
-  button->_skeletonGraphic = graphic;
+  button->skeletonGraphic_ = graphic;
   return button;
 }
 
@@ -153,7 +153,7 @@ void MakeUpdateSticker(kiln::Transform& panel) {
   label->SetColor(kPlayText);
   label->raycastTarget = false;
   auto* localized = text->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = label;
+  localized->label_ = label;
   localized->SetKey("Dialog.Update.Sticker");
   sticker->stickerView = &view->GetGameObject();
 }
@@ -216,14 +216,14 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   bar->SetAnchorMin({0, 0});
   bar->SetAnchorMax({1, 0});
   bar->SetPivot({0.5f, 0});
-  bar->SetSizeDelta({0, NavigationHeight});
+  bar->SetSizeDelta({0, kNavigationHeight});
   bar->SetAnchoredPosition({0, 0});
   bar->GetGameObject().AddComponent<kiln::Image>()->SetColor(kBar);
   auto* navigator = bar->GetGameObject().AddComponent<MainScreenNavigator>();
   navigator->mainScreenPanelScroll = pager;
   screen->mainScreenNavigator = navigator;
 
-  kiln::RectTransform* marker = Sized("Selected", *bar, {0.5f, 0.5f}, {kButtonSize + 40, NavigationHeight - 20});
+  kiln::RectTransform* marker = Sized("Selected", *bar, {0.5f, 0.5f}, {kButtonSize + 40, kNavigationHeight - 20});
   marker->GetGameObject().AddComponent<kiln::Image>()->SetColor(kMarker);
   navigator->transformSelected = marker;
 

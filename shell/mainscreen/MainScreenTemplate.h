@@ -12,7 +12,7 @@ class MainScreenTemplate {
  public:
   static constexpr const char* Path = "Screens/MainScreen";
   // Height of the navigation bar, in canvas units.
-  static constexpr float NavigationHeight = 220;
+  static constexpr float kNavigationHeight = 220;
 
   // Builds the main screen into a template's root.
   static void Build(kiln::GameObject& root);

@@ -54,12 +54,12 @@ void PlayGameButton::OnDisable() {
 }
 
 void PlayGameButton::PlaySkeleton(const char* animation) {
-  if (kiln::SkeletonGraphic* skeleton = _skeletonGraphic.Get()) skeleton->GetAnimationState().SetAnimation(0, animation, false);
+  if (kiln::SkeletonGraphic* skeleton = skeletonGraphic_.Get()) skeleton->GetAnimationState().SetAnimation(0, animation, false);
 }
 
 void PlayGameButton::OnPointerDown(kiln::PointerEventData&) { OnDown(); }
 
-void PlayGameButton::OnDown() { PlaySkeleton(ClickAnimation); }
+void PlayGameButton::OnDown() { PlaySkeleton(kClickAnimation); }
 
 void PlayGameButton::OnClick() {
   if (ScreensRouter::Instance()->CurrentScreen().Value() != Corvane::Screens::Screen::Main) return;
@@ -71,12 +71,12 @@ void PlayGameButton::OnClick() {
   EventClick.Raise();
   auto* ads = Corvane::Modules::Ads::AdsManager::Instance();
   if (auto* interstitial = ads->Interstitial())
-    interstitial->Show(ads->GetPlacement(Corvane::Modules::Ads::AdConst::FullscreenStartLevel));
+    interstitial->Show(ads->GetPlacement(Corvane::Modules::Ads::AdConst::kFullscreenStartLevel));
 }
 
 void PlayGameButton::DebugCheckRandomSeed() {
   // Written by the cheat panel: the seed of the engine's random generator for the next level.
-  const char* key = Corvane::Models::Data::PlayerPrefsKeys::DebugRandomSeedBeforePlaying;
+  const char* key = Corvane::Models::Data::PlayerPrefsKeys::kDebugRandomSeedBeforePlaying;
   if (kiln::PlayerPrefs::HasKey(key)) kiln::Random::Seed(static_cast<uint32_t>(kiln::PlayerPrefs::GetInt(key)));
 }
 
@@ -84,7 +84,7 @@ void PlayGameButton::UpdateViews(int levelId) {
   kiln::RichTextLabel* label = titleText.Get();
   auto* controller = Localizer();
   if (!label || !controller) return;
-  label->SetText(controller->GetFormatted(TitleKey, {levelId + 1}));
+  label->SetText(controller->GetFormatted(kTitleKey, {levelId + 1}));
 }
 
 void PlayGameButton::UpdateViews() { UpdateViews(PlayerGameProgress::Instance().UnlockedLevelId()); }
@@ -105,11 +105,11 @@ kiln::Tween PlayGameButton::UpdateViewState(const GameEvents::BaseMainMenuGameEv
     PlayGameButton* playButton = self.Get();
     if (!playButton) return;
     AudioController::Instance()->PlayAudioAction(AudioActionType::StarBoxEventPlayButton);
-    playButton->PlaySkeleton(LevelCompleteAnimation);
+    playButton->PlaySkeleton(kLevelCompleteAnimation);
   });
-  sequence.AppendInterval(LevelCompleteTitleTime);
+  sequence.AppendInterval(kLevelCompleteTitleTime);
   sequence.AppendCallback(showUnlocked);
-  sequence.AppendInterval(LevelCompleteDuration - LevelCompleteTitleTime);
+  sequence.AppendInterval(kLevelCompleteDuration - kLevelCompleteTitleTime);
   sequence.OnKill(showUnlocked);
   return sequence;
 }

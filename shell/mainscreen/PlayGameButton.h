@@ -23,17 +23,17 @@ class PlayGameButton : public GameEvents::BaseMainMenuGameEventView,
                        public Corvane::Tutorials::IEventClick,
                        public kiln::IPointerDownHandler {
  public:
-  static constexpr const char* ClickAnimation = "click";
-  static constexpr const char* LevelCompleteAnimation = "level_done";
+  static constexpr const char* kClickAnimation = "click";
+  static constexpr const char* kLevelCompleteAnimation = "level_done";
   // Formatted with the player-facing level number.
-  static constexpr const char* TitleKey = "MainScreen.PlayButton.Title";
+  static constexpr const char* kTitleKey = "MainScreen.PlayButton.Title";
   // Seconds into the level-complete animation at which the title changes, and its length.
-  static constexpr float LevelCompleteTitleTime = 0.3f;
-  static constexpr float LevelCompleteDuration = 0.8f;
+  static constexpr float kLevelCompleteTitleTime = 0.3f;
+  static constexpr float kLevelCompleteDuration = 0.8f;
 
   // Scene fields. The button defaults to the one on the same object.
   kiln::Ref<kiln::RichTextLabel> titleText;
-  kiln::Ref<kiln::SkeletonGraphic> _skeletonGraphic;
+  kiln::Ref<kiln::SkeletonGraphic> skeletonGraphic_;
   kiln::Ref<kiln::Button> button;
 
   kiln::Event<>& GetEventClick() override { return EventClick; }

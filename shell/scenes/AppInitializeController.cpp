@@ -7,9 +7,9 @@
 namespace Corvane::Scenes {
 
 void AppInitializeController::Start() {
-  kiln::Screen::sleepTimeout = neverSleep ? kiln::SleepTimeout::NeverSleep : kiln::SleepTimeout::SystemSetting;
+  kiln::Screen::sleepTimeout = neverSleep ? kiln::SleepTimeout::kNeverSleep : kiln::SleepTimeout::kSystemSetting;
   kiln::Input::multiTouchEnabled = multiTouchEnabled;
-  kiln::Application::targetFrameRate = FpsCount;
+  kiln::Application::targetFrameRate = kFpsCount;
 }
 
 }  // namespace Corvane::Scenes

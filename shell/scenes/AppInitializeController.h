@@ -7,7 +7,7 @@ namespace Corvane::Scenes {
 
 class AppInitializeController : public kiln::Component {
  public:
-  static constexpr int FpsCount = 60;
+  static constexpr int kFpsCount = 60;
 
   // Scene fields.
   bool neverSleep = true;

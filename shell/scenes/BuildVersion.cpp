@@ -9,12 +9,12 @@
 namespace Corvane::Utils {
 
 std::string BuildVersion::GetBuildVersion() {
-  if (_version.empty()) {
-    auto text = kiln::Resources::LoadText(Const::VERSION_FILE_NAME);
+  if (version_.empty()) {
+    auto text = kiln::Resources::LoadText(Const::kVersionFileName);
     if (!text) return "0";
-    _version = *text;
+    version_ = *text;
   }
-  return _version;
+  return version_;
 }
 
 int BuildVersion::GetIntBuildVersion() {

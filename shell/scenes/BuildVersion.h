@@ -7,7 +7,7 @@ namespace Corvane::Utils {
 class BuildVersion {
  public:
   struct Const {
-    static constexpr const char* VERSION_FILE_NAME = "utils_version";
+    static constexpr const char* kVersionFileName = "utils_version";
   };
 
   // The resource's text (cached), or "0" while the resource is missing (not cached).
@@ -17,10 +17,10 @@ class BuildVersion {
   static int GetIntBuildVersion();
 
   // Forgets the cached text (a new run, tests).
-  static void Reset() { _version.clear(); }
+  static void Reset() { version_.clear(); }
 
  private:
-  static inline std::string _version;
+  static inline std::string version_;
 };
 
 }  // namespace Corvane::Utils

@@ -68,13 +68,13 @@ void GameSceneController::Start() {
   Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadGameData();
 
   auto* jobs = JobManager::Instance();
-  jobs->AddJob(UnloadIntroScene(), nullptr, JobPriority::Default, JobListsNames::LoadingGameScene);
+  jobs->AddJob(UnloadIntroScene(), nullptr, JobPriority::Default, JobListsNames::kLoadingGameScene);
   kiln::Ref<GameSceneController> self = this;
   jobs->SubscribeToEndOneCall(
       [self](const std::string& listName) {
         if (auto* controller = self.Get()) controller->GameScreenLoaded(listName);
       },
-      JobListsNames::LoadingGameScene);
+      JobListsNames::kLoadingGameScene);
 }
 
 void GameSceneController::UpdateDictionaries() {
@@ -94,12 +94,12 @@ void GameSceneController::UpdateNotifications() {
 }
 
 kiln::Routine GameSceneController::UnloadIntroScene() {
-  auto operation = kiln::Engine::Current().Scenes().UnloadSceneAsync(Corvane::GameApplication::IntroSceneName);
+  auto operation = kiln::Engine::Current().Scenes().UnloadSceneAsync(Corvane::GameApplication::kIntroSceneName);
   if (operation) co_await kiln::WaitAsync(operation);
 }
 
 void GameSceneController::GameScreenLoaded(const std::string& listName) {
-  if (listName != JobListsNames::LoadingGameScene) return;
+  if (listName != JobListsNames::kLoadingGameScene) return;
   ShowScreen();
 }
 

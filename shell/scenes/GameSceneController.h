@@ -1,6 +1,6 @@
 #pragma once
 // The game scene: when created it has the screen router queue the screens on the
-// "LoadingGameScene" list; when started it runs the run's one-time start step
+// "kLoadingGameScene" list; when started it runs the run's one-time start step
 // (session count, reports, dictionary-version resets, notifications, cloud read),
 // unloads the intro scene as the list's last job, and once the list has run out it
 // fades its loading panel and hands over to the screen router. A back key that no

@@ -32,7 +32,7 @@ void IntroSceneController::UpdateProgress(float progress) {
 kiln::Routine IntroSceneController::LoadGameSceneAsync() {
   UpdateProgress(0);
   co_await kiln::WaitSeconds(1);
-  auto operation = kiln::Engine::Current().Scenes().LoadSceneAsync(Corvane::GameApplication::GameSceneName,
+  auto operation = kiln::Engine::Current().Scenes().LoadSceneAsync(Corvane::GameApplication::kGameSceneName,
                                                                     kiln::LoadSceneMode::Additive);
   if (!operation) co_return;
   operation->SetAllowSceneActivation(false);
@@ -41,7 +41,7 @@ kiln::Routine IntroSceneController::LoadGameSceneAsync() {
     if (!operation->AllowSceneActivation() &&
         Corvane::Modules::FirebaseServices::FirebaseManager::DependenciesCheckFinished &&
         KilnServicesInitializer::InitializationCompleted &&
-        operation->Progress() >= ProgressValueToAllowSceneActivation)
+        operation->Progress() >= kProgressValueToAllowSceneActivation)
       operation->SetAllowSceneActivation(true);
     co_await kiln::NextFrame{};
   }

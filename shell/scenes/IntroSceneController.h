@@ -15,7 +15,7 @@ namespace Corvane::Scenes {
 
 class IntroSceneController : public BaseSceneController {
  public:
-  static constexpr float ProgressValueToAllowSceneActivation = 0.9f;
+  static constexpr float kProgressValueToAllowSceneActivation = 0.9f;
 
   // Scene fields.
   kiln::Ref<kiln::Slider> progressbar;

@@ -8,7 +8,7 @@ namespace Corvane::Scenes {
 void KilnServicesInitializer::Awake() {
   InitializationCompleted = false;
   Kiln::Services::Core::InitializationOptions options;
-  options.EnvironmentName = Environment;
+  options.EnvironmentName = kEnvironment;
   Kiln::Services::Core::KilnServices::Instance().InitializeAsync(options, [](std::optional<std::string> error) {
     if (error)
       kiln::Log::Error("Kiln Gaming Services failed to initialize with error: " + *error + ".");

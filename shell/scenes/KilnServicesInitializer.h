@@ -8,7 +8,7 @@ namespace Corvane::Scenes {
 
 class KilnServicesInitializer : public kiln::Component {
  public:
-  static constexpr const char* Environment = "production";
+  static constexpr const char* kEnvironment = "production";
   // Set once per run, when the initialisation has ended.
   static inline bool InitializationCompleted = false;
 

@@ -7,20 +7,20 @@
 namespace Corvane::Screens {
 
 void BaseScreenController::BaseOpen() {
-  _graphicRaycaster = GetComponent<kiln::GraphicRaycaster>();
+  graphicRaycaster_ = GetComponent<kiln::GraphicRaycaster>();
   auto* dialogs = Corvane::Dialogs::DialogsManager::Instance();
   using Dialog = Corvane::Dialogs::BaseDialogController;
-  _dialogOpenStart = dialogs->OnDialogOpenStart.Add([this](Dialog* dialog) { OnDialogOpenStart(dialog); });
-  _dialogOpen = dialogs->OnDialogOpen.Add([this](Dialog* dialog) { OnDialogOpen(dialog); });
-  _dialogCloseStart = dialogs->OnDialogCloseStart.Add([this](Dialog* dialog) { OnDialogCloseStart(dialog); });
-  _dialogClose = dialogs->OnDialogClose.Add([this](Dialog* dialog) { OnDialogClose(dialog); });
+  dialogOpenStart_ = dialogs->OnDialogOpenStart.Add([this](Dialog* dialog) { OnDialogOpenStart(dialog); });
+  dialogOpen_ = dialogs->OnDialogOpen.Add([this](Dialog* dialog) { OnDialogOpen(dialog); });
+  dialogCloseStart_ = dialogs->OnDialogCloseStart.Add([this](Dialog* dialog) { OnDialogCloseStart(dialog); });
+  dialogClose_ = dialogs->OnDialogClose.Add([this](Dialog* dialog) { OnDialogClose(dialog); });
 }
 
 void BaseScreenController::BaseClose() {
-  _dialogOpenStart.Reset();
-  _dialogOpen.Reset();
-  _dialogCloseStart.Reset();
-  _dialogClose.Reset();
+  dialogOpenStart_.Reset();
+  dialogOpen_.Reset();
+  dialogCloseStart_.Reset();
+  dialogClose_.Reset();
 }
 
 void BaseScreenController::BaseBeforeShow() { GetGameObject().SetActive(true); }
@@ -42,7 +42,7 @@ void BaseScreenController::OnDialogCloseStart(Corvane::Dialogs::BaseDialogContro
 }
 
 void BaseScreenController::SetRaycasterEnabled(bool enabled) {
-  if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(enabled);
+  if (auto* raycaster = graphicRaycaster_.Get()) raycaster->SetEnabled(enabled);
 }
 
 }  // namespace Corvane::Screens

@@ -38,7 +38,7 @@ class BaseScreenController : public kiln::Component, public IScreenPanel {
   void OnDialogCloseStart(Corvane::Dialogs::BaseDialogController* dialog);
 
   // The raycaster found on Open (null before, or when the screen has none).
-  kiln::GraphicRaycaster* Raycaster() const { return _graphicRaycaster.Get(); }
+  kiln::GraphicRaycaster* Raycaster() const { return graphicRaycaster_.Get(); }
 
  protected:
   void SetRaycasterEnabled(bool enabled);
@@ -52,11 +52,11 @@ class BaseScreenController : public kiln::Component, public IScreenPanel {
   void BaseBeforeShow() final;
   void BaseBeforeHide() final;
 
-  kiln::Ref<kiln::GraphicRaycaster> _graphicRaycaster;
-  kiln::Subscription _dialogOpenStart;
-  kiln::Subscription _dialogOpen;
-  kiln::Subscription _dialogCloseStart;
-  kiln::Subscription _dialogClose;
+  kiln::Ref<kiln::GraphicRaycaster> graphicRaycaster_;
+  kiln::Subscription dialogOpenStart_;
+  kiln::Subscription dialogOpen_;
+  kiln::Subscription dialogCloseStart_;
+  kiln::Subscription dialogClose_;
 };
 
 }  // namespace Corvane::Screens

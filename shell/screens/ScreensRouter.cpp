@@ -35,14 +35,14 @@ using Corvane::Utils::Jobs::JobPriority;
 }  // namespace
 
 void ScreensRouter::Initialize() {
-  if (_initialized) return;
-  _initialized = true;
+  if (initialized_) return;
+  initialized_ = true;
   IsScreenReady = false;
-  _rectTransform = dynamic_cast<kiln::RectTransform*>(&GetTransform());
+  rectTransform_ = dynamic_cast<kiln::RectTransform*>(&GetTransform());
   Screens.clear();
   for (kiln::Prefab* screenTemplate : screenTemplates)
     JobManager::Instance()->AddJob(CreateScreen(this, screenTemplate), nullptr, JobPriority::Default,
-                                   JobListsNames::LoadingGameScene);
+                                   JobListsNames::kLoadingGameScene);
 }
 
 kiln::Routine ScreensRouter::CreateScreen(kiln::Ref<ScreensRouter> self, kiln::Prefab* screenTemplate) {
@@ -79,12 +79,12 @@ kiln::Routine ScreensRouter::GameStartRoutine() {
   co_await kiln::WaitSeconds(1.0);
   OnLoadingDialogClosed();
   Corvane::Tutorials::TutorialsController::Instance()->SetEnabled(true);
-  if (_currentScreen.Value() != Screen::Main) co_return;
+  if (currentScreen_.Value() != Screen::Main) co_return;
   // The loading panel's fade and this wait both last 1 s from the same frame; the
   // offer may open only once the panel is gone, so wait for it rather than count on
   // which of the two ends first.
   if (!IsScreenReady) co_await kiln::WaitUntil([] { return IsScreenReady; });
-  if (_currentScreen.Value() == Screen::Main)
+  if (currentScreen_.Value() == Screen::Main)
     Corvane::Modules::Placements::Placements::Instance().Activate(
         Corvane::Modules::Placements::PlacementType::MainScreenGameStart);
 }
@@ -121,7 +121,7 @@ BaseScreenController* ScreensRouter::ScreenOf(Screen screen) const {
 
 void ScreensRouter::ShowScreen(Screen screen, bool animated, ScreenCallback onInitialized) {
   Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackScreen(screen);
-  kiln::Ref<BaseScreenController> oldScreen = ScreenOf(_currentScreen.Value());
+  kiln::Ref<BaseScreenController> oldScreen = ScreenOf(currentScreen_.Value());
   kiln::Ref<BaseScreenController> newScreen = ScreenOf(screen);
   if (screen == Screen::Main) HideBanner();
 
@@ -131,7 +131,7 @@ void ScreensRouter::ShowScreen(Screen screen, bool animated, ScreenCallback onIn
       oldScreen->Hide();
       oldScreen->Close();
     }
-    _currentScreen.SetValue(screen);
+    currentScreen_.SetValue(screen);
     if (newScreen) {
       newScreen->Open();
       newScreen->BeforeShow();
@@ -151,8 +151,8 @@ void ScreensRouter::ShowScreen(Screen screen, bool animated, ScreenCallback onIn
     return;
   }
   kiln::Ref<Corvane::Dialogs::LoadingDialogController> curtain = loading;
-  _loadingOpen = loading->OnOpen.Add([this, oldScreen, newScreen, onInitialized, requestTime, curtain](BaseDialogController*) {
-    _loadingOpen.Reset();
+  loadingOpen_ = loading->OnOpen.Add([this, oldScreen, newScreen, onInitialized, requestTime, curtain](BaseDialogController*) {
+    loadingOpen_.Reset();
     if (oldScreen) oldScreen->BeforeHide();
     DialogsManager::Instance()->TryCloseNotification();
     if (onInitialized) onInitialized(newScreen.Get());
@@ -164,20 +164,20 @@ void ScreensRouter::ShowScreen(Screen screen, bool animated, ScreenCallback onIn
       StartRoutine(CloseLoadingDialogAfter(delay, curtain));
     }
   });
-  _loadingCloseStart = loading->OnCloseStart.Add([this, oldScreen, newScreen, screen](BaseDialogController*) {
-    _loadingCloseStart.Reset();
+  loadingCloseStart_ = loading->OnCloseStart.Add([this, oldScreen, newScreen, screen](BaseDialogController*) {
+    loadingCloseStart_.Reset();
     if (oldScreen) {
       oldScreen->Hide();
       oldScreen->Close();
     }
-    _currentScreen.SetValue(screen);
+    currentScreen_.SetValue(screen);
     if (newScreen) {
       newScreen->Open();
       newScreen->BeforeShow();
     }
   });
-  _loadingClose = loading->OnClose.Add([this, newScreen](BaseDialogController*) {
-    _loadingClose.Reset();
+  loadingClose_ = loading->OnClose.Add([this, newScreen](BaseDialogController*) {
+    loadingClose_.Reset();
     if (newScreen) newScreen->Show();
     ShowBanner();
   });
@@ -190,7 +190,7 @@ kiln::Routine ScreensRouter::CloseLoadingDialogAfter(double seconds,
 }
 
 void ScreensRouter::OnLoadingDialogClosed() {
-  if (auto* screen = ScreenOf(_currentScreen.Value())) screen->Show();
+  if (auto* screen = ScreenOf(currentScreen_.Value())) screen->Show();
 }
 
 void ScreensRouter::HideBanner() {
@@ -199,9 +199,9 @@ void ScreensRouter::HideBanner() {
 
 void ScreensRouter::ShowBanner() {
   IsNeedShowedBanner = false;
-  if (_currentScreen.Value() != Screen::Game) return;
+  if (currentScreen_.Value() != Screen::Game) return;
   auto* ads = AdsManager::Instance();
-  auto* placement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen);
+  auto* placement = ads->GetPlacement(Corvane::Modules::Ads::AdConst::kBannerGameScreen);
   auto* banner = ads->Banner();
   if (!banner || !placement) return;
   IsNeedShowedBanner = placement->CanShow();
@@ -210,24 +210,24 @@ void ScreensRouter::ShowBanner() {
 
 void ScreensRouter::LockScreen() {
   UnlockScreen();
-  _lockScreenDialog = DialogsManager::Instance()->ShowLockScreenDialog();
+  lockScreenDialog_ = DialogsManager::Instance()->ShowLockScreenDialog();
 }
 
 void ScreensRouter::UnlockScreen() {
-  if (auto* lock = _lockScreenDialog.Get()) lock->CloseDialog();
-  _lockScreenDialog.Reset();
+  if (auto* lock = lockScreenDialog_.Get()) lock->CloseDialog();
+  lockScreenDialog_.Reset();
 }
 
 void ScreensRouter::MainLockScreen() {
   MainUnlockScreen();
   UnlockScreen();
-  _mainLockScreenDialog = DialogsManager::Instance()->ShowLockScreenDialog();
+  mainLockScreenDialog_ = DialogsManager::Instance()->ShowLockScreenDialog();
 }
 
 void ScreensRouter::MainUnlockScreen() {
   UnlockScreen();
-  if (auto* lock = _mainLockScreenDialog.Get()) lock->CloseDialog();
-  _mainLockScreenDialog.Reset();
+  if (auto* lock = mainLockScreenDialog_.Get()) lock->CloseDialog();
+  mainLockScreenDialog_.Reset();
 }
 
 }  // namespace Corvane::Screens

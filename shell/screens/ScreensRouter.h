@@ -56,11 +56,11 @@ class ScreensRouter : public Corvane::Utils::Singletons::KilnSingleton<ScreensRo
   static inline bool IsScreenReady = false;
 
   const ::Utils::Data<Corvane::Screens::Screen>::Read& CurrentScreen() const {
-    return _currentScreen.ReadInfo();
+    return currentScreen_.ReadInfo();
   }
-  kiln::RectTransform* RectTransform() const { return _rectTransform.Get(); }
+  kiln::RectTransform* RectTransform() const { return rectTransform_.Get(); }
 
-  // Queues one creation job per template on the "LoadingGameScene" list. Runs once
+  // Queues one creation job per template on the "kLoadingGameScene" list. Runs once
   // per router: the router's creation calls it, and so does the game scene.
   void Initialize() override;
   // The first switch of a run, once the loading list has run out.
@@ -81,8 +81,8 @@ class ScreensRouter : public Corvane::Utils::Singletons::KilnSingleton<ScreensRo
   // The main lock: taking it releases both; releasing it releases both.
   void MainLockScreen();
   void MainUnlockScreen();
-  bool HasLockScreen() const { return _lockScreenDialog.Get() != nullptr; }
-  bool HasMainLockScreen() const { return _mainLockScreenDialog.Get() != nullptr; }
+  bool HasLockScreen() const { return lockScreenDialog_.Get() != nullptr; }
+  bool HasMainLockScreen() const { return mainLockScreenDialog_.Get() != nullptr; }
 
   // The only place the current screen changes.
   void ShowScreen(Corvane::Screens::Screen screen, bool animated, ScreenCallback onInitialized);
@@ -95,15 +95,15 @@ class ScreensRouter : public Corvane::Utils::Singletons::KilnSingleton<ScreensRo
   BaseScreenController* ScreenOf(Corvane::Screens::Screen screen) const;
   void HideBanner();
 
-  bool _initialized = false;
-  ::Utils::Data<Corvane::Screens::Screen> _currentScreen{Corvane::Screens::Screen::Main};
-  kiln::Ref<kiln::RectTransform> _rectTransform;
-  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> _lockScreenDialog;
-  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> _mainLockScreenDialog;
+  bool initialized_ = false;
+  ::Utils::Data<Corvane::Screens::Screen> currentScreen_{Corvane::Screens::Screen::Main};
+  kiln::Ref<kiln::RectTransform> rectTransform_;
+  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> lockScreenDialog_;
+  kiln::Ref<Corvane::Dialogs::LockScreenDialogController> mainLockScreenDialog_;
   // The listeners of the loading curtain of the switch under way.
-  kiln::Subscription _loadingOpen;
-  kiln::Subscription _loadingCloseStart;
-  kiln::Subscription _loadingClose;
+  kiln::Subscription loadingOpen_;
+  kiln::Subscription loadingCloseStart_;
+  kiln::Subscription loadingClose_;
 };
 
 }  // namespace Corvane::Screens

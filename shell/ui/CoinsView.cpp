@@ -58,7 +58,7 @@ void CoinsView::UpdateViewElements() { UpdateElementsActivity(CalculateHighestPr
 
 int CoinsView::CalculateHighestPriority() {
   const auto& map = Settings().ButtonElementsMap;
-  int highest = NoPriority;
+  int highest = kNoPriority;
   for (auto& ref : viewElements) {
     Element* element = ref.Get();
     if (!element) continue;
@@ -89,7 +89,7 @@ bool CoinsView::CanActivateElement(ButtonElementType element, int highestPriorit
   const auto& map = Settings().ButtonElementsMap;
   auto it = map.find(element);
   return it != map.end() && (it->second.Priority == highestPriority ||
-                             it->second.Priority == ShopButtonSettings::AlwaysActiveElementPriority);
+                             it->second.Priority == ShopButtonSettings::kAlwaysActiveElementPriority);
 }
 
 void CoinsView::OnClick() {
@@ -114,11 +114,11 @@ void CoinsView::OnItemCollected() {
   kiln::Transform& t = label->GetTransform();
   kiln::Sequence pulse = kiln::Tweening::NewSequence();
   pulse.AppendCallback([] { AudioController::Instance()->PlayAudioAction(AudioActionType::CoinsFlyFinish, -1); });
-  pulse.Append(kiln::DoScale(t, PulseScale, PulseDuration));
+  pulse.Append(kiln::DoScale(t, kPulseScale, kPulseDuration));
   pulse.AppendCallback([self] {
     if (self) self->UpdateCoinsCount();
   });
-  pulse.Append(kiln::DoScale(t, 1.0f, PulseDuration));
+  pulse.Append(kiln::DoScale(t, 1.0f, kPulseDuration));
 }
 
 }  // namespace Corvane::Views::UI

@@ -22,9 +22,9 @@ class CoinsView : public kiln::Component, public Corvane::Views::VFX::Common::Co
   using Element = Corvane::Views::UI::AdditionalViewElements::Abstracts::AdditionalViewElementBase;
   using ButtonElementType = Corvane::Models::Data::Settings::Store::ButtonElementType;
 
-  static constexpr float PulseScale = 1.3f;
-  static constexpr float PulseDuration = 0.3f;
-  static constexpr int NoPriority = INT_MAX;
+  static constexpr float kPulseScale = 1.3f;
+  static constexpr float kPulseDuration = 0.3f;
+  static constexpr int kNoPriority = INT_MAX;
 
   // Scene-assigned.
   kiln::Ref<kiln::RichTextLabel> coinsCountText;
@@ -44,7 +44,7 @@ class CoinsView : public kiln::Component, public Corvane::Views::VFX::Common::Co
   void OnItemCollected() override;
 
   // The smallest non-negative priority among the elements that have an entry and
-  // whose own rule holds; NoPriority when there is none.
+  // whose own rule holds; kNoPriority when there is none.
   int CalculateHighestPriority();
   void UpdateElementsActivity(int highestPriority);
   bool CanActivateElement(ButtonElementType element, int highestPriority) const;

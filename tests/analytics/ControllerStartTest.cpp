@@ -114,8 +114,8 @@ TEST_F(ControllerStartTest, LevelStatesReportTheNestedEntryProgressionAndComplet
   auto& segment = Corvane::Modules::Segmentation::Segment::Instance();
   using Corvane::Modules::Segmentation::AttributeNames;
   using Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray;
-  EXPECT_EQ(segment.Get<IntegerDateAttributeArray>(AttributeNames::LevelsCount)->GetValue(), 1);
-  EXPECT_EQ(segment.Get<IntegerDateAttributeArray>(AttributeNames::DailyLevels)->GetValue(), 1);
+  EXPECT_EQ(segment.Get<IntegerDateAttributeArray>(AttributeNames::kLevelsCount)->GetValue(), 1);
+  EXPECT_EQ(segment.Get<IntegerDateAttributeArray>(AttributeNames::kDailyLevels)->GetValue(), 1);
 }
 
 }  // namespace

@@ -50,109 +50,109 @@ TEST_F(GameAttributesTest, EveryNameResolvesToItsKind) {
   const std::pair<const char*, bool> cases[] = {
       {N::LevelId, Is<IntegerAttribute>(N::LevelId)},
       {N::Coins, Is<IntegerAttribute>(N::Coins)},
-      {N::LifeTime, Is<DoubleAttribute>(N::LifeTime)},
+      {N::kLifeTime, Is<DoubleAttribute>(N::kLifeTime)},
       {N::DeviceId, Is<StringAttribute>(N::DeviceId)},
-      {N::DisabledAds, Is<BooleanAttribute>(N::DisabledAds)},
-      {N::EarnCoins, Is<IntegerDateAttributeArray>(N::EarnCoins)},
-      {N::SpentCoins, Is<IntegerDateAttributeArray>(N::SpentCoins)},
-      {N::LevelsCount, Is<IntegerDateAttributeArray>(N::LevelsCount)},
-      {N::QuestsComplete, Is<IntegerDateAttributeArray>(N::QuestsComplete)},
-      {N::DailyLevels, Is<IntegerDateAttributeArray>(N::DailyLevels)},
-      {N::DailyChests, Is<IntegerDateAttributeArray>(N::DailyChests)},
-      {N::StarBoxes, Is<IntegerDateAttributeArray>(N::StarBoxes)},
+      {N::kDisabledAds, Is<BooleanAttribute>(N::kDisabledAds)},
+      {N::kEarnCoins, Is<IntegerDateAttributeArray>(N::kEarnCoins)},
+      {N::kSpentCoins, Is<IntegerDateAttributeArray>(N::kSpentCoins)},
+      {N::kLevelsCount, Is<IntegerDateAttributeArray>(N::kLevelsCount)},
+      {N::kQuestsComplete, Is<IntegerDateAttributeArray>(N::kQuestsComplete)},
+      {N::kDailyLevels, Is<IntegerDateAttributeArray>(N::kDailyLevels)},
+      {N::kDailyChests, Is<IntegerDateAttributeArray>(N::kDailyChests)},
+      {N::kStarBoxes, Is<IntegerDateAttributeArray>(N::kStarBoxes)},
       {N::Rewarded, Is<RewardedAttribute>(N::Rewarded)},
-      {N::OfferWallAds, Is<IAttributeObject>(N::OfferWallAds)},
-      {N::AudioAds, Is<IAttributeObject>(N::AudioAds)},
-      {N::SurveyAds, Is<IAttributeObject>(N::SurveyAds)},
-      {N::AppOpenAds, Is<IAttributeObject>(N::AppOpenAds)},
-      {N::UASource, Is<UaSourceAttribute>(N::UASource)},
+      {N::kOfferWallAds, Is<IAttributeObject>(N::kOfferWallAds)},
+      {N::kAudioAds, Is<IAttributeObject>(N::kAudioAds)},
+      {N::kSurveyAds, Is<IAttributeObject>(N::kSurveyAds)},
+      {N::kAppOpenAds, Is<IAttributeObject>(N::kAppOpenAds)},
+      {N::kUASource, Is<UaSourceAttribute>(N::kUASource)},
       {N::Hints, Is<HintsAttribute>(N::Hints)},
-      {N::HintsCurrentCount, Is<IAttributeObject>(N::HintsCurrentCount)},
-      {N::AdRevenue, Is<IAttributeObject>(N::AdRevenue)},
-      {N::DeadlockCounts, Is<IAttributeObject>(N::DeadlockCounts)},
-      {N::Iap, Is<IapAttribute>(N::Iap)},
-      {N::Ecpm, Is<IAttributeObject>(N::Ecpm)},
-      {N::Sessions, Is<CompositeDateAttributeArray>(N::Sessions)},
-      {N::DailyActive, Is<IntegerDateAttributeArray>(N::DailyActive)},
-      {N::UpdateShowedWithoutOrder, Is<BooleanAttribute>(N::UpdateShowedWithoutOrder)},
-      {N::InterstitialShowsCountInThisSession, Is<IntegerTemporaryAttribute>(N::InterstitialShowsCountInThisSession)},
-      {N::VevovaDivozCount, Is<IntegerAttribute>(N::VevovaDivozCount)},
-      {N::VevovaDivozUse, Is<IntegerDateAttributeArray>(N::VevovaDivozUse)},
-      {N::DailyLevelStars, Is<IntegerDateAttributeArray>(N::DailyLevelStars)},
-      {N::ShopTime, Is<IntegerTemporaryAttribute>(N::ShopTime)},
-      {N::FreeCookies, Is<IntegerDateAttributeArray>(N::FreeCookies)},
-      {N::UASourceCampain, Is<StringAttribute>(N::UASourceCampain)},
-      {N::UASourceNetwork, Is<StringAttribute>(N::UASourceNetwork)},
-      {N::RewardedDidera, Is<IntegerDateAttributeArray>(N::RewardedDidera)},
-      {N::RewardedDailyBonus, Is<IntegerDateAttributeArray>(N::RewardedDailyBonus)},
-      {N::RewardedExtraWords, Is<IntegerDateAttributeArray>(N::RewardedExtraWords)},
-      {N::RewardedExtraCoinsOffer, Is<IntegerDateAttributeArray>(N::RewardedExtraCoinsOffer)},
-      {N::RewardedStarBoxEvent, Is<IntegerDateAttributeArray>(N::RewardedStarBoxEvent)},
-      {N::RewardedGameScreenCoins, Is<IntegerDateAttributeArray>(N::RewardedGameScreenCoins)},
-      {N::RewardedShop, Is<IntegerDateAttributeArray>(N::RewardedShop)},
-      {N::HintsLightnings, Is<IntegerDateAttributeArray>(N::HintsLightnings)},
-      {N::HintsWands, Is<IntegerDateAttributeArray>(N::HintsWands)},
-      {N::HintsRockets, Is<IntegerDateAttributeArray>(N::HintsRockets)},
-      {N::HintsLightningsCurrentCount, Is<IntegerAttribute>(N::HintsLightningsCurrentCount)},
-      {N::HintsWandsCurrentCount, Is<IntegerAttribute>(N::HintsWandsCurrentCount)},
-      {N::HintsRocketsCurrentCount, Is<IntegerAttribute>(N::HintsRocketsCurrentCount)},
-      {N::AdRevenueInterstitial, Is<DoubleDateAttributeArray>(N::AdRevenueInterstitial)},
-      {N::AdRevenueBanner, Is<DoubleDateAttributeArray>(N::AdRevenueBanner)},
-      {N::AdRevenueRewarded, Is<DoubleDateAttributeArray>(N::AdRevenueRewarded)},
-      {N::AdRevenueAppOpen, Is<DoubleDateAttributeArray>(N::AdRevenueAppOpen)},
-      {N::DeadlockCountsTimer, Is<IntegerDateAttributeArray>(N::DeadlockCountsTimer)},
-      {N::DeadlockCountsMistakes, Is<IntegerDateAttributeArray>(N::DeadlockCountsMistakes)},
-      {N::IapRevenue, Is<DoubleDateAttributeArray>(N::IapRevenue)},
-      {N::IapBuys, Is<IntegerDateAttributeArray>(N::IapBuys)},
-      {N::IapShows, Is<IntegerDateAttributeArray>(N::IapShows)},
-      {N::IapConversion, Is<CompositeDateAttributeArray>(N::IapConversion)},
-      {N::IapMin, Is<DoubleDateAttributeArray>(N::IapMin)},
-      {N::IapMax, Is<DoubleDateAttributeArray>(N::IapMax)},
-      {N::EcpmInterstitial, Is<CompositeDateAttributeArray>(N::EcpmInterstitial)},
-      {N::EcpmBanner, Is<CompositeDateAttributeArray>(N::EcpmBanner)},
-      {N::EcpmRewarded, Is<CompositeDateAttributeArray>(N::EcpmRewarded)},
-      {N::EcpmAppOpen, Is<CompositeDateAttributeArray>(N::EcpmAppOpen)},
-      {N::OfferWallAdsExtra, Is<IntegerDateAttributeArray>(N::OfferWallAdsExtra)},
-      {N::AudioAdsExtra, Is<IntegerDateAttributeArray>(N::AudioAdsExtra)},
-      {N::SurveyAdsExtra, Is<IntegerDateAttributeArray>(N::SurveyAdsExtra)},
-      {N::AppOpenAdsStart, Is<IntegerDateAttributeArray>(N::AppOpenAdsStart)},
-      {N::AppOpenAdsResume, Is<IntegerDateAttributeArray>(N::AppOpenAdsResume)}};
+      {N::kHintsCurrentCount, Is<IAttributeObject>(N::kHintsCurrentCount)},
+      {N::kAdRevenue, Is<IAttributeObject>(N::kAdRevenue)},
+      {N::kDeadlockCounts, Is<IAttributeObject>(N::kDeadlockCounts)},
+      {N::kIap, Is<IapAttribute>(N::kIap)},
+      {N::kEcpm, Is<IAttributeObject>(N::kEcpm)},
+      {N::kSessions, Is<CompositeDateAttributeArray>(N::kSessions)},
+      {N::kDailyActive, Is<IntegerDateAttributeArray>(N::kDailyActive)},
+      {N::kUpdateShowedWithoutOrder, Is<BooleanAttribute>(N::kUpdateShowedWithoutOrder)},
+      {N::kInterstitialShowsCountInThisSession, Is<IntegerTemporaryAttribute>(N::kInterstitialShowsCountInThisSession)},
+      {N::kVevovaDivozCount, Is<IntegerAttribute>(N::kVevovaDivozCount)},
+      {N::kVevovaDivozUse, Is<IntegerDateAttributeArray>(N::kVevovaDivozUse)},
+      {N::kDailyLevelStars, Is<IntegerDateAttributeArray>(N::kDailyLevelStars)},
+      {N::kShopTime, Is<IntegerTemporaryAttribute>(N::kShopTime)},
+      {N::kFreeCookies, Is<IntegerDateAttributeArray>(N::kFreeCookies)},
+      {N::kUASourceCampain, Is<StringAttribute>(N::kUASourceCampain)},
+      {N::kUASourceNetwork, Is<StringAttribute>(N::kUASourceNetwork)},
+      {N::kRewardedDidera, Is<IntegerDateAttributeArray>(N::kRewardedDidera)},
+      {N::kRewardedDailyBonus, Is<IntegerDateAttributeArray>(N::kRewardedDailyBonus)},
+      {N::kRewardedExtraWords, Is<IntegerDateAttributeArray>(N::kRewardedExtraWords)},
+      {N::kRewardedExtraCoinsOffer, Is<IntegerDateAttributeArray>(N::kRewardedExtraCoinsOffer)},
+      {N::kRewardedStarBoxEvent, Is<IntegerDateAttributeArray>(N::kRewardedStarBoxEvent)},
+      {N::kRewardedGameScreenCoins, Is<IntegerDateAttributeArray>(N::kRewardedGameScreenCoins)},
+      {N::kRewardedShop, Is<IntegerDateAttributeArray>(N::kRewardedShop)},
+      {N::kHintsLightnings, Is<IntegerDateAttributeArray>(N::kHintsLightnings)},
+      {N::kHintsWands, Is<IntegerDateAttributeArray>(N::kHintsWands)},
+      {N::kHintsRockets, Is<IntegerDateAttributeArray>(N::kHintsRockets)},
+      {N::kHintsLightningsCurrentCount, Is<IntegerAttribute>(N::kHintsLightningsCurrentCount)},
+      {N::kHintsWandsCurrentCount, Is<IntegerAttribute>(N::kHintsWandsCurrentCount)},
+      {N::kHintsRocketsCurrentCount, Is<IntegerAttribute>(N::kHintsRocketsCurrentCount)},
+      {N::kAdRevenueInterstitial, Is<DoubleDateAttributeArray>(N::kAdRevenueInterstitial)},
+      {N::kAdRevenueBanner, Is<DoubleDateAttributeArray>(N::kAdRevenueBanner)},
+      {N::kAdRevenueRewarded, Is<DoubleDateAttributeArray>(N::kAdRevenueRewarded)},
+      {N::kAdRevenueAppOpen, Is<DoubleDateAttributeArray>(N::kAdRevenueAppOpen)},
+      {N::kDeadlockCountsTimer, Is<IntegerDateAttributeArray>(N::kDeadlockCountsTimer)},
+      {N::kDeadlockCountsMistakes, Is<IntegerDateAttributeArray>(N::kDeadlockCountsMistakes)},
+      {N::kIapRevenue, Is<DoubleDateAttributeArray>(N::kIapRevenue)},
+      {N::kIapBuys, Is<IntegerDateAttributeArray>(N::kIapBuys)},
+      {N::kIapShows, Is<IntegerDateAttributeArray>(N::kIapShows)},
+      {N::kIapConversion, Is<CompositeDateAttributeArray>(N::kIapConversion)},
+      {N::kIapMin, Is<DoubleDateAttributeArray>(N::kIapMin)},
+      {N::kIapMax, Is<DoubleDateAttributeArray>(N::kIapMax)},
+      {N::kEcpmInterstitial, Is<CompositeDateAttributeArray>(N::kEcpmInterstitial)},
+      {N::kEcpmBanner, Is<CompositeDateAttributeArray>(N::kEcpmBanner)},
+      {N::kEcpmRewarded, Is<CompositeDateAttributeArray>(N::kEcpmRewarded)},
+      {N::kEcpmAppOpen, Is<CompositeDateAttributeArray>(N::kEcpmAppOpen)},
+      {N::kOfferWallAdsExtra, Is<IntegerDateAttributeArray>(N::kOfferWallAdsExtra)},
+      {N::kAudioAdsExtra, Is<IntegerDateAttributeArray>(N::kAudioAdsExtra)},
+      {N::kSurveyAdsExtra, Is<IntegerDateAttributeArray>(N::kSurveyAdsExtra)},
+      {N::kAppOpenAdsStart, Is<IntegerDateAttributeArray>(N::kAppOpenAdsStart)},
+      {N::kAppOpenAdsResume, Is<IntegerDateAttributeArray>(N::kAppOpenAdsResume)}};
   for (const auto& [name, resolves] : cases) EXPECT_TRUE(resolves) << name;
-  EXPECT_TRUE(S().Get<IntegerDateAttributeArray>(N::DailyActive)->FillEmpty());
-  EXPECT_FALSE(S().Get<IntegerDateAttributeArray>(N::LevelsCount)->FillEmpty());
-  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::RewardedDidera)->Key, "rewarded.didera");
+  EXPECT_TRUE(S().Get<IntegerDateAttributeArray>(N::kDailyActive)->FillEmpty());
+  EXPECT_FALSE(S().Get<IntegerDateAttributeArray>(N::kLevelsCount)->FillEmpty());
+  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::kRewardedDidera)->Key, "rewarded.didera");
 }
 
 TEST_F(GameAttributesTest, ChildrenAreStoredUnderTheGroupKeyAndTemporariesResetOnRestart) {
-  S().Get<IntegerDateAttributeArray>(N::RewardedDidera)->Increment();
+  S().Get<IntegerDateAttributeArray>(N::kRewardedDidera)->Increment();
   EXPECT_EQ(PlayerPrefs::GetString("attribute_key_rewarded.didera_value"), "[1]");
-  S().Get<IntegerTemporaryAttribute>(N::ShopTime)->SetValue(35);
-  S().Get<IntegerTemporaryAttribute>(N::InterstitialShowsCountInThisSession)->Apply(2);
+  S().Get<IntegerTemporaryAttribute>(N::kShopTime)->SetValue(35);
+  S().Get<IntegerTemporaryAttribute>(N::kInterstitialShowsCountInThisSession)->Apply(2);
   S().Get<IntegerAttribute>(N::Coins)->SetValue(250);
   Restart();
-  EXPECT_EQ(S().Get<IntegerTemporaryAttribute>(N::ShopTime)->Value, 0);
-  EXPECT_EQ(S().Get<IntegerTemporaryAttribute>(N::InterstitialShowsCountInThisSession)->Value, 0);
+  EXPECT_EQ(S().Get<IntegerTemporaryAttribute>(N::kShopTime)->Value, 0);
+  EXPECT_EQ(S().Get<IntegerTemporaryAttribute>(N::kInterstitialShowsCountInThisSession)->Value, 0);
   EXPECT_EQ(S().Get<IntegerAttribute>(N::Coins)->Value, 250);
-  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::RewardedDidera)->Values, std::vector<int>{1});
-  EXPECT_EQ(Number(S().Get(N::UASource)->Get()), 0);
-  EXPECT_TRUE(std::holds_alternative<std::string>(S().Get(N::UASource)->Get()));
+  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::kRewardedDidera)->Values, std::vector<int>{1});
+  EXPECT_EQ(Number(S().Get(N::kUASource)->Get()), 0);
+  EXPECT_TRUE(std::holds_alternative<std::string>(S().Get(N::kUASource)->Get()));
 }
 
 TEST_F(GameAttributesTest, GroupValuesAddTheirChildren) {
-  S().Get<IntegerDateAttributeArray>(N::HintsLightnings)->Apply(2);
-  S().Get<IntegerDateAttributeArray>(N::HintsRockets)->Apply(1);
+  S().Get<IntegerDateAttributeArray>(N::kHintsLightnings)->Apply(2);
+  S().Get<IntegerDateAttributeArray>(N::kHintsRockets)->Apply(1);
   EXPECT_EQ(S().Get(N::Hints)->Get(), AttributeValue(3));
-  S().Get<IntegerAttribute>(N::HintsWandsCurrentCount)->SetValue(4);
-  S().Get<IntegerAttribute>(N::HintsRocketsCurrentCount)->SetValue(1);
-  EXPECT_EQ(S().Get(N::HintsCurrentCount)->Get(), AttributeValue(5));
-  S().Get<DoubleDateAttributeArray>(N::IapRevenue)->Apply(2.5);
-  EXPECT_EQ(S().Get(N::Iap)->Get(), AttributeValue(2.5));
+  S().Get<IntegerAttribute>(N::kHintsWandsCurrentCount)->SetValue(4);
+  S().Get<IntegerAttribute>(N::kHintsRocketsCurrentCount)->SetValue(1);
+  EXPECT_EQ(S().Get(N::kHintsCurrentCount)->Get(), AttributeValue(5));
+  S().Get<DoubleDateAttributeArray>(N::kIapRevenue)->Apply(2.5);
+  EXPECT_EQ(S().Get(N::kIap)->Get(), AttributeValue(2.5));
 }
 
-// The purchase writers' rule for the day's Minimum and Maximum buckets.
+// The purchase writers' rule for the day's kMinimum and kMaximum buckets.
 TEST_F(GameAttributesTest, IapMinimumAndMaximumFollowTheDaysPurchases) {
-  auto* minimum = S().Get<DoubleDateAttributeArray>(N::IapMin);
-  auto* maximum = S().Get<DoubleDateAttributeArray>(N::IapMax);
+  auto* minimum = S().Get<DoubleDateAttributeArray>(N::kIapMin);
+  auto* maximum = S().Get<DoubleDateAttributeArray>(N::kIapMax);
   for (double price : {2.99, 0.99, 4.99}) {
     if (minimum->GetValue() == 0 || price < minimum->GetValue()) minimum->SetValue(price);
     if (price > maximum->GetValue()) maximum->SetValue(price);
@@ -164,13 +164,13 @@ TEST_F(GameAttributesTest, IapMinimumAndMaximumFollowTheDaysPurchases) {
 
 TEST_F(GameAttributesTest, DuplicateBundleIdsGiveOneGroupThatTheFormattedNameFinds) {
   S().FillIappAttribute({{"Coins_Big"}, {"Coins_Big"}, {"no_ads"}});
-  auto* group = S().Get<IapInstanceAttribute>(AttributeNames::ForBundle(N::IapInstance, "Coins_Big"));
+  auto* group = S().Get<IapInstanceAttribute>(AttributeNames::ForBundle(N::kIapInstance, "Coins_Big"));
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->Key, "iap_coins_big");
   EXPECT_EQ(S().Get<IapInstanceAttribute>("iap_coins_big"), group);
   S().FillIappAttribute({{"Coins_Big"}});
   EXPECT_EQ(S().Get<IapInstanceAttribute>("iap_coins_big"), group) << "an existing group is kept";
-  auto* buys = S().Get<IntegerDateAttributeArray>(AttributeNames::ForBundle(N::IapInstanceBuys, "Coins_Big"));
+  auto* buys = S().Get<IntegerDateAttributeArray>(AttributeNames::ForBundle(N::kIapInstanceBuys, "Coins_Big"));
   ASSERT_NE(buys, nullptr);
   buys->Increment();
   EXPECT_EQ(PlayerPrefs::GetString("attribute_key_iap_coins_big.buys_value"), "[1]");
@@ -180,8 +180,8 @@ TEST_F(GameAttributesTest, ASaleActivationCountsShowsAndConversionAndUpdatesTheS
   S().FillIappAttribute({{"starter"}});
   S().Initialize();
   Corvane::Models::Data::Settings::Store::OffersSettings::OnOfferActivation.Raise({"starter"});
-  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::IapShows)->GetValue(), 1);
-  EXPECT_EQ(S().Get<CompositeDateAttributeArray>(N::IapConversion)->GetValue().Key, 1);
+  EXPECT_EQ(S().Get<IntegerDateAttributeArray>(N::kIapShows)->GetValue(), 1);
+  EXPECT_EQ(S().Get<CompositeDateAttributeArray>(N::kIapConversion)->GetValue().Key, 1);
   EXPECT_EQ(S().Get<IntegerDateAttributeArray>("iap_starter.shows")->GetValue(), 1);
   EXPECT_EQ(S().Get<CompositeDateAttributeArray>("iap_starter.conversion")->GetValue().Key, 1);
   EXPECT_EQ(S().UpdateSegmentsCalls(), 1);

@@ -16,8 +16,8 @@ using Corvane::Models::Data::Settings::Base::RemoteConfigUtils;
 class ScriptedRemoteConfig : public Corvane::Modules::FirebaseServices::RemoteConfigManager {
  public:
   void Activate(std::map<std::string, std::string> values) {
-    _cached = std::move(values);
-    _isSync = true;
+    cached_ = std::move(values);
+    isSync_ = true;
   }
 };
 

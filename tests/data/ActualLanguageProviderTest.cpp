@@ -15,12 +15,12 @@ class LanguageProvider : public testing_support::EngineTest {};
 
 TEST_F(LanguageProvider, ReadsAndStoresTheChosenLanguageCode) {
   ActualLanguageProvider provider;
-  kiln::PlayerPrefs::SetString(PlayerSystemSettings::_localeName, "ru");
+  kiln::PlayerPrefs::SetString(PlayerSystemSettings::kLocaleName, "ru");
   EXPECT_EQ(provider.GetActualLanguage(), SystemLanguage::Russian);
 
   size_t saves = kiln::PlayerPrefs::Store().SaveCount();
   provider.SetActualLanguage(SystemLanguage::German);
-  EXPECT_EQ(kiln::PlayerPrefs::GetString(PlayerSystemSettings::_localeName), "de");
+  EXPECT_EQ(kiln::PlayerPrefs::GetString(PlayerSystemSettings::kLocaleName), "de");
   EXPECT_GT(kiln::PlayerPrefs::Store().SaveCount(), saves);  // flushed
   EXPECT_EQ(provider.GetActualLanguage(), SystemLanguage::German);
 }

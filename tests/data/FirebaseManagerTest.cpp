@@ -62,7 +62,7 @@ class Services : public testing_support::EngineTest {
     auto* object = kiln::GameObject::Create("services");
     if (withRemote) {
       remote = object->AddComponent<RemoteConfigManager>();
-      remote->_defaults = {{"rl_switch", "off"}};
+      remote->defaults_ = {{"rl_switch", "off"}};
       ends = remote->OnSyncFinish.Add([this](bool ok) {
         raised.push_back(ok ? "sync true" : "sync false");
         segmentAtEnd.push_back(Segment::Instance().InitializeCalls());

@@ -346,7 +346,7 @@ TEST_F(Downloads, EntriesLandOnlyByBareNameInsideTheLanguagesFolder) {
 }
 
 TEST_F(Downloads, AnArchiveOverTheEntryCapInstallsNothing) {
-  std::string huge(LocaleLevelsSettings::MaxArchiveEntryBytes + 1, 'a');
+  std::string huge(LocaleLevelsSettings::kMaxArchiveEntryBytes + 1, 'a');
   Serve("/en.zip", Archive({{"levels.txt", newLevels}, {"words_list.txt", huge}}));
   Configure("en", server->Url("/en.zip"));
   WaitForDownload("en");

@@ -44,8 +44,8 @@ class PlayerInventoryTest : public DataTest {
     tokens += inventory.PiggyBankCoinsCountChanged.Add([this] { events("PiggyBankCoinsCountChanged"); });
   }
 
-  static int Earned() { return Attribute<IntegerDateAttributeArray>(AttributeNames::EarnCoins).Values.front(); }
-  static int Spent() { return Attribute<IntegerDateAttributeArray>(AttributeNames::SpentCoins).Values.front(); }
+  static int Earned() { return Attribute<IntegerDateAttributeArray>(AttributeNames::kEarnCoins).Values.front(); }
+  static int Spent() { return Attribute<IntegerDateAttributeArray>(AttributeNames::kSpentCoins).Values.front(); }
 
   PlayerInventory& inventory = PlayerInventory::Instance();
   testing_support::Recorder events;
@@ -55,7 +55,7 @@ class PlayerInventoryTest : public DataTest {
 TEST_F(PlayerInventoryTest, FirstCoinsReadStoresTheInitialCoinsWithoutAFlush) {
   size_t flushes = PlayerPrefs::Store().SaveCount();
   EXPECT_EQ(inventory.CoinsCount(), 150);
-  EXPECT_EQ(PlayerPrefs::GetInt(PlayerInventory::CoinsCountPropertyName, -1), 150);
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerInventory::kCoinsCountPropertyName, -1), 150);
   EXPECT_EQ(PlayerPrefs::Store().SaveCount(), flushes);
   EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::Coins).Value, 150);
   Registry().EconomySettings.InitCoinsCount = 999;
@@ -63,7 +63,7 @@ TEST_F(PlayerInventoryTest, FirstCoinsReadStoresTheInitialCoinsWithoutAFlush) {
 }
 
 TEST_F(PlayerInventoryTest, SpendingRecordsSpentCoinsAndRequestsNoSave) {
-  PlayerPrefs::SetInt(PlayerInventory::CoinsCountPropertyName, 100);
+  PlayerPrefs::SetInt(PlayerInventory::kCoinsCountPropertyName, 100);
   inventory.CoinsCount(80);
   EXPECT_EQ(inventory.CoinsCount(), 80);
   EXPECT_EQ(Spent(), 20);
@@ -78,9 +78,9 @@ TEST_F(PlayerInventoryTest, SpendingRecordsSpentCoinsAndRequestsNoSave) {
 }
 
 TEST_F(PlayerInventoryTest, ASpendPastZeroStoresZeroAndNeverRegrantsTheStart) {
-  PlayerPrefs::SetInt(PlayerInventory::CoinsCountPropertyName, 30);
+  PlayerPrefs::SetInt(PlayerInventory::kCoinsCountPropertyName, 30);
   inventory.CoinsCount(-20);
-  EXPECT_EQ(PlayerPrefs::GetInt(PlayerInventory::CoinsCountPropertyName, -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerInventory::kCoinsCountPropertyName, -1), 0);
   EXPECT_TRUE(log.ContainsWarning("[PlayerInventory]"));
   EXPECT_EQ(inventory.CoinsCount(), 0);  // not the initial 150 again
   EXPECT_EQ(Spent(), 30);
@@ -89,7 +89,7 @@ TEST_F(PlayerInventoryTest, ASpendPastZeroStoresZeroAndNeverRegrantsTheStart) {
 }
 
 TEST_F(PlayerInventoryTest, SilentGrantAlwaysRequestsASaveAndReportsTheChange) {
-  PlayerPrefs::SetInt(PlayerInventory::CoinsCountPropertyName, 10);
+  PlayerPrefs::SetInt(PlayerInventory::kCoinsCountPropertyName, 10);
   size_t flushes = PlayerPrefs::Store().SaveCount();
   inventory.AddCoinsSilence(25);
   EXPECT_EQ(inventory.CoinsCount(), 35);
@@ -114,8 +114,8 @@ TEST_F(PlayerInventoryTest, UsingMoreHintsThanOwnedStoresZero) {
   inventory.UseHint(PlayerItem::Lightning, 3);
   EXPECT_EQ(PlayerPrefs::GetInt("_HintCount_Lightning", -1), 0);
   EXPECT_EQ(inventory.HintCount(PlayerItem::Lightning), 0);  // not the initial 3 again
-  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::HintsLightnings).Values.front(), 2);
-  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::HintsLightningsCurrentCount).Value, 0);
+  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::kHintsLightnings).Values.front(), 2);
+  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::kHintsLightningsCurrentCount).Value, 0);
   EXPECT_EQ(UserProperty("rl_hint_lightning"), "0");
   EXPECT_EQ(events.calls, std::vector<std::string>{"HintsCountChanged"});
   EXPECT_EQ(CloudSaves(), saves);
@@ -126,16 +126,16 @@ TEST_F(PlayerInventoryTest, GainingHintsRequestsASave) {
   EXPECT_EQ(inventory.HintCount(PlayerItem::Rocket), 5);
   EXPECT_EQ(CloudSaves(), 1u);
   EXPECT_EQ(UserProperty("rl_hint_rocket"), "5");
-  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::HintsRockets).Values.front(), 0);
-  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::HintsRocketsCurrentCount).Value, 5);
+  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::kHintsRockets).Values.front(), 0);
+  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::kHintsRocketsCurrentCount).Value, 5);
 }
 
 TEST_F(PlayerInventoryTest, FireflyCountsTouchNoAttributeNorProperty) {
   inventory.SetHintCount(PlayerItem::Firefly, 1);
   EXPECT_EQ(events.calls, std::vector<std::string>{"HintsCountChanged"});
   EXPECT_EQ(UserProperty("rl_hint_firefly"), "<unset>");
-  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::HintsWandsCurrentCount).Value, 0);
-  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::HintsLightnings).Values.front(), 0);
+  EXPECT_EQ(Attribute<IntegerAttribute>(AttributeNames::kHintsWandsCurrentCount).Value, 0);
+  EXPECT_EQ(Attribute<IntegerDateAttributeArray>(AttributeNames::kHintsLightnings).Values.front(), 0);
 }
 
 // Columns: item, unlocked level, whether a count was stored, unlocked?
@@ -176,7 +176,7 @@ TEST_F(PlayerInventoryTest, ForcedAdsOverrideTheBoughtRemoval) {
   EXPECT_FALSE(inventory.IsDisableAds());
   inventory.IsDisableAds(true);
   EXPECT_TRUE(inventory.IsDisableAds());
-  EXPECT_TRUE(Attribute<BooleanAttribute>(AttributeNames::DisabledAds).Value);
+  EXPECT_TRUE(Attribute<BooleanAttribute>(AttributeNames::kDisabledAds).Value);
   Corvane::Utils::PlayerPrefsExtensions::SetBool("_Dbg_ForceAds", true);
   EXPECT_FALSE(inventory.IsDisableAds());
 }
@@ -222,7 +222,7 @@ TEST_F(PlayerInventoryTest, DailyBonusProgressRaisesButWaitsForTheNextFlush) {
 }
 
 TEST_F(PlayerInventoryTest, UnreadableLastBonusTimeIsTheMinimumDate) {
-  PlayerPrefs::SetString(PlayerInventory::DailyBonusLastTimeName, "yesterday");
+  PlayerPrefs::SetString(PlayerInventory::kDailyBonusLastTimeName, "yesterday");
   EXPECT_EQ(inventory.DailyBonusLastTime(), kiln::DateTime::FromBinary(0));
 }
 
@@ -237,7 +237,7 @@ TEST_F(PlayerInventoryTest, DailyBonusPageDefaultsToTheFirstConfiguredPage) {
   EXPECT_EQ(inventory.DailyBonusPage().Items.size(), 2u);
   inventory.DailyBonusPage(second);
   EXPECT_EQ(inventory.DailyBonusPage().Items.size(), 5u);
-  PlayerPrefs::SetString(PlayerInventory::DailyBonusPageName, "{\"Items\": 3}");
+  PlayerPrefs::SetString(PlayerInventory::kDailyBonusPageName, "{\"Items\": 3}");
   EXPECT_EQ(inventory.DailyBonusPage().Items.size(), 2u);
 }
 

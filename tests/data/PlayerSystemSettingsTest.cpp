@@ -21,12 +21,12 @@ class PlayerSystemSettingsTest : public DataTest {
 };
 
 TEST_F(PlayerSystemSettingsTest, FirstLanguageReadStoresTheDeviceLanguage) {
-  PlayerPrefs::DeleteKey(PlayerSystemSettings::_localeName);
+  PlayerPrefs::DeleteKey(PlayerSystemSettings::kLocaleName);
   using Extensions::Localization::LocalizationHelper;
   std::string device = LocalizationHelper::GetLanguageCode(LocalizationHelper::GetSystemLanguage());
   size_t saves = PlayerPrefs::Store().SaveCount();
   EXPECT_EQ(PlayerSystemSettings::LocaleName(), device);
-  EXPECT_EQ(PlayerPrefs::GetString(PlayerSystemSettings::_localeName), device);
+  EXPECT_EQ(PlayerPrefs::GetString(PlayerSystemSettings::kLocaleName), device);
   EXPECT_GT(PlayerPrefs::Store().SaveCount(), saves);
 }
 
@@ -48,7 +48,7 @@ TEST_F(PlayerSystemSettingsTest, LanguageWriteSwitchesTheLocalizationAndLocalesF
   ASSERT_NE(localization->Controller(), nullptr);
   EXPECT_EQ(PlayerSystemSettings::AllLocales(), (std::vector<std::string>{"en", "ru"}));
   PlayerSystemSettings::LocaleName("ru");
-  EXPECT_EQ(PlayerPrefs::GetString(PlayerSystemSettings::_localeName), "ru");
+  EXPECT_EQ(PlayerPrefs::GetString(PlayerSystemSettings::kLocaleName), "ru");
   EXPECT_EQ(localization->Controller()->GetActual(), SystemLanguage::Russian);
   // Storing alone leaves the localization on its language.
   PlayerSystemSettings::SetLocalName("en");
@@ -64,7 +64,7 @@ struct SwitchCase {
 class SoundAndMusicSwitches : public PlayerSystemSettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SoundAndMusicSwitches, ReadOnlyAbsentOrOneAsOn) {
-  for (const char* key : {PlayerSystemSettings::_soundActivity, PlayerSystemSettings::_musicActivity}) {
+  for (const char* key : {PlayerSystemSettings::kSoundActivity, PlayerSystemSettings::kMusicActivity}) {
     if (GetParam().stored) PlayerPrefs::SetInt(key, *GetParam().stored);
   }
   EXPECT_EQ(settings.SoundActivity(), GetParam().reads);
@@ -83,7 +83,7 @@ TEST_F(PlayerSystemSettingsTest, SwitchWritesStoreAndFlush) {
   EXPECT_FALSE(settings.MusicActivity());
   EXPECT_EQ(PlayerPrefs::Store().SaveCount(), saves + 2);
   settings.MusicActivity(true);
-  EXPECT_EQ(PlayerPrefs::GetInt(PlayerSystemSettings::_musicActivity, -5), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerSystemSettings::kMusicActivity, -5), 1);
 }
 
 TEST_F(PlayerSystemSettingsTest, SessionNumberStartsAtZeroAndPersists) {
@@ -106,7 +106,7 @@ TEST_F(PlayerSystemSettingsTest, SocialLinksAreKeptPerPlatformCode) {
 
 TEST_F(PlayerSystemSettingsTest, SocialLoginBonusReadsTrueOnlyForOne) {
   EXPECT_FALSE(settings.IsReceiveSocialLoginBonus());
-  PlayerPrefs::SetInt(PlayerSystemSettings::ReceiveSocialLoginBonusPropertyName, 2);
+  PlayerPrefs::SetInt(PlayerSystemSettings::kReceiveSocialLoginBonusPropertyName, 2);
   EXPECT_FALSE(settings.IsReceiveSocialLoginBonus());
   settings.IsReceiveSocialLoginBonus(true);
   EXPECT_TRUE(settings.IsReceiveSocialLoginBonus());

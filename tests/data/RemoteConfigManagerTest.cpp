@@ -95,7 +95,7 @@ class SyncFixture : public Base {
 
     auto* services = kiln::GameObject::Create("services");
     remote = services->AddComponent<RemoteConfigManager>();
-    remote->_defaults = {{kProbe, "{}"}, {kPlain, "{}"}, {"rl_switch", "off"}};
+    remote->defaults_ = {{kProbe, "{}"}, {kPlain, "{}"}, {"rl_switch", "off"}};
     services->AddComponent<FirebaseManager>()->remoteConfigManager = remote;
     ends = remote->OnSyncFinish.Add([this](bool ok) { finished.push_back(ok); });
     this->Frames(1);  // the services object's check answers
@@ -289,7 +289,7 @@ TEST_F(RemoteConfigSync, ALateAnswerOfATimedOutFetchIsIgnored) {
 }
 
 TEST_F(RemoteConfigSync, WithTheDebugSwitchOnTheSynchronisationEndsRightAfterActivation) {
-  Corvane::Utils::PlayerPrefsExtensions::SetBool(PlayerPrefsKeys::DebugStopConfigsLoad, true);
+  Corvane::Utils::PlayerPrefsExtensions::SetBool(PlayerPrefsKeys::kDebugStopConfigsLoad, true);
   Remote({{kPlain, "https://127.0.0.1:1/cfg/rl_plain_settings.json"}});
   ASSERT_EQ(Sync(true), true);
   EXPECT_EQ(remote->GetValue(kPlain), "https://127.0.0.1:1/cfg/rl_plain_settings.json");
@@ -475,7 +475,7 @@ TEST_F(RemoteConfigDownloads, AHungDownloadTimesOutAndDoesNotBlockLaterSynchroni
 }
 
 TEST_F(RemoteConfigDownloads, AnOversizedFileIsNotStored) {
-  std::string big = R"({"pad": ")" + std::string(RemoteConfigManager::MaxConfigFileBytes, 'x') + "\"}";
+  std::string big = R"({"pad": ")" + std::string(RemoteConfigManager::kMaxConfigFileBytes, 'x') + "\"}";
   server->Route(kPlainPath, TestRoute(big));
   Remote({{kPlain, server->Url(kPlainPath)}});
   ASSERT_EQ(Sync(true), true);

@@ -24,7 +24,7 @@ struct Sample {
 };
 class WaveSamples : public testing::TestWithParam<Sample> {};
 
-TEST_P(WaveSamples, the_default_wave_passes_its_keys_and_bends_smoothly_between_them) {
+TEST_P(WaveSamples, TheDefaultWavePassesItsKeysAndBendsSmoothlyBetweenThem) {
   EXPECT_NEAR(Wave().Evaluate(GetParam().time), GetParam().value, 1e-5f) << GetParam().time;
 }
 INSTANTIATE_TEST_SUITE_P(ByHand, WaveSamples,
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(ByHand, WaveSamples,
                                          // outside: held at the end values
                                          Sample{-0.5f, 0}, Sample{1.5f, 0}));
 
-TEST(AnimationCurveTest, the_auto_tangents_are_the_neighbour_slopes) {
+TEST(AnimationCurveTest, TheAutoTangentsAreTheNeighbourSlopes) {
   const AnimationCurve wave = Wave();
   const auto& keys = wave.Keys();
   std::vector<float> tangents;
@@ -60,7 +60,7 @@ struct Segment {
 };
 class GivenTangents : public testing::TestWithParam<Segment> {};
 
-TEST_P(GivenTangents, a_segment_follows_the_hermite_basis_with_the_keys_own_tangents) {
+TEST_P(GivenTangents, ASegmentFollowsTheHermiteBasisWithTheKeysOwnTangents) {
   AnimationCurve curve;
   curve.AddKey(GetParam().a);
   curve.AddKey(GetParam().b);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(ByHand, GivenTangents,
                              // a steep start overshoots: s=0.5, h10 * 4 + h01 * 0 = 0.5
                              Segment{{0, 0, 0, 4}, {1, 0, 0, 0}, 0.5f, 0.5f}));
 
-TEST(AnimationCurveTest, auto_keys_follow_keys_added_later_but_given_tangents_stay) {
+TEST(AnimationCurveTest, AutoKeysFollowKeysAddedLaterButGivenTangentsStay) {
   AnimationCurve curve{{0, 0}, {1, 0}};
   EXPECT_EQ(curve.Evaluate(0.25f), 0);
   EXPECT_EQ(curve.AddKey(0.5f, 1), 1);
@@ -99,7 +99,7 @@ TEST(AnimationCurveTest, auto_keys_follow_keys_added_later_but_given_tangents_st
   EXPECT_EQ(fixed.Keys()[2].inTangent, -2);
 }
 
-TEST(AnimationCurveTest, keys_are_kept_in_time_order_and_a_second_key_at_a_time_is_refused) {
+TEST(AnimationCurveTest, KeysAreKeptInTimeOrderAndASecondKeyAtATimeIsRefused) {
   AnimationCurve curve;
   EXPECT_EQ(curve.AddKey(1, 10), 0);
   EXPECT_EQ(curve.AddKey(0, 5), 0);
@@ -113,7 +113,7 @@ TEST(AnimationCurveTest, keys_are_kept_in_time_order_and_a_second_key_at_a_time_
   EXPECT_EQ(curve.Keys()[2].time, 1);
 }
 
-TEST(AnimationCurveTest, an_empty_curve_is_zero_and_a_single_key_is_its_value_everywhere) {
+TEST(AnimationCurveTest, AnEmptyCurveIsZeroAndASingleKeyIsItsValueEverywhere) {
   AnimationCurve none;
   EXPECT_EQ(none.Evaluate(0.5f), 0);
   AnimationCurve one{{0.5f, 3}};
@@ -129,7 +129,7 @@ struct WrapRow {
 };
 class Wrapping : public testing::TestWithParam<WrapRow> {};
 
-TEST_P(Wrapping, outside_the_keys_the_wrap_modes_decide) {
+TEST_P(Wrapping, OutsideTheKeysTheWrapModesDecide) {
   AnimationCurve line;
   line.AddKey(Keyframe{0, 0, 1, 1});
   line.AddKey(Keyframe{1, 1, 1, 1});

@@ -78,7 +78,7 @@ TEST(DateTime, RefusesDatesThatDoNotExist) {
   EXPECT_THROW(DateTime(2024, 13, 1), std::out_of_range);
   EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
   EXPECT_THROW(DateTime(-1), std::out_of_range);
-  EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), std::out_of_range);
+  EXPECT_THROW(DateTime(DateTime::kMaxTicks + 1), std::out_of_range);
   EXPECT_NO_THROW(DateTime(2000, 2, 29));
   EXPECT_EQ(DateTime::DaysInMonth(2024, 2), 29);
   EXPECT_EQ(DateTime::DaysInMonth(2100, 2), 28);
@@ -128,7 +128,7 @@ TEST(DateTime, BinaryFormOfUtcAndUnspecifiedCarriesTheKindBit) {
   EXPECT_EQ(back.Ticks(), utc.Ticks());
   EXPECT_EQ(back.Kind(), DateTimeKind::Utc);
   EXPECT_EQ(DateTime::FromBinary(638448111301230000).Kind(), DateTimeKind::Unspecified);
-  EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), std::invalid_argument);
+  EXPECT_THROW(DateTime::FromBinary(DateTime::kMaxTicks + 1), std::invalid_argument);
 }
 
 TEST_F(DateTimeWithClock, BinaryFormOfLocalHoldsTheUtcInstantAndIsNegative) {
@@ -199,7 +199,7 @@ TEST(SystemWallClock, OffsetFollowsTheSystemZone) {
   tzset();
 
   long long systemSeconds = static_cast<long long>(std::time(nullptr));
-  long long clockSeconds = (clock.UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+  long long clockSeconds = (clock.UtcNow().Ticks() - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
   EXPECT_NEAR(static_cast<double>(clockSeconds), static_cast<double>(systemSeconds), 2.0);
   EXPECT_EQ(clock.UtcNow().Kind(), DateTimeKind::Utc);
 }

@@ -75,7 +75,7 @@ class CurvedScrivelTest : public testing_support::EngineTest {
   static float CurveTime(float x) { return (x + kWidth) / (2 * kWidth); }
 };
 
-TEST_F(CurvedScrivelTest, a_flat_curve_at_zero_changes_nothing) {
+TEST_F(CurvedScrivelTest, AFlatCurveAtZeroChangesNothing) {
   RichTextLabel* label = MakeLabel("Word ok");
   Bend(label, Flat(0), 25);
   const auto straight = Straight("Word ok");
@@ -88,7 +88,7 @@ TEST_F(CurvedScrivelTest, a_flat_curve_at_zero_changes_nothing) {
     }
 }
 
-TEST_F(CurvedScrivelTest, a_flat_curve_above_zero_lifts_every_letter_without_turning_it) {
+TEST_F(CurvedScrivelTest, AFlatCurveAboveZeroLiftsEveryLetterWithoutTurningIt) {
   RichTextLabel* label = MakeLabel("ABC");
   Bend(label, Flat(3), 2);
   const auto straight = Straight("ABC");
@@ -99,7 +99,7 @@ TEST_F(CurvedScrivelTest, a_flat_curve_above_zero_lifts_every_letter_without_tur
     }
 }
 
-TEST_F(CurvedScrivelTest, each_letter_is_lifted_to_the_curves_height_at_its_place) {
+TEST_F(CurvedScrivelTest, EachLetterIsLiftedToTheCurvesHeightAtItsPlace) {
   const std::string text = "Crosswords";
   RichTextLabel* label = MakeLabel(text);
   AnimationCurve wave{{0, 0}, {0.25f, 2}, {0.5f, 0}, {0.75f, 2}, {1, 0}};
@@ -128,7 +128,7 @@ struct SlopeRow {
 };
 class Slopes : public CurvedScrivelTest, public testing::WithParamInterface<SlopeRow> {};
 
-TEST_P(Slopes, each_letter_is_turned_along_the_curves_slope) {
+TEST_P(Slopes, EachLetterIsTurnedAlongTheCurvesSlope) {
   RichTextLabel* label = MakeLabel("abc");
   Bend(label, Line(GetParam().slope), GetParam().scale);
   for (const CharacterQuad& q : label->TextInfo()) EXPECT_NEAR(Slant(q), GetParam().degrees, 0.05) << q.character;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Slopes,
                                          SlopeRow{1, 2 * kWidth * std::sqrt(3.0f), 60},
                                          SlopeRow{2, kWidth, 45}, SlopeRow{1, 0, 0}));
 
-TEST_F(CurvedScrivelTest, letters_past_the_curves_end_stay_at_its_end_value_even_if_it_was_set_to_loop) {
+TEST_F(CurvedScrivelTest, LettersPastTheCurvesEndStayAtItsEndValueEvenIfItWasSetToLoop) {
   // 30 letters of 6 units from x = -50: the last ones lie past curve time 1.
   const std::string text(30, 'x');
   RichTextLabel* label = MakeLabel(text);
@@ -158,7 +158,7 @@ TEST_F(CurvedScrivelTest, letters_past_the_curves_end_stay_at_its_end_value_even
   EXPECT_NEAR(Foot(label->TextInfo().back()).y, 10, 1e-3f);
 }
 
-TEST_F(CurvedScrivelTest, while_enabled_a_text_change_is_bent_again_and_while_disabled_it_is_not) {
+TEST_F(CurvedScrivelTest, WhileEnabledATextChangeIsBentAgainAndWhileDisabledItIsNot) {
   RichTextLabel* label = MakeLabel("ab");
   CurvedScrivel* bend = Bend(label, Flat(1), 5);
   const int afterEnable = label->VertexUpdates();
@@ -182,7 +182,7 @@ TEST_F(CurvedScrivelTest, while_enabled_a_text_change_is_bent_again_and_while_di
   EXPECT_EQ(label->OnMeshDirty.Count(), 1u);
 }
 
-TEST_F(CurvedScrivelTest, a_change_of_curve_shows_after_set_curve) {
+TEST_F(CurvedScrivelTest, AChangeOfCurveShowsAfterSetCurve) {
   RichTextLabel* label = MakeLabel("ab");
   CurvedScrivel* bend = Bend(label, Flat(1), 1);
   bend->VertexCurve = Flat(4);
@@ -192,7 +192,7 @@ TEST_F(CurvedScrivelTest, a_change_of_curve_shows_after_set_curve) {
   EXPECT_EQ(label->OnMeshDirty.Count(), 1u);
 }
 
-TEST_F(CurvedScrivelTest, a_destroyed_binding_no_longer_listens_to_its_label) {
+TEST_F(CurvedScrivelTest, ADestroyedBindingNoLongerListensToItsLabel) {
   RichTextLabel* label = MakeLabel("ab");
   CurvedScrivel* bend = Bend(label, Flat(1), 1);
   EXPECT_EQ(label->OnMeshDirty.Count(), 1u);
@@ -203,7 +203,7 @@ TEST_F(CurvedScrivelTest, a_destroyed_binding_no_longer_listens_to_its_label) {
   EXPECT_EQ(label->VertexUpdates(), 1);
 }
 
-TEST_F(CurvedScrivelTest, a_label_without_width_keeps_its_straight_line) {
+TEST_F(CurvedScrivelTest, ALabelWithoutWidthKeepsItsStraightLine) {
   RichTextLabel* label = MakeLabel("ab");
   label->GetRectTransform()->SetSizeDelta({0, 20});
   Bend(label, Flat(1), 1);
@@ -215,7 +215,7 @@ TEST_F(CurvedScrivelTest, a_label_without_width_keeps_its_straight_line) {
   EXPECT_EQ(label->VertexUpdates(), 1);
 }
 
-TEST_F(CurvedScrivelTest, without_a_label_on_its_object_it_does_nothing) {
+TEST_F(CurvedScrivelTest, WithoutALabelOnItsObjectItDoesNothing) {
   auto* object = kiln::GameObject::Create("Bare");
   auto* bend = object->AddComponent<CurvedScrivel>();
   bend->SetCurve();

@@ -34,7 +34,7 @@ struct DpiCase {
   int dpBack;
 };
 class DpiTable : public DeviceHelpersTest, public ::testing::WithParamInterface<DpiCase> {};
-TEST_P(DpiTable, converts_between_dp_and_pixels) {
+TEST_P(DpiTable, ConvertsBetweenDpAndPixels) {
   kiln::Screen::Set(1080, 1920, GetParam().dpi);
   Corvane::Utils::ScreenDpiProvider dpi;
   EXPECT_EQ(dpi.DpToPixel(GetParam().dp), GetParam().pixels);
@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DpiTable,
                                            DpiCase{320, 0.25f, 0, 3, 2},     // halves to even: 0.5 -> 0, 1.5 -> 2
                                            DpiCase{320, 0.75f, 2, 5, 2}));   // 1.5 -> 2, 2.5 -> 2
 
-TEST_F(DeviceHelpersTest, a_dpi_of_zero_reports_the_default_and_a_scale_of_one) {
+TEST_F(DeviceHelpersTest, ADpiOfZeroReportsTheDefaultAndAScaleOfOne) {
   kiln::Screen::Set(0, 0, 0);
   Corvane::Utils::ScreenDpiProvider dpi;
   EXPECT_EQ(dpi.GetDPI(), 160);
   EXPECT_EQ(dpi.GetDPIScale(), 1);
 }
 
-TEST_F(DeviceHelpersTest, idle_triggers_fire_in_turn_and_one_press_runs_both_active_actions) {
+TEST_F(DeviceHelpersTest, IdleTriggersFireInTurnAndOnePressRunsBothActiveActions) {
   auto* idle = com::qvx::Utils::PlayerIdleChecker::Instance();
   Recorder r;
   idle->Subscribe(30, [&] { r("idle30"); }, [&] { r("active30"); }, false);
@@ -71,7 +71,7 @@ TEST_F(DeviceHelpersTest, idle_triggers_fire_in_turn_and_one_press_runs_both_act
   EXPECT_EQ(idle->MinTriggerTime(), 30);
 }
 
-TEST_F(DeviceHelpersTest, a_single_call_trigger_is_gone_after_it_fired) {
+TEST_F(DeviceHelpersTest, ASingleCallTriggerIsGoneAfterItFired) {
   auto* idle = com::qvx::Utils::PlayerIdleChecker::Instance();
   Recorder r;
   idle->Subscribe(1, [&] { r("idle"); }, [&] { r("active"); }, true);
@@ -81,7 +81,7 @@ TEST_F(DeviceHelpersTest, a_single_call_trigger_is_gone_after_it_fired) {
   EXPECT_EQ(r.calls, (std::vector<std::string>{"idle"}));
 }
 
-TEST_F(DeviceHelpersTest, with_every_trigger_fired_idleness_only_grows) {
+TEST_F(DeviceHelpersTest, WithEveryTriggerFiredIdlenessOnlyGrows) {
   auto* idle = com::qvx::Utils::PlayerIdleChecker::Instance();
   int fired = 0;
   idle->Subscribe(1, [&] { ++fired; }, nullptr, false);
@@ -93,7 +93,7 @@ TEST_F(DeviceHelpersTest, with_every_trigger_fired_idleness_only_grows) {
   EXPECT_EQ(idle->TriggerCount(), 1u);
 }
 
-TEST_F(DeviceHelpersTest, reachability_changes_are_seen_at_the_next_poll_and_a_blip_is_not) {
+TEST_F(DeviceHelpersTest, ReachabilityChangesAreSeenAtTheNextPollAndABlipIsNot) {
   using kiln::NetworkReachability;
   kiln::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
   auto* net = Corvane::Utils::NetworkReachabilityHelper::Instance();
@@ -114,7 +114,7 @@ struct Counter : kiln::Component {
   void Awake() override { ++awakes; }
 };
 
-TEST_F(DeviceHelpersTest, an_active_template_is_copied_inactive_and_wakes_only_when_activated) {
+TEST_F(DeviceHelpersTest, AnActiveTemplateIsCopiedInactiveAndWakesOnlyWhenActivated) {
   Counter::awakes = 0;
   kiln::Prefab prefab("Views/Item", [](kiln::GameObject& root) { root.AddComponent<Counter>(); });
   auto* parent = kiln::GameObject::Create("Parent");
@@ -134,7 +134,7 @@ TEST_F(DeviceHelpersTest, an_active_template_is_copied_inactive_and_wakes_only_w
   EXPECT_EQ(Corvane::Utils::KilnObject::HiddenCoreObject().Name(), "DisabledObjectHelper[DontDelete]");
 }
 
-TEST_F(DeviceHelpersTest, the_scheduler_repeats_its_action_each_time_the_countdown_drops_below_zero) {
+TEST_F(DeviceHelpersTest, TheSchedulerRepeatsItsActionEachTimeTheCountdownDropsBelowZero) {
   int runs = 0;
   Corvane::Models::ActionScheduler s(1, [&] { ++runs; });
   s.Update(0.6f);
@@ -147,7 +147,7 @@ TEST_F(DeviceHelpersTest, the_scheduler_repeats_its_action_each_time_the_countdo
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(DeviceHelpersTest, mixer_groups_switch_between_zero_and_minus_eighty_db) {
+TEST_F(DeviceHelpersTest, MixerGroupsSwitchBetweenZeroAndMinusEightyDb) {
   kiln::AudioMixer mixer;
   mixer.ExposeParameter("MusicVolume", 0);
   float v = 1;
@@ -167,7 +167,7 @@ TEST_F(DeviceHelpersTest, mixer_groups_switch_between_zero_and_minus_eighty_db) 
 
 namespace {
 
-TEST_F(DeviceHelpersTest, quitting_kills_the_tweens_and_tears_the_active_scene_down) {
+TEST_F(DeviceHelpersTest, QuittingKillsTheTweensAndTearsTheActiveSceneDown) {
   auto* root = kiln::GameObject::Create("Root");
   kiln::Ref<kiln::GameObject> ref(root);
   float value = 0;

@@ -28,7 +28,7 @@ class GlideworkExtensionsTest : public testing_support::EngineTest {
   testing_support::Recorder rec;
 };
 
-TEST_F(GlideworkExtensionsTest, on_a_tween_without_a_completion_it_just_sets_the_new_one) {
+TEST_F(GlideworkExtensionsTest, OnATweenWithoutACompletionItJustSetsTheNewOne) {
   Tween t = Move(0.5f);
   Tween back = GlideworkExtensions::OnCompletion(t, Note("first"));
   EXPECT_TRUE(back == t);
@@ -37,7 +37,7 @@ TEST_F(GlideworkExtensionsTest, on_a_tween_without_a_completion_it_just_sets_the
   EXPECT_EQ(rec.calls, Strings{"first"});
 }
 
-TEST_F(GlideworkExtensionsTest, applied_twice_it_runs_the_first_added_then_the_second_once_each) {
+TEST_F(GlideworkExtensionsTest, AppliedTwiceItRunsTheFirstAddedThenTheSecondOnceEach) {
   Tween t = Move(0.5f);
   GlideworkExtensions::OnCompletion(GlideworkExtensions::OnCompletion(t, Note("first")), Note("second"));
   engine.RunFor(1);
@@ -45,21 +45,21 @@ TEST_F(GlideworkExtensionsTest, applied_twice_it_runs_the_first_added_then_the_s
   EXPECT_FLOAT_EQ(x, 10);
 }
 
-TEST_F(GlideworkExtensionsTest, the_callback_set_by_hand_before_runs_first) {
+TEST_F(GlideworkExtensionsTest, TheCallbackSetByHandBeforeRunsFirst) {
   Tween t = Move(0.5f).OnComplete(Note("own"));
   GlideworkExtensions::OnCompletion(t, Note("added"));
   t.Complete();
   EXPECT_EQ(rec.calls, (Strings{"own", "added"}));
 }
 
-TEST_F(GlideworkExtensionsTest, a_delayed_call_keeps_its_call_ahead_of_the_added_one) {
+TEST_F(GlideworkExtensionsTest, ADelayedCallKeepsItsCallAheadOfTheAddedOne) {
   Tween call = Tweening::DelayedCall(0.2f, Note("call"));
   GlideworkExtensions::OnCompletion(call, Note("after"));
   engine.RunFor(0.5);
   EXPECT_EQ(rec.calls, (Strings{"call", "after"}));
 }
 
-TEST_F(GlideworkExtensionsTest, a_null_callback_leaves_the_current_one_running) {
+TEST_F(GlideworkExtensionsTest, ANullCallbackLeavesTheCurrentOneRunning) {
   Tween t = Move(0.5f).OnComplete(Note("own"));
   GlideworkExtensions::OnCompletion(t, nullptr);
   Tween bare = Move(0.5f);
@@ -68,7 +68,7 @@ TEST_F(GlideworkExtensionsTest, a_null_callback_leaves_the_current_one_running) 
   EXPECT_EQ(rec.calls, Strings{"own"});
 }
 
-TEST_F(GlideworkExtensionsTest, a_killed_with_completion_tween_runs_the_chain_once) {
+TEST_F(GlideworkExtensionsTest, AKilledWithCompletionTweenRunsTheChainOnce) {
   Tween t = Move(2);
   GlideworkExtensions::OnCompletion(t, Note("a"));
   GlideworkExtensions::OnCompletion(t, Note("b"));
@@ -78,7 +78,7 @@ TEST_F(GlideworkExtensionsTest, a_killed_with_completion_tween_runs_the_chain_on
   EXPECT_EQ(rec.calls, (Strings{"a", "b"}));
 }
 
-TEST_F(GlideworkExtensionsTest, a_sequence_comes_back_as_a_sequence_and_chains_the_same_way) {
+TEST_F(GlideworkExtensionsTest, ASequenceComesBackAsASequenceAndChainsTheSameWay) {
   Sequence s = Tweening::NewSequence();
   s.Append(Move(0.3f)).AppendCallback(Note("inside"));
   Sequence back = GlideworkExtensions::OnCompletion(s, Note("first"));
@@ -89,7 +89,7 @@ TEST_F(GlideworkExtensionsTest, a_sequence_comes_back_as_a_sequence_and_chains_t
   EXPECT_EQ(rec.calls, (Strings{"inside", "first", "second"}));
 }
 
-TEST_F(GlideworkExtensionsTest, on_a_killed_tween_it_does_nothing) {
+TEST_F(GlideworkExtensionsTest, OnAKilledTweenItDoesNothing) {
   Tween t = Move(0.5f);
   t.Kill();
   Tween back = GlideworkExtensions::OnCompletion(t, Note("late"));

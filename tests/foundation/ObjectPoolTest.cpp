@@ -69,7 +69,7 @@ class ObjectPools : public testing_support::EngineTest {
     bool empty = false;
     int frames = 0;
     JobManager::Instance()->SubscribeToEndOneCall([&](const std::string&) { empty = true; },
-                                                  JobListsNames::LoadingGameScene);
+                                                  JobListsNames::kLoadingGameScene);
     while (!empty && frames < 100) {
       Frames(1);
       ++frames;

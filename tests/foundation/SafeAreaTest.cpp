@@ -35,7 +35,7 @@ class SafeAreaTest : public testing_support::EngineTest {
   kiln::FixedCutoutProvider cutout{90, 30, 12, 0};
 };
 
-TEST_F(SafeAreaTest, insets_in_canvas_units_follow_the_reference_size) {
+TEST_F(SafeAreaTest, InsetsInCanvasUnitsFollowTheReferenceSize) {
   UseReference(1080, 1920);
   auto& insets = CanvasScalerSingleton::Instance()->SafeArea();
   EXPECT_NEAR(insets.OffsetTop(), 90.0 * 1920 / 2340, 1e-3);  // about 73.8
@@ -43,7 +43,7 @@ TEST_F(SafeAreaTest, insets_in_canvas_units_follow_the_reference_size) {
   EXPECT_FLOAT_EQ(insets.OffsetLeft(), 12);
 }
 
-TEST_F(SafeAreaTest, two_sizes_in_turn_each_give_their_own_values_and_repeats_agree) {
+TEST_F(SafeAreaTest, TwoSizesInTurnEachGiveTheirOwnValuesAndRepeatsAgree) {
   auto& a = SafeArea::GetHelperInPoints(540, 1170);
   EXPECT_FLOAT_EQ(a.OffsetTop(), 45);
   auto& b = SafeArea::GetHelperInPoints(1080, 2340);
@@ -52,7 +52,7 @@ TEST_F(SafeAreaTest, two_sizes_in_turn_each_give_their_own_values_and_repeats_ag
   EXPECT_FLOAT_EQ(SafeArea::GetHelperInPoints(540, 1170).OffsetLeft(), 6);
 }
 
-TEST_F(SafeAreaTest, a_zero_sized_screen_or_reference_keeps_screen_pixels_and_loses_nothing) {
+TEST_F(SafeAreaTest, AZeroSizedScreenOrReferenceKeepsScreenPixelsAndLosesNothing) {
   kiln::Screen::Set(0, 0, 0);
   EXPECT_FLOAT_EQ(SafeArea::GetHelperInPoints(1080, 1920).OffsetTop(), 90);
   kiln::Screen::Set(1080, 2340, 0);
@@ -71,7 +71,7 @@ struct FailingCutout : kiln::DisplayCutoutProvider {
   int SafeInsetRight() const override { return 7; }
 };
 
-TEST_F(SafeAreaTest, a_failing_read_keeps_the_insets_read_so_far) {
+TEST_F(SafeAreaTest, AFailingReadKeepsTheInsetsReadSoFar) {
   FailingCutout failing;
   kiln::Screen::SetCutoutProvider(&failing);
   auto helper = SafeArea::CreateScreenHelper();
@@ -96,7 +96,7 @@ class SupportTest : public SafeAreaTest {
   }
 };
 
-TEST_F(SupportTest, a_stretch_support_moves_only_its_flagged_edges) {
+TEST_F(SupportTest, AStretchSupportMovesOnlyItsFlaggedEdges) {
   auto* rt = Rect();
   auto* s = rt->GetGameObject().AddComponent<Corvane::Views::Utils::SafeAreaSupporting::StretchRectTransformSafeAreaSupport>();
   s->direction = Direction::Up | Direction::Right;
@@ -106,7 +106,7 @@ TEST_F(SupportTest, a_stretch_support_moves_only_its_flagged_edges) {
   EXPECT_EQ(rt->OffsetMin(), (kiln::Vector2{3, 4}));
 }
 
-TEST_F(SupportTest, a_stretch_support_with_down_only_keeps_the_left_edge) {
+TEST_F(SupportTest, AStretchSupportWithDownOnlyKeepsTheLeftEdge) {
   auto* rt = Rect();
   auto* s = rt->GetGameObject().AddComponent<Corvane::Views::Utils::SafeAreaSupporting::StretchRectTransformSafeAreaSupport>();
   s->direction = Direction::Down;
@@ -115,7 +115,7 @@ TEST_F(SupportTest, a_stretch_support_with_down_only_keeps_the_left_edge) {
   EXPECT_EQ(rt->OffsetMax(), (kiln::Vector2{-5, -6}));
 }
 
-TEST_F(SupportTest, a_position_support_with_up_and_down_ends_at_offset_plus_bottom) {
+TEST_F(SupportTest, APositionSupportWithUpAndDownEndsAtOffsetPlusBottom) {
   auto* rt = Rect();
   auto* s = rt->GetGameObject().AddComponent<Corvane::Views::Utils::SafeAreaSupporting::RectPositionSafeAreaSupport>();
   s->direction = Direction::Up | Direction::Down | Direction::Left;

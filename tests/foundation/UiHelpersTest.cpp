@@ -24,7 +24,7 @@ class UiHelpersTest : public testing_support::EngineTest {};
 
 // Columns: preset -> the point both anchors and the pivot take.
 class PresetTable : public UiHelpersTest, public ::testing::WithParamInterface<std::pair<AnchorPresetType, Vector2>> {};
-TEST_P(PresetTable, an_anchor_preset_sets_both_anchors_and_the_pivot) {
+TEST_P(PresetTable, AnAnchorPresetSetsBothAnchorsAndThePivot) {
   auto* rt = kiln::CreateUIObject("R");
   RectTransformExtensions::SetAnchorPreset(*rt, GetParam().first);
   EXPECT_EQ(rt->AnchorMin(), GetParam().second);
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PresetTable,
                                            std::pair{AnchorPresetType::TopLeft, Vector2{0, 1}},
                                            std::pair{AnchorPresetType::MiddleRight, Vector2{1, 0.5f}}));
 
-TEST_F(UiHelpersTest, the_x_extent_of_a_rect_turned_by_90_degrees_is_its_height) {
+TEST_F(UiHelpersTest, TheXExtentOfARectTurnedBy90DegreesIsItsHeight) {
   auto* rt = kiln::CreateUIObject("R");
   rt->SetSizeDelta({200, 60});
   rt->SetLocalPosition({100, 100, 0});
@@ -49,7 +49,7 @@ TEST_F(UiHelpersTest, the_x_extent_of_a_rect_turned_by_90_degrees_is_its_height)
   EXPECT_NEAR(x.Min, 70, 1e-3);
 }
 
-TEST_F(UiHelpersTest, children_come_in_child_order) {
+TEST_F(UiHelpersTest, ChildrenComeInChildOrder) {
   auto* parent = kiln::GameObject::Create("P");
   auto* a = kiln::GameObject::Create("A", &parent->GetTransform());
   auto* b = kiln::GameObject::Create("B", &parent->GetTransform());
@@ -60,7 +60,7 @@ TEST_F(UiHelpersTest, children_come_in_child_order) {
   EXPECT_EQ(children[1], &a->GetTransform());
 }
 
-TEST_F(UiHelpersTest, recalculate_lays_the_group_out_at_once) {
+TEST_F(UiHelpersTest, RecalculateLaysTheGroupOutAtOnce) {
   auto* row = kiln::CreateUIObject("Row");
   row->SetSizeDelta({300, 50});
   auto* g = row->GetGameObject().AddComponent<kiln::HorizontalLayoutGroup>();
@@ -71,7 +71,7 @@ TEST_F(UiHelpersTest, recalculate_lays_the_group_out_at_once) {
   EXPECT_FLOAT_EQ(b->AnchoredPosition().x, 225);
 }
 
-TEST_F(UiHelpersTest, a_native_sprite_sizes_the_image_to_its_pixels) {
+TEST_F(UiHelpersTest, ANativeSpriteSizesTheImageToItsPixels) {
   auto* rt = kiln::CreateUIObject("Icon");
   auto* image = rt->GetGameObject().AddComponent<kiln::Image>();
   SpriteExtensions::SetNativeSprite(*image, kiln::Sprite::Create("coin", 64, 48));
@@ -79,7 +79,7 @@ TEST_F(UiHelpersTest, a_native_sprite_sizes_the_image_to_its_pixels) {
   EXPECT_EQ(rt->Size(), (Vector2{64, 48}));
 }
 
-TEST_F(UiHelpersTest, grey_image_switches_material_and_falls_back_to_the_normal_one) {
+TEST_F(UiHelpersTest, GreyImageSwitchesMaterialAndFallsBackToTheNormalOne) {
   auto* go = kiln::CreateUIObject("Chapter")->GetGameObject().AddComponent<kiln::Image>();
   auto* grey = go->GetGameObject().AddComponent<GrayscaleImage>();
   grey->grayscaleMaterial = std::make_shared<kiln::Material>("Grey");
@@ -94,7 +94,7 @@ TEST_F(UiHelpersTest, grey_image_switches_material_and_falls_back_to_the_normal_
   EXPECT_EQ(kiln::Shader::PropertyName(::Utils::ShaderConsts::GrayscaleId()), "_EffectAmount");
 }
 
-TEST_F(UiHelpersTest, grey_text_with_only_gradients_leaves_the_font_material_alone) {
+TEST_F(UiHelpersTest, GreyTextWithOnlyGradientsLeavesTheFontMaterialAlone) {
   auto* label = kiln::CreateUIObject("Title")->GetGameObject().AddComponent<kiln::RichTextLabel>();
   auto font = std::make_shared<kiln::Material>("Font");
   label->SetFontMaterial(font);
@@ -107,7 +107,7 @@ TEST_F(UiHelpersTest, grey_text_with_only_gradients_leaves_the_font_material_alo
   EXPECT_EQ(label->FontMaterial(), font);
 }
 
-TEST_F(UiHelpersTest, the_aspect_fitter_scales_with_the_driving_height_and_skips_without_it) {
+TEST_F(UiHelpersTest, TheAspectFitterScalesWithTheDrivingHeightAndSkipsWithoutIt) {
   auto* driver = kiln::CreateUIObject("Driver");
   driver->SetSizeDelta({100, 300});
   auto* rt = kiln::CreateUIObject("Skeleton");
@@ -127,7 +127,7 @@ TEST_F(UiHelpersTest, the_aspect_fitter_scales_with_the_driving_height_and_skips
   EXPECT_EQ(rt->Size().y, 50);
 }
 
-TEST_F(UiHelpersTest, rect_bounds_union_size_and_area) {
+TEST_F(UiHelpersTest, RectBoundsUnionSizeAndArea) {
   Corvane::Models::RectBounds a{0, 0, 2, 1}, b{-1, 3, 1, 4};
   auto u = a.Union(b);
   EXPECT_EQ(u.Size(), (Vector2{3, 4}));

@@ -32,8 +32,8 @@ TEST(IntVector2, EqualityHashAndText) {
 }
 
 TEST(Consts, Values) {
-  EXPECT_EQ(Consts::MaxTryWrongWordCount, 1);
-  EXPECT_EQ(Consts::MinExtraWordLength, 3);
+  EXPECT_EQ(Consts::kMaxTryWrongWordCount, 1);
+  EXPECT_EQ(Consts::kMinExtraWordLength, 3);
   EXPECT_EQ(Consts::DirectionSteps()[4], IntVector2(1, 1));
   EXPECT_EQ(Consts::DirectionSteps()[7], IntVector2(-1, -1));
   EXPECT_EQ(Consts::DictionariesVersion().at("en"), 3);

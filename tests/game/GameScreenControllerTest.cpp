@@ -49,7 +49,7 @@ class GameScreenControllerTest : public game_testing::GameUiTest {
     });
     engine.Scenes().LoadScene("Dialogs", kiln::LoadSceneMode::Additive);
     auto* jobs = Corvane::Utils::Jobs::JobManager::Instance();
-    for (int i = 0; i < 200 && jobs->QueuedCount(Corvane::Utils::Jobs::JobListsNames::LoadingGameScene) > 0; ++i)
+    for (int i = 0; i < 200 && jobs->QueuedCount(Corvane::Utils::Jobs::JobListsNames::kLoadingGameScene) > 0; ++i)
       Frames(1);
 
     kiln::Transform* root = &canvas->GetTransform();
@@ -133,7 +133,7 @@ class GameScreenControllerTest : public game_testing::GameUiTest {
 
 // en 141: sodas down the left column; dos, ads and sod across; sad down, every
 // letter of it shared with dos, ads and sod.
-TEST_F(GameScreenControllerTest, an_english_level_is_played_to_its_end_by_swipes) {
+TEST_F(GameScreenControllerTest, AnEnglishLevelIsPlayedToItsEndBySwipes) {
   Open("en", 141);
   ASSERT_EQ(level->Words.size(), 5u);
 
@@ -184,7 +184,7 @@ TEST_F(GameScreenControllerTest, an_english_level_is_played_to_its_end_by_swipes
   EXPECT_EQ(LastReport(), "Simple 141 sad AlreadyFound en 0");
 }
 
-TEST_F(GameScreenControllerTest, the_same_wrong_word_twice_in_a_row_shows_the_toast_in_upper_case) {
+TEST_F(GameScreenControllerTest, TheSameWrongWordTwiceInARowShowsTheToastInUpperCase) {
   Open("en", 141);
   // Columns: swiped word -> the toast shown after it (empty: none).
   const std::vector<std::pair<std::string, std::string>> swipes = {
@@ -209,7 +209,7 @@ TEST_F(GameScreenControllerTest, the_same_wrong_word_twice_in_a_row_shows_the_to
 }
 
 // ru 0: лот down the left column, тол across the bottom row.
-TEST_F(GameScreenControllerTest, a_russian_level_is_played_by_swipes_and_two_letters_are_never_an_extra_word) {
+TEST_F(GameScreenControllerTest, ARussianLevelIsPlayedBySwipesAndTwoLettersAreNeverAnExtraWord) {
   Open("ru", 0);
   ASSERT_EQ(level->Words.size(), 2u);
   // Even a listed two-letter word is wrong.

@@ -32,8 +32,8 @@ namespace {
 using Corvane::Audio::AudioActionType;
 using Corvane::Screens::Game::Alphabet::AlphabetTemplates;
 
-constexpr const char* TilePath = "Test/CurrentWordTile";
-constexpr const char* CellPath = "Test/BoardCell";
+constexpr const char* kTilePath = "Test/CurrentWordTile";
+constexpr const char* kCellPath = "Test/BoardCell";
 
 class SoundRecorder : public Corvane::Audio::BaseAudioActionController {
  public:
@@ -83,15 +83,15 @@ GameUiTest::GameUiTest() {
   auto* canvasRect = kiln::GetRectTransform(canvas->GetGameObject());
 
   AlphabetTemplates::Register(engine.Prefabs());
-  engine.Prefabs().Register(TilePath, &BuildTile);
-  engine.Prefabs().Register(CellPath, &BuildCell);
+  engine.Prefabs().Register(kTilePath, &BuildTile);
+  engine.Prefabs().Register(kCellPath, &BuildCell);
 
   // Scene values go in before the pool and the audio controller wake up.
   auto* poolObject = kiln::GameObject::Create("CharactersPool");
   poolObject->SetActive(false);
   auto* pool = poolObject->AddComponent<Corvane::Screens::Game::GameCharactersPool>();
-  pool->charactersPoolItems = {engine.Prefabs().Load(AlphabetTemplates::CharacterPath),
-                               engine.Prefabs().Load(TilePath), engine.Prefabs().Load(CellPath)};
+  pool->charactersPoolItems = {engine.Prefabs().Load(AlphabetTemplates::kCharacterPath),
+                               engine.Prefabs().Load(kTilePath), engine.Prefabs().Load(kCellPath)};
   poolObject->SetActive(true);
 
   auto* audioObject = kiln::GameObject::Create("Audio");
@@ -111,7 +111,7 @@ GameUiTest::GameUiTest() {
   rowRect->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
   currentWord = rowRect->GetGameObject().AddComponent<CurrentWordController>();
 
-  auto* wheelObject = engine.Prefabs().Load(AlphabetTemplates::WheelPath)->Instantiate(canvasRect, false);
+  auto* wheelObject = engine.Prefabs().Load(AlphabetTemplates::kWheelPath)->Instantiate(canvasRect, false);
   wheel = wheelObject->GetComponent<GameAlphabetController>();
   wheel->currentWordController = currentWord;
   wheelObject->SetActive(true);

@@ -79,7 +79,7 @@ class StarBoxDialogTest : public RewardsTest {
     counter->UpdateCoinsCount();
     coins = Inventory().CoinsCount();
     wands = Inventory().HintCount(PlayerItem::Wand);
-    lightning = Inventory().HintCount(PlayerItem::Lightning);
+    kLightning = Inventory().HintCount(PlayerItem::Lightning);
     dialog = manager->ShowReceiveItemsDialog(nullptr, ReceiveItemsDialogType::StarsBox,
                                              {{PlayerItem::Coins, 30, false},
                                               {PlayerItem::Wand, 1, false},
@@ -99,7 +99,7 @@ class StarBoxDialogTest : public RewardsTest {
   Corvane::Modules::Shop::StoreBundleItem bundle;
   Corvane::Views::UI::CoinsView* counter = nullptr;
   ReceiveItemsDialogController* dialog = nullptr;
-  int coins = 0, wands = 0, lightning = 0, received = 0;
+  int coins = 0, wands = 0, kLightning = 0, received = 0;
   kiln::Subscription received_;
 };
 
@@ -108,7 +108,7 @@ TEST_F(StarBoxDialogTest, TheOpenTapStoresTheUnlockedItemsSilentlyAndRaisesItems
   dialog->OnClick();  // taps while it opens do nothing
   EXPECT_EQ(Inventory().CoinsCount(), coins + 30);
   EXPECT_EQ(Inventory().HintCount(PlayerItem::Wand), wands + 1);
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning);
   EXPECT_EQ(received, 1);
   // No coin-change event: the counter still shows the old count.
   EXPECT_EQ(counter->coinsCountText->GetText(), std::to_string(coins));
@@ -146,14 +146,14 @@ TEST_F(StarBoxDialogTest, TheButtonsFollowTheStates) {
 TEST_F(StarBoxDialogTest, AnAdSuccessUnlocksOnceAndAPurchaseAfterItGrantsNothingMore) {
   Open();
   dialog->RewardCallback(true, true);
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning + 2);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning + 2);
   EXPECT_TRUE(dialog->BonusProcessed());
   dialog->RewardCallback(true, true);
   dialog->OnBonusBuy();
   ASSERT_EQ(PurchasesHelper::Requests().size(), 1u);
   EXPECT_EQ(PurchasesHelper::Requests()[0].Bundle.Containers.size(), 1u);
   PurchasesHelper::Requests()[0].Callback.BeforeAwardingCallback(true);
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning + 2);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning + 2);
 }
 
 TEST_F(StarBoxDialogTest, APurchaseSuccessUnlocksWithoutStoringAndOnlyOnce) {
@@ -164,11 +164,11 @@ TEST_F(StarBoxDialogTest, APurchaseSuccessUnlocksWithoutStoringAndOnlyOnce) {
   auto callback = PurchasesHelper::Requests()[0].Callback;
   callback.BeforeAwardingCallback(true);
   // The purchase grants the contents itself; the dialog only reveals them.
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning);
   EXPECT_TRUE(dialog->BonusProcessed());
   EXPECT_FALSE(dialog->ReceiveItems()[2].IsLocked);
   dialog->RewardCallback(true, true);
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning);
   EXPECT_TRUE(SourcesSince(from).empty());
   callback.AfterAwardingCallback(true, kiln::Sequence{});
 }
@@ -179,7 +179,7 @@ TEST_F(StarBoxDialogTest, CollectingWithTheItemStillLockedDropsItAndCloses) {
   EXPECT_EQ(dialog->State(), State::Locked);
   RunFor(3.0f);
   EXPECT_FALSE(manager->HasActiveDialog());
-  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), lightning);
+  EXPECT_EQ(Inventory().HintCount(PlayerItem::Lightning), kLightning);
   EXPECT_EQ(received, 1);
 }
 

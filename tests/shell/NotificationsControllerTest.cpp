@@ -96,7 +96,7 @@ const std::vector<NotificationMessage> kTwoMessages = {
     Message(2, {{"en", "A puzzle waits"}, {"ru", "Головоломка ждёт"}}),
 };
 
-TEST_F(NotificationsControllerTest, two_delays_give_two_notifications_at_their_hours_with_the_drawn_ids) {
+TEST_F(NotificationsControllerTest, TwoDelaysGiveTwoNotificationsAtTheirHoursWithTheDrawnIds) {
   Configure({24, 72}, kTwoMessages);
   const std::vector<int> draws = DrawsFrom(77, 2, 2);
   const long long now = LocalNowTicks();
@@ -120,7 +120,7 @@ TEST_F(NotificationsControllerTest, two_delays_give_two_notifications_at_their_h
   EXPECT_EQ(scheduled[0].Content.FireTime.Ticks(), DateTime(2024, 5, 11, 11, 30, 0).Ticks());
 }
 
-TEST_F(NotificationsControllerTest, the_channel_is_registered_with_the_fixed_options) {
+TEST_F(NotificationsControllerTest, TheChannelIsRegisteredWithTheFixedOptions) {
   Configure({24}, kTwoMessages);
   Controller().UpdateNotifications();
   ASSERT_EQ(service->Channels().size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(NotificationsControllerTest, the_channel_is_registered_with_the_fixed_opt
   EXPECT_TRUE(channel.VibrationPattern.empty());
 }
 
-TEST_F(NotificationsControllerTest, a_channel_the_platform_has_already_is_not_registered_again) {
+TEST_F(NotificationsControllerTest, AChannelThePlatformHasAlreadyIsNotRegisteredAgain) {
   MobileNotifications::NotificationChannel existing;
   existing.Id = "Lanternmoth_Default_Channel";
   existing.Name = "Renamed by the player";
@@ -148,7 +148,7 @@ TEST_F(NotificationsControllerTest, a_channel_the_platform_has_already_is_not_re
   EXPECT_EQ(Scheduled().size(), 1u);
 }
 
-TEST_F(NotificationsControllerTest, the_title_is_the_localized_app_name) {
+TEST_F(NotificationsControllerTest, TheTitleIsTheLocalizedAppName) {
   Localize();
   Configure({24}, kTwoMessages);
   Controller().UpdateNotifications();
@@ -156,7 +156,7 @@ TEST_F(NotificationsControllerTest, the_title_is_the_localized_app_name) {
   EXPECT_EQ(Scheduled()[0].Content.Title, "Runeleaf: Crosswords");
 }
 
-TEST_F(NotificationsControllerTest, each_delay_draws_its_own_message) {
+TEST_F(NotificationsControllerTest, EachDelayDrawsItsOwnMessage) {
   std::vector<int> delays;
   for (int h = 1; h <= 40; ++h) delays.push_back(h);
   Configure(delays, kTwoMessages);
@@ -172,7 +172,7 @@ TEST_F(NotificationsControllerTest, each_delay_draws_its_own_message) {
   EXPECT_EQ(messageIds, (std::set<int>{1, 2}));
 }
 
-TEST_F(NotificationsControllerTest, a_repeated_delay_drawing_the_same_message_replaces_the_first) {
+TEST_F(NotificationsControllerTest, ARepeatedDelayDrawingTheSameMessageReplacesTheFirst) {
   Configure({24, 24}, {Message(3, {{"en", "only"}})});
   Controller().UpdateNotifications();
   auto scheduled = Scheduled();
@@ -180,7 +180,7 @@ TEST_F(NotificationsControllerTest, a_repeated_delay_drawing_the_same_message_re
   EXPECT_EQ(scheduled[0].Id, 1003024);
 }
 
-TEST_F(NotificationsControllerTest, an_empty_delay_list_only_cancels) {
+TEST_F(NotificationsControllerTest, AnEmptyDelayListOnlyCancels) {
   Controller().SendNotification(42, "old", "old", 3600);
   ASSERT_EQ(Scheduled().size(), 1u);
   Configure({}, kTwoMessages);
@@ -188,7 +188,7 @@ TEST_F(NotificationsControllerTest, an_empty_delay_list_only_cancels) {
   EXPECT_TRUE(Scheduled().empty());
 }
 
-TEST_F(NotificationsControllerTest, an_empty_message_list_schedules_nothing_and_draws_nothing) {
+TEST_F(NotificationsControllerTest, AnEmptyMessageListSchedulesNothingAndDrawsNothing) {
   Controller().SendNotification(42, "old", "old", 3600);
   Configure({24, 72}, {});
   kiln::Random::Seed(9);
@@ -199,7 +199,7 @@ TEST_F(NotificationsControllerTest, an_empty_message_list_schedules_nothing_and_
   EXPECT_EQ(next, kiln::Random::Range(0, 1000000));
 }
 
-TEST_F(NotificationsControllerTest, delays_that_cannot_be_scheduled_are_skipped_with_a_warning) {
+TEST_F(NotificationsControllerTest, DelaysThatCannotBeScheduledAreSkippedWithAWarning) {
   // -1: would fire at once; 600000 h: its seconds do not fit an int.
   Configure({-1, 24, 600000}, {Message(1, {{"en", "x"}})});
   Controller().UpdateNotifications();
@@ -210,14 +210,14 @@ TEST_F(NotificationsControllerTest, delays_that_cannot_be_scheduled_are_skipped_
   EXPECT_TRUE(log.ContainsWarning("delay of 600000 h"));
 }
 
-TEST_F(NotificationsControllerTest, a_message_id_whose_notification_id_overflows_is_skipped) {
+TEST_F(NotificationsControllerTest, AMessageIdWhoseNotificationIdOverflowsIsSkipped) {
   Configure({24}, {Message(2147483, {{"en", "x"}})});
   Controller().UpdateNotifications();
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_TRUE(log.ContainsWarning("message 2147483"));
 }
 
-TEST_F(NotificationsControllerTest, every_start_counts_the_delays_from_itself) {
+TEST_F(NotificationsControllerTest, EveryStartCountsTheDelaysFromItself) {
   Configure({24}, {Message(1, {{"en", "x"}})});
   Controller().UpdateNotifications();
   clock.Advance(TimeSpan::FromHours(10));
@@ -228,13 +228,13 @@ TEST_F(NotificationsControllerTest, every_start_counts_the_delays_from_itself) {
   EXPECT_EQ(scheduled[0].Content.FireTime.Ticks(), now + 24 * kTicksPerHour);
 }
 
-TEST_F(NotificationsControllerTest, send_notification_fires_the_given_seconds_from_local_now) {
+TEST_F(NotificationsControllerTest, SendNotificationFiresTheGivenSecondsFromLocalNow) {
   const long long now = LocalNowTicks();
   Controller().SendNotification(17, "Title", "Text", 90);
   auto scheduled = Scheduled();
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled[0], (ScheduledNotification{17, "Lanternmoth_Default_Channel",
-                                                 {"Title", "Text", "ic_notify", DateTime(now + 90 * TimeSpan::TicksPerSecond,
+                                                 {"Title", "Text", "ic_notify", DateTime(now + 90 * TimeSpan::kTicksPerSecond,
                                                                                          DateTimeKind::Local)}}));
 }
 
@@ -247,7 +247,7 @@ struct IdRow {
 // Columns: message id, delay in hours, the notification id.
 class NotificationIds : public testing::TestWithParam<IdRow> {};
 
-TEST_P(NotificationIds, follow_the_formula) {
+TEST_P(NotificationIds, FollowTheFormula) {
   EXPECT_EQ(NotificationsController::CreateNotificationId(GetParam().messageId, GetParam().delay), GetParam().expected);
 }
 
@@ -266,7 +266,7 @@ struct LanguageRow {
 // Columns: the player's language code, the message's texts, the notification text.
 class NotificationTexts : public NotificationsControllerTest, public testing::WithParamInterface<LanguageRow> {};
 
-TEST_P(NotificationTexts, follow_the_player_language) {
+TEST_P(NotificationTexts, FollowThePlayerLanguage) {
   PlayerSystemSettings::SetLocalName(GetParam().player);
   Configure({24}, {Message(1, GetParam().texts)});
   Controller().UpdateNotifications();
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageRow{"pt", {{"pt", "Olá"}, {"pt", "Oi"}, {"en", "Hello"}}, "Olá"},
                     LanguageRow{"it", {}, ""}));
 
-TEST_F(NotificationsControllerTest, authorization_answers_true_on_its_first_step_then_waits_a_frame) {
+TEST_F(NotificationsControllerTest, AuthorizationAnswersTrueOnItsFirstStepThenWaitsAFrame) {
   std::vector<bool> answers;
   auto running = Host().StartRoutine(Controller().RequestAuthorization([&](bool granted) { answers.push_back(granted); }));
   EXPECT_EQ(answers, (std::vector<bool>{true}));
@@ -294,24 +294,24 @@ TEST_F(NotificationsControllerTest, authorization_answers_true_on_its_first_step
   EXPECT_EQ(answers.size(), 1u);
 }
 
-TEST_F(NotificationsControllerTest, authorization_without_a_callback_still_ends) {
+TEST_F(NotificationsControllerTest, AuthorizationWithoutACallbackStillEnds) {
   auto running = Host().StartRoutine(Controller().RequestAuthorization(nullptr));
   Frames(1);
   EXPECT_FALSE(running.IsRunning());
 }
 
-TEST_F(NotificationsControllerTest, the_opened_by_id_is_reported_as_decimal_text) {
+TEST_F(NotificationsControllerTest, TheOpenedByIdIsReportedAsDecimalText) {
   EXPECT_EQ(Controller().GetLastNotificationId(), std::nullopt);
   service->SetOpenedNotificationId(1002072);
   EXPECT_EQ(Controller().GetLastNotificationId(), std::optional<std::string>("1002072"));
 }
 
-TEST_F(NotificationsControllerTest, initialize_readies_the_platform_service) {
+TEST_F(NotificationsControllerTest, InitializeReadiesThePlatformService) {
   Controller().Initialize();
   EXPECT_TRUE(service->IsInitialized());
 }
 
-TEST_F(NotificationsControllerTest, a_start_rebuilds_the_plan_then_reports_authorization_then_the_opening) {
+TEST_F(NotificationsControllerTest, AStartRebuildsThePlanThenReportsAuthorizationThenTheOpening) {
   Configure({24, 72}, kTwoMessages);
   Controller().SendNotification(5, "stale", "stale", 60);
   service->SetOpenedNotificationId(1001024);
@@ -327,7 +327,7 @@ TEST_F(NotificationsControllerTest, a_start_rebuilds_the_plan_then_reports_autho
   EXPECT_EQ(AnalyticsController::Instance()->TrackedEvents().size(), 2u);
 }
 
-TEST_F(NotificationsControllerTest, a_start_not_opened_by_a_notification_reports_only_the_authorization) {
+TEST_F(NotificationsControllerTest, AStartNotOpenedByANotificationReportsOnlyTheAuthorization) {
   Configure({24}, kTwoMessages);
   Controller().StartOnGameScene(Host());
   EXPECT_EQ(AnalyticsController::Instance()->TrackedEvents(),
@@ -338,7 +338,7 @@ TEST_F(NotificationsControllerTest, a_start_not_opened_by_a_notification_reports
 // start reaches analytics, and only at that start.
 class OpenedByTapTest : public testing_support::EngineTest {};
 
-TEST_F(OpenedByTapTest, the_tapped_notification_is_reported_once) {
+TEST_F(OpenedByTapTest, TheTappedNotificationIsReportedOnce) {
   fs::create_directories(dataDir.Path() / "sdk");
   std::ofstream(dataDir.Path() / "sdk" / "notification_opened.txt") << "1002168\n";
   auto* host = kiln::GameObject::Create("SceneController")->AddComponent<RoutineHost>();

@@ -19,14 +19,14 @@ using Corvane::Models::Data::Settings::Notifications::NotificationSettings;
 
 const std::vector<std::string> kLanguages = {"en", "ru", "de", "fr", "es", "pt", "it"};
 
-TEST(NotificationMessageTest, finds_the_first_entry_of_exactly_that_code) {
+TEST(NotificationMessageTest, FindsTheFirstEntryOfExactlyThatCode) {
   NotificationMessage message{1, {{"ru", "a"}, {"en", "b"}, {"ru", "c"}}};
   ASSERT_NE(message.FindLocalizedString("ru"), nullptr);
   EXPECT_EQ(message.FindLocalizedString("ru"), &message.LocalizedText[0]);
   EXPECT_EQ(message.FindLocalizedString("Ru"), nullptr);
   EXPECT_EQ(message.FindLocalizedString("ru "), nullptr);
   EXPECT_EQ(message.FindLocalizedString(""), nullptr);
-  EXPECT_STREQ(NotificationMessage::DefaultLocale, "en");
+  EXPECT_STREQ(NotificationMessage::kDefaultLocale, "en");
 }
 
 struct TextRow {
@@ -38,7 +38,7 @@ struct TextRow {
 // Columns: the message's texts, the asked language, the text given.
 class LocalizedTexts : public testing::TestWithParam<TextRow> {};
 
-TEST_P(LocalizedTexts, fall_back_to_english_then_to_nothing) {
+TEST_P(LocalizedTexts, FallBackToEnglishThenToNothing) {
   NotificationMessage message{1, GetParam().texts};
   EXPECT_EQ(message.GetLocalizedText(GetParam().locale), GetParam().expected);
 }
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LocalizedTexts,
 
 class NotificationSettingsTest : public testing_support::EngineTest {};
 
-TEST_F(NotificationSettingsTest, json_names_the_delays_and_messages) {
+TEST_F(NotificationSettingsTest, JsonNamesTheDelaysAndMessages) {
   NotificationSettings settings;
   ASSERT_TRUE(settings.ApplyJson(
       R"({"DelaysHour":[12,48],"Messages":[{"Id":4,"LocalizedText":[{"Language":"en","Value":"Play"}]}]})"));
@@ -63,7 +63,7 @@ TEST_F(NotificationSettingsTest, json_names_the_delays_and_messages) {
   EXPECT_EQ(settings.Messages[0].GetLocalizedText("en"), "Play");
 }
 
-TEST_F(NotificationSettingsTest, the_built_in_resource_reminds_after_a_day_three_days_and_a_week_in_every_language) {
+TEST_F(NotificationSettingsTest, TheBuiltInResourceRemindsAfterADayThreeDaysAndAWeekInEveryLanguage) {
   const NotificationSettings& settings = GameSettings::Instance().NotificationSettings;
   EXPECT_EQ(settings.DelaysHour, (std::vector<int>{24, 72, 168}));
   ASSERT_FALSE(settings.Messages.empty());

@@ -35,7 +35,7 @@ class TimerControllerTest : public testing_support::EngineTest {
   kiln::Subscription token;
 };
 
-TEST_F(TimerControllerTest, counts_down_to_zero_then_reports_minus_one_once_and_is_gone) {
+TEST_F(TimerControllerTest, CountsDownToZeroThenReportsMinusOneOnceAndIsGone) {
   Values v;
   auto timer = Timers().PlayTimer("Offer", LocalIn(10), v.Callback(), false, token);
   ASSERT_NE(timer, nullptr);
@@ -52,7 +52,7 @@ TEST_F(TimerControllerTest, counts_down_to_zero_then_reports_minus_one_once_and_
   EXPECT_FALSE(Timers().IsTicking());
 }
 
-TEST_F(TimerControllerTest, an_existing_key_keeps_its_deadline_and_tells_every_subscriber) {
+TEST_F(TimerControllerTest, AnExistingKeyKeepsItsDeadlineAndTellsEverySubscriber) {
   Values first, second;
   Timers().PlayTimer("Spin", LocalIn(100), first.Callback(), false, token);
   kiln::Subscription other;
@@ -62,7 +62,7 @@ TEST_F(TimerControllerTest, an_existing_key_keeps_its_deadline_and_tells_every_s
   EXPECT_FALSE(timer->IsUtc());
 }
 
-TEST_F(TimerControllerTest, a_deadline_already_past_reports_minus_one_and_stores_nothing) {
+TEST_F(TimerControllerTest, ADeadlineAlreadyPastReportsMinusOneAndStoresNothing) {
   Values v;
   auto timer = Timers().PlayTimer("Old", LocalIn(-3), v.Callback(), false, token);
   EXPECT_EQ(timer, nullptr);
@@ -73,7 +73,7 @@ TEST_F(TimerControllerTest, a_deadline_already_past_reports_minus_one_and_stores
 
 // Columns: seconds to the deadline -> the value reported (halves go to the even neighbour).
 class RoundingTable : public TimerControllerTest, public ::testing::WithParamInterface<std::pair<double, long long>> {};
-TEST_P(RoundingTable, remaining_seconds_round_half_to_even) {
+TEST_P(RoundingTable, RemainingSecondsRoundHalfToEven) {
   Values v;
   Timers().PlayTimer("R", LocalIn(GetParam().first), v.Callback(), false, token);
   EXPECT_EQ(v.seen.front(), GetParam().second);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundingTable,
                          ::testing::Values(std::pair{2.5, 2LL}, std::pair{3.5, 4LL}, std::pair{0.4, 0LL},
                                            std::pair{-0.5, 0LL}, std::pair{-0.6, -1LL}));
 
-TEST_F(TimerControllerTest, utc_and_local_timers_for_one_instant_expire_together_in_any_zone) {
+TEST_F(TimerControllerTest, UtcAndLocalTimersForOneInstantExpireTogetherInAnyZone) {
   clock.SetUtcOffset(TimeSpan::FromHours(5));
   Values local, utc;
   DateTime instantUtc = DateTime::UtcNow() + TimeSpan::FromSeconds(3);
@@ -96,7 +96,7 @@ TEST_F(TimerControllerTest, utc_and_local_timers_for_one_instant_expire_together
   EXPECT_EQ(utc.seen.back(), -1);
 }
 
-TEST_F(TimerControllerTest, resuming_after_a_long_pause_reports_expiry_at_once) {
+TEST_F(TimerControllerTest, ResumingAfterALongPauseReportsExpiryAtOnce) {
   Values v;
   Timers().PlayTimer("Bonus", LocalIn(30), v.Callback(), false, token);
   engine.SetApplicationPaused(true);
@@ -106,7 +106,7 @@ TEST_F(TimerControllerTest, resuming_after_a_long_pause_reports_expiry_at_once) 
   EXPECT_EQ(Timers().Count(), 0u);
 }
 
-TEST_F(TimerControllerTest, a_subscriber_dropped_by_its_token_hears_nothing_more) {
+TEST_F(TimerControllerTest, ASubscriberDroppedByItsTokenHearsNothingMore) {
   Values v;
   Timers().PlayTimer("T", LocalIn(10), v.Callback(), false, token);
   token.Reset();
@@ -114,7 +114,7 @@ TEST_F(TimerControllerTest, a_subscriber_dropped_by_its_token_hears_nothing_more
   EXPECT_EQ(v.seen, (std::vector<long long>{10}));
 }
 
-TEST_F(TimerControllerTest, a_subscriber_may_remove_timers_during_an_update) {
+TEST_F(TimerControllerTest, ASubscriberMayRemoveTimersDuringAnUpdate) {
   Values v;
   kiln::Subscription t2;
   Timers().PlayTimer("B", LocalIn(50), v.Callback(), false, t2);
@@ -126,7 +126,7 @@ TEST_F(TimerControllerTest, a_subscriber_may_remove_timers_during_an_update) {
   EXPECT_FALSE(Timers().IsTicking());
 }
 
-TEST_F(TimerControllerTest, the_common_timer_never_runs_out) {
+TEST_F(TimerControllerTest, TheCommonTimerNeverRunsOut) {
   Values v;
   auto timer = Timers().PlayCommonTimer(v.Callback(), token);
   ASSERT_NE(timer, nullptr);
@@ -135,7 +135,7 @@ TEST_F(TimerControllerTest, the_common_timer_never_runs_out) {
   EXPECT_GT(v.seen.back(), 0);
 }
 
-TEST_F(TimerControllerTest, timer_updates_stop_once_the_application_quits) {
+TEST_F(TimerControllerTest, TimerUpdatesStopOnceTheApplicationQuits) {
   Values v;
   Timers().PlayTimer("Q", LocalIn(100), v.Callback(), false, token);
   size_t before = v.seen.size();

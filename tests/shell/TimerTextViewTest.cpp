@@ -31,13 +31,13 @@ std::shared_ptr<LanguageSettings> Tables() {
       {SystemLanguage::English,
        true,
        {{localization_testing::kRulesKey, "^-?1$;^(?!-?1$)"},
-        {TimerTextView::DaysFormat, "{0} <#0:day;days#>"},
+        {TimerTextView::kDaysFormat, "{0} <#0:day;days#>"},
         {kEndsIn, "Ends in {0}"},
         {"Offer.Broken", "Ends {1}"}}},
       {SystemLanguage::Russian,
        true,
        {{localization_testing::kRulesKey, R"(^-?(\d*[02-9])?1$;^-?(\d*[02-9])?[2-4]$;^-?(\d*1[1-4]|\d*[05-9])$)"},
-        {TimerTextView::DaysFormat, "{0} <#0:день;дня;дней#>"},
+        {TimerTextView::kDaysFormat, "{0} <#0:день;дня;дней#>"},
         {kEndsIn, "Осталось {0}"},
         {"Offer.Broken", "Ends {1}"}}},
   });
@@ -75,7 +75,7 @@ struct ClockRow {
 };
 class ClockTexts : public TimerTextViewTest, public testing::WithParamInterface<ClockRow> {};
 
-TEST_P(ClockTexts, the_clock_shows_minutes_below_an_hour_and_hours_with_the_days_from_one_hour_on) {
+TEST_P(ClockTexts, TheClockShowsMinutesBelowAnHourAndHoursWithTheDaysFromOneHourOn) {
   Localize();
   TimerTextView* view = MakeView();
   view->UpdateTimer(GetParam().seconds);
@@ -98,7 +98,7 @@ struct DaysRow {
 };
 class DaysTexts : public TimerTextViewTest, public testing::WithParamInterface<DaysRow> {};
 
-TEST_P(DaysTexts, from_one_day_on_show_days_replaces_the_clock_with_the_shipped_days_text) {
+TEST_P(DaysTexts, FromOneDayOnShowDaysReplacesTheClockWithTheShippedDaysText) {
   Localize(LanguageSettings::Load());
   TimerTextView* view = MakeView("", true);
   Language(GetParam().language);
@@ -115,14 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, DaysTexts,
                                          DaysRow{SystemLanguage::Russian, 21 * 86400, "21 день"},
                                          DaysRow{SystemLanguage::German, 3 * 86400, "3 Tage"}));
 
-TEST_F(TimerTextViewTest, without_show_days_a_day_and_an_hour_is_twenty_five_hours) {
+TEST_F(TimerTextViewTest, WithoutShowDaysADayAndAnHourIsTwentyFiveHours) {
   Localize();
   TimerTextView* view = MakeView();
   view->UpdateTimer(90000);
   EXPECT_EQ(Shown(), "25:00:00");
 }
 
-TEST_F(TimerTextViewTest, the_clock_is_placed_into_the_format_text) {
+TEST_F(TimerTextViewTest, TheClockIsPlacedIntoTheFormatText) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn);
   view->UpdateTimer(75);
@@ -133,7 +133,7 @@ TEST_F(TimerTextViewTest, the_clock_is_placed_into_the_format_text) {
   EXPECT_EQ(Shown(), "Ends in 01:00:00");
 }
 
-TEST_F(TimerTextViewTest, the_days_text_replaces_the_whole_formatted_text) {
+TEST_F(TimerTextViewTest, TheDaysTextReplacesTheWholeFormattedText) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn, true);
   view->UpdateTimer(2 * 86400);
@@ -142,7 +142,7 @@ TEST_F(TimerTextViewTest, the_days_text_replaces_the_whole_formatted_text) {
   EXPECT_EQ(Shown(), "Ends in 23:59:59");
 }
 
-TEST_F(TimerTextViewTest, a_language_change_reads_the_format_text_again) {
+TEST_F(TimerTextViewTest, ALanguageChangeReadsTheFormatTextAgain) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn, true);
   view->UpdateTimer(75);
@@ -156,7 +156,7 @@ TEST_F(TimerTextViewTest, a_language_change_reads_the_format_text_again) {
   EXPECT_EQ(Shown(), "Ends in 01:14");
 }
 
-TEST_F(TimerTextViewTest, a_disabled_view_hears_no_language_change_and_reads_the_text_again_when_enabled) {
+TEST_F(TimerTextViewTest, ADisabledViewHearsNoLanguageChangeAndReadsTheTextAgainWhenEnabled) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn);
   view->SetEnabled(false);
@@ -168,7 +168,7 @@ TEST_F(TimerTextViewTest, a_disabled_view_hears_no_language_change_and_reads_the
   EXPECT_EQ(Shown(), "Осталось 01:15");
 }
 
-TEST_F(TimerTextViewTest, disabled_by_the_quit_it_stays_subscribed) {
+TEST_F(TimerTextViewTest, DisabledByTheQuitItStaysSubscribed) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn);
   view->UpdateTimer(75);
@@ -182,7 +182,7 @@ TEST_F(TimerTextViewTest, disabled_by_the_quit_it_stays_subscribed) {
   EXPECT_EQ(Shown(), "Осталось 01:15");
 }
 
-TEST_F(TimerTextViewTest, a_destroyed_view_is_no_longer_subscribed) {
+TEST_F(TimerTextViewTest, ADestroyedViewIsNoLongerSubscribed) {
   Localize();
   auto* controller = dynamic_cast<Extensions::Localization::LocalizationController*>(localization->Controller());
   ASSERT_NE(controller, nullptr);
@@ -196,7 +196,7 @@ TEST_F(TimerTextViewTest, a_destroyed_view_is_no_longer_subscribed) {
   EXPECT_EQ(controller->GetActual(), SystemLanguage::Russian);
 }
 
-TEST_F(TimerTextViewTest, a_changed_format_key_is_read_at_the_next_update) {
+TEST_F(TimerTextViewTest, AChangedFormatKeyIsReadAtTheNextUpdate) {
   Localize();
   TimerTextView* view = MakeView(kEndsIn);
   view->UpdateTimer(5);
@@ -208,7 +208,7 @@ TEST_F(TimerTextViewTest, a_changed_format_key_is_read_at_the_next_update) {
   EXPECT_EQ(Shown(), "Ends in 00:05");
 }
 
-TEST_F(TimerTextViewTest, a_format_text_that_cannot_take_the_clock_shows_the_clock_and_logs_once) {
+TEST_F(TimerTextViewTest, AFormatTextThatCannotTakeTheClockShowsTheClockAndLogsOnce) {
   Localize();
   TimerTextView* view = MakeView("Offer.Broken");
   view->UpdateTimer(75);
@@ -218,7 +218,7 @@ TEST_F(TimerTextViewTest, a_format_text_that_cannot_take_the_clock_shows_the_clo
   EXPECT_TRUE(log.ContainsError("Offer.Broken"));
 }
 
-TEST_F(TimerTextViewTest, without_a_controller_there_is_no_format_text_nor_days_text) {
+TEST_F(TimerTextViewTest, WithoutAControllerThereIsNoFormatTextNorDaysText) {
   kiln::GameObject::Create("Localization")->AddComponent<Localization>();
   ASSERT_EQ(Localization::Instance()->Controller(), nullptr);
   TimerTextView* view = MakeView(kEndsIn, true);
@@ -228,21 +228,21 @@ TEST_F(TimerTextViewTest, without_a_controller_there_is_no_format_text_nor_days_
   EXPECT_EQ(Shown(), "25:00:00");
 }
 
-TEST_F(TimerTextViewTest, an_assigned_label_elsewhere_is_the_one_written) {
+TEST_F(TimerTextViewTest, AnAssignedLabelElsewhereIsTheOneWritten) {
   Localize();
   auto* other = kiln::GameObject::Create("Other")->AddComponent<kiln::RichTextLabel>();
   auto* object = kiln::GameObject::Create("Timer");
   object->SetActive(false);
   auto* own = object->AddComponent<kiln::RichTextLabel>();
   auto* view = object->AddComponent<TimerTextView>();
-  view->_text = other;
+  view->text_ = other;
   object->SetActive(true);
   view->UpdateTimer(61);
   EXPECT_EQ(other->GetText(), "01:01");
   EXPECT_EQ(own->GetText(), "");
 }
 
-TEST_F(TimerTextViewTest, without_any_label_an_update_writes_nowhere) {
+TEST_F(TimerTextViewTest, WithoutAnyLabelAnUpdateWritesNowhere) {
   Localize();
   auto* view = kiln::GameObject::Create("Bare")->AddComponent<TimerTextView>();
   view->UpdateTimer(10);

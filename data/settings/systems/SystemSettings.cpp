@@ -33,7 +33,7 @@ void SystemSettings::Update() {
 
 std::vector<Base::RemoteConfigProperty> SystemSettings::RemoteConfigProperties() {
   Base::RemoteConfigProperty cheatPanel{
-      Base::RemoteConfigSetting{CheatPanelEnabledKey, false, ""},
+      Base::RemoteConfigSetting{kCheatPanelEnabledKey, false, ""},
       [this](std::string_view json) {
         auto value = kiln::ParseJson(json);
         if (!value.is_boolean()) return false;
@@ -47,7 +47,7 @@ std::vector<Base::RemoteConfigProperty> SystemSettings::RemoteConfigProperties()
         return true;
       }};
   Base::RemoteConfigProperty keywords{
-      Base::RemoteConfigSetting{KeywordsKey, false, ""},
+      Base::RemoteConfigSetting{kKeywordsKey, false, ""},
       [this](std::string_view json) {
         auto value = kiln::ParseJson(json);
         if (!value.is_string()) return false;

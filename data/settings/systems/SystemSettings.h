@@ -12,8 +12,8 @@ namespace Corvane::Models::Data::Settings::Systems {
 
 class SystemSettings : public Base::BaseRemoteConfigSettings {
  public:
-  static constexpr const char* CheatPanelEnabledKey = "rl_cheat_panel_enabled";
-  static constexpr const char* KeywordsKey = "rl_keywords";
+  static constexpr const char* kCheatPanelEnabledKey = "rl_cheat_panel_enabled";
+  static constexpr const char* kKeywordsKey = "rl_keywords";
 
   bool IsCheatPanelEnabled = false;
   std::string Keywords;

@@ -19,13 +19,13 @@ void DelayedStateMachineBehaviour::OnDisable() {
 
 void DelayedStateMachineBehaviour::OnStateEnter() {
   auto* animator = GetGameObject().GetComponent<kiln::Animator>();
-  if (!animator || !animator->GetCurrentAnimatorStateInfo().IsTag(DefaultStateTag)) return;
+  if (!animator || !animator->GetCurrentAnimatorStateInfo().IsTag(kDefaultStateTag)) return;
   kiln::Ref<kiln::Animator> target = animator;
   kiln::Sequence wait = kiln::Tweening::NewSequence();
   wait.SetId(kiln::TweenId(static_cast<const kiln::Object*>(this)));
   wait.AppendInterval(kiln::Random::Range(minDelay, maxDelay));
   wait.AppendCallback([target] {
-    if (auto* a = target.Get()) a->SetTrigger(PlayAnimationTrigger);
+    if (auto* a = target.Get()) a->SetTrigger(kPlayAnimationTrigger);
   });
 }
 

@@ -10,8 +10,8 @@ namespace Corvane::Animations::Animators {
 
 class DelayedStateMachineBehaviour : public kiln::Component {
  public:
-  static constexpr const char* DefaultStateTag = "DefaultState";
-  static constexpr const char* PlayAnimationTrigger = "PlayAnimation";
+  static constexpr const char* kDefaultStateTag = "DefaultState";
+  static constexpr const char* kPlayAnimationTrigger = "PlayAnimation";
 
   float minDelay = 4;
   float maxDelay = 5;

@@ -6,8 +6,8 @@
 namespace Corvane::Animations::UI {
 
 kiln::RectTransform* BaseUIAnimation::Rect() {
-  if (!_transform) _transform = kiln::GetRectTransform(GetGameObject());
-  return _transform;
+  if (!transform_) transform_ = kiln::GetRectTransform(GetGameObject());
+  return transform_;
 }
 
 void BaseUIAnimation::PlayAnimation() {

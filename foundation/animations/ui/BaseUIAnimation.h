@@ -28,7 +28,7 @@ class BaseUIAnimation : public kiln::Component {
   kiln::RectTransform* Rect();
 
  private:
-  kiln::RectTransform* _transform = nullptr;
+  kiln::RectTransform* transform_ = nullptr;
 };
 
 }  // namespace Corvane::Animations::UI

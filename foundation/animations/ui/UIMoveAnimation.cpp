@@ -5,11 +5,11 @@
 namespace Corvane::Animations::UI {
 
 void UIMoveAnimation::BeforeEnable() {
-  if (auto* rect = Rect()) _startPosition = rect->AnchoredPosition();
+  if (auto* rect = Rect()) startPosition_ = rect->AnchoredPosition();
 }
 
 void UIMoveAnimation::BeforeDisable() {
-  if (auto* rect = Rect()) rect->SetAnchoredPosition(_startPosition);
+  if (auto* rect = Rect()) rect->SetAnchoredPosition(startPosition_);
 }
 
 kiln::Tween UIMoveAnimation::GetAnimation() {

@@ -16,7 +16,7 @@ class UIMoveAnimation : public BaseUIAnimation {
   kiln::Tween GetAnimation() override;
 
  private:
-  kiln::Vector2 _startPosition;
+  kiln::Vector2 startPosition_;
 };
 
 }  // namespace Corvane::Animations::UI

@@ -6,7 +6,7 @@
 namespace Corvane::Animations::UI {
 
 kiln::Tween UIRotateAnimation::GetAnimation() {
-  return kiln::DoLocalRotate(GetTransform(), TargetRotation, Duration, _rotateMode);
+  return kiln::DoLocalRotate(GetTransform(), TargetRotation, Duration, rotateMode_);
 }
 
 }  // namespace Corvane::Animations::UI

@@ -10,15 +10,15 @@ namespace Corvane::Animations::UI {
 class UIRotateAnimation : public BaseUIAnimation {
  public:
   kiln::Vector3 TargetRotation{0, 0, 0};
-  kiln::RotateMode _rotateMode = kiln::RotateMode::Fast;
+  kiln::RotateMode rotateMode_ = kiln::RotateMode::Fast;
 
  protected:
-  void BeforeEnable() override { _startRotation = GetTransform().LocalEulerAngles(); }
-  void BeforeDisable() override { GetTransform().SetLocalEulerAngles(_startRotation); }
+  void BeforeEnable() override { startRotation_ = GetTransform().LocalEulerAngles(); }
+  void BeforeDisable() override { GetTransform().SetLocalEulerAngles(startRotation_); }
   kiln::Tween GetAnimation() override;
 
  private:
-  kiln::Vector3 _startRotation{0, 0, 0};
+  kiln::Vector3 startRotation_{0, 0, 0};
 };
 
 }  // namespace Corvane::Animations::UI

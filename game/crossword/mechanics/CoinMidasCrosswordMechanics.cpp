@@ -189,7 +189,7 @@ kiln::Sequence CoinMidasCrosswordMechanics::SpawnCoins() {
     if (!coins) continue;
     kiln::Tween appear = coins->UpdateCoinsMechanics(*cell, coinValue);
     kiln::Sequence delayed = kiln::Tweening::NewSequence();
-    delayed.SetDelay(BurstDelayPerUnit * Corvane::Views::VFX::BoardUnits::Distance(
+    delayed.SetDelay(kBurstDelayPerUnit * Corvane::Views::VFX::BoardUnits::Distance(
                                              cell->GetTransform().Position(), origin, &board->GetTransform()));
     if (appear.IsActive()) delayed.Append(appear);
     burst.Join(delayed);

@@ -19,7 +19,7 @@ namespace Corvane::Screens::Game::Crossword::Mechanics {
 
 class CoinMidasCrosswordMechanics : public Base::BaseConfiguredCrosswordMechanics {
  public:
-  static constexpr float BurstDelayPerUnit = 0.4f;
+  static constexpr float kBurstDelayPerUnit = 0.4f;
 
   using BaseConfiguredCrosswordMechanics::BaseConfiguredCrosswordMechanics;
 

@@ -85,7 +85,7 @@ void CoinWordsCrosswordsMechanics::OnCrosswordSetup() {
     if (!word.IsCoinWord) continue;
     for (const auto& cell : board->GetWordCharacterControllers(word)) {
       if (!cell || cell->State() != CharacterState::Default) continue;
-      SetAmount(MechanicsHelper::CellIndex(*board, *cell), BonusCoinsAmount);
+      SetAmount(MechanicsHelper::CellIndex(*board, *cell), kBonusCoinsAmount);
       cell->UpdateMechanics(CrosswordMechanics::CoinWords, false);
     }
   }
@@ -133,7 +133,7 @@ void CoinWordsCrosswordsMechanics::OnMechanicsUpdated(CrosswordCharacterControll
   const int index = board ? MechanicsHelper::CellIndex(*board, character) : -1;
   if (CrosswordMechanicsExtensions::Contains(character.GetCrosswordMechanics(), CrosswordMechanics::CoinWords)) {
     coinCharacters_.insert(&character);
-    if (CoinsAt(index) == 0 && index >= 0) SetAmount(index, BonusCoinsAmount);
+    if (CoinsAt(index) == 0 && index >= 0) SetAmount(index, kBonusCoinsAmount);
   } else {
     coinCharacters_.erase(&character);
     EraseAmount(index);

@@ -17,7 +17,7 @@ namespace Corvane::Screens::Game::Crossword::Mechanics {
 
 class CoinWordsCrosswordsMechanics : public Base::BaseCrosswordMechanics {
  public:
-  static constexpr int BonusCoinsAmount = 1;
+  static constexpr int kBonusCoinsAmount = 1;
 
   using BaseCrosswordMechanics::BaseCrosswordMechanics;
 

@@ -142,7 +142,7 @@ void CursedWordCrosswordsMechanics::OnWordFound(const WordInfo& found, bool from
         kiln::Sequence strike = kiln::Tweening::NewSequence();
         strike.Append(ConfiguredMechanicsSupport::Strike(VfxType::CrosswordMechanicsCursedWordStrike,
                                                          &board->GetTransform(), Lerp(o1, o2, t), Lerp(n1, n2, t),
-                                                         StrikeSecondsPerUnit * d));
+                                                         kStrikeSecondsPerUnit * d));
         if (mark.IsActive()) strike.Append(mark);
       }
       cursedWord_ = next;

@@ -22,7 +22,7 @@ namespace Corvane::Screens::Game::Crossword::Mechanics {
 class CursedWordCrosswordsMechanics : public Base::BaseConfiguredCrosswordMechanics {
  public:
   // The strike's duration per world unit of the larger end-point distance.
-  static constexpr float StrikeSecondsPerUnit = 0.5f;
+  static constexpr float kStrikeSecondsPerUnit = 0.5f;
 
   using BaseConfiguredCrosswordMechanics::BaseConfiguredCrosswordMechanics;
 

@@ -140,7 +140,7 @@ void DailyLevelCrosswordMechanics::CollectIngredient(CrosswordCharacterControlle
                                              Corvane::Views::VFX::VfxType::DailyLevelCollectIngredients,
                                              board ? &board->GetTransform() : nullptr, true));
   if (flight && header && header->collectIngredientAnchor) {
-    kiln::Tween fly = flight->Show(from, header->collectIngredientAnchor->Position(), picture, 0, IngredientFlyDelay, false);
+    kiln::Tween fly = flight->Show(from, header->collectIngredientAnchor->Position(), picture, 0, kIngredientFlyDelay, false);
     kiln::OnCompletion(fly, [header, count] {
       if (header) header->UpdateIngredientCount(count, true);
     });
@@ -153,7 +153,7 @@ void DailyLevelCrosswordMechanics::CollectIngredient(CrosswordCharacterControlle
                                          std::max(settings.CoinsPerIngredientMinReward, settings.CoinsPerIngredientMaxReward) + 1);
   Corvane::Models::Data::PlayerInventory::Instance().AddCoinsSilence(reward);
   kiln::Tweening::DelayedCall(
-      CoinsFlyDelay,
+      kCoinsFlyDelay,
       [from, reward] {
         Corvane::Views::VFX::Common::CollectItems::CollectItemsVfxManager::Instance().Show(
             Corvane::Models::PlayerItem::Coins, from, reward, Corvane::Views::VFX::VfxType::CollectItems, false, false);

@@ -17,8 +17,8 @@ namespace Corvane::Screens::Game::Crossword::Mechanics {
 
 class DailyLevelCrosswordMechanics : public Base::BaseCrosswordMechanics {
  public:
-  static constexpr float IngredientFlyDelay = 0.3f;
-  static constexpr float CoinsFlyDelay = 0.7f;
+  static constexpr float kIngredientFlyDelay = 0.3f;
+  static constexpr float kCoinsFlyDelay = 0.7f;
 
   DailyLevelCrosswordMechanics(CrosswordController* board, Corvane::Screens::Game::Views::DailyLevelHeaderView* header);
 

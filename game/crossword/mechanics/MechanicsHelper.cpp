@@ -39,7 +39,7 @@ std::string MechanicsHelper::DataKey(const Mechanic& m) {
 
 int MechanicsHelper::BoardLevelId(const Mechanic& mechanic) {
   const CrosswordController* board = mechanic.GetCrosswordController();
-  return board && board->GetLevelInfo() ? board->GetLevelInfo()->LevelId() : NoLevel;
+  return board && board->GetLevelInfo() ? board->GetLevelInfo()->LevelId() : kNoLevel;
 }
 
 bool MechanicsHelper::IsMechanicsCreatedOnLevel(const Mechanic& mechanic) {
@@ -47,7 +47,7 @@ bool MechanicsHelper::IsMechanicsCreatedOnLevel(const Mechanic& mechanic) {
 }
 
 int MechanicsHelper::MechanicsCreationLevel(const Mechanic& mechanic) {
-  return kiln::PlayerPrefs::GetInt(CreatedKey(mechanic), NoLevel);
+  return kiln::PlayerPrefs::GetInt(CreatedKey(mechanic), kNoLevel);
 }
 
 void MechanicsHelper::MechanicsOnLevelCreated(const Mechanic& mechanic) {
@@ -56,7 +56,7 @@ void MechanicsHelper::MechanicsOnLevelCreated(const Mechanic& mechanic) {
 }
 
 void MechanicsHelper::ResetMechanicsCreationLevel(const Mechanic& mechanic) {
-  kiln::PlayerPrefs::SetInt(CreatedKey(mechanic), NoLevel);
+  kiln::PlayerPrefs::SetInt(CreatedKey(mechanic), kNoLevel);
 }
 
 void MechanicsHelper::SaveMechanicsPositions(const Mechanic& mechanic, const std::vector<int>& positions) {
@@ -125,7 +125,7 @@ void MechanicsHelper::ResetMechanicsData(const Mechanic& mechanic) {
 }
 
 int MechanicsHelper::TutorialLevel(const Mechanic& mechanic) {
-  return kiln::PlayerPrefs::GetInt(TutorialKey(mechanic), NoLevel);
+  return kiln::PlayerPrefs::GetInt(TutorialKey(mechanic), kNoLevel);
 }
 
 bool MechanicsHelper::IsTutorialLevel(const Mechanic& mechanic) {
@@ -133,7 +133,7 @@ bool MechanicsHelper::IsTutorialLevel(const Mechanic& mechanic) {
 }
 
 void MechanicsHelper::ResetTutorialLevel(const Mechanic& mechanic) {
-  kiln::PlayerPrefs::SetInt(TutorialKey(mechanic), NoLevel);
+  kiln::PlayerPrefs::SetInt(TutorialKey(mechanic), kNoLevel);
 }
 
 void MechanicsHelper::ActivateTutorialOnLevel(const Mechanic& mechanic, int level) {
@@ -141,7 +141,7 @@ void MechanicsHelper::ActivateTutorialOnLevel(const Mechanic& mechanic, int leve
 }
 
 void MechanicsHelper::PassTutorial(const Mechanic& mechanic) {
-  kiln::PlayerPrefs::SetInt(TutorialKey(mechanic), TutorialPassed);
+  kiln::PlayerPrefs::SetInt(TutorialKey(mechanic), kTutorialPassed);
 }
 
 bool MechanicsHelper::LastWordContainsMechanics(const Mechanic& mechanic, const CrosswordCharacterController& cell) {

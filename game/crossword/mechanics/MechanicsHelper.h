@@ -21,8 +21,8 @@ class MechanicsHelper {
  public:
   using Mechanic = Base::BaseCrosswordMechanics;
 
-  static constexpr int NoLevel = -1;
-  static constexpr int TutorialPassed = -2;
+  static constexpr int kNoLevel = -1;
+  static constexpr int kTutorialPassed = -2;
 
   static bool IsMechanicsCreatedOnLevel(const Mechanic& mechanic);
   // -1 when absent.

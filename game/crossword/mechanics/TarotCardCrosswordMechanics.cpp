@@ -88,12 +88,12 @@ void TarotCardCrosswordMechanics::OnCardOpened(CrosswordCharacterController& car
     } else if (cell.GetCrosswordMechanics() == CrosswordMechanics::None && coins) {
       kiln::Tween appear = coins->UpdateCoinsMechanics(cell, coinValue);
       kiln::Sequence delayed = kiln::Tweening::NewSequence();
-      delayed.SetDelay(CoinsStep * static_cast<float>(coinIndex++));
+      delayed.SetDelay(kCoinsStep * static_cast<float>(coinIndex++));
       if (appear.IsActive()) delayed.Append(appear);
       coinSequence.Join(delayed);
     }
   }
-  strike.InsertCallback(std::max(strike.Duration() - AdvanceSoundCallTime, 0.0f),
+  strike.InsertCallback(std::max(strike.Duration() - kAdvanceSoundCallTime, 0.0f),
                         [] { ConfiguredMechanicsSupport::Play(AudioActionType::TarotCardOpenCell); });
   strike.Append(coinSequence);
   if (animation.IsActive()) {

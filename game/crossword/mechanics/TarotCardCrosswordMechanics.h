@@ -9,8 +9,8 @@ namespace Corvane::Screens::Game::Crossword::Mechanics {
 
 class TarotCardCrosswordMechanics : public Base::BaseConfiguredCrosswordMechanics {
  public:
-  static constexpr float AdvanceSoundCallTime = 0.5f;
-  static constexpr float CoinsStep = 0.3f;
+  static constexpr float kAdvanceSoundCallTime = 0.5f;
+  static constexpr float kCoinsStep = 0.3f;
 
   using BaseConfiguredCrosswordMechanics::BaseConfiguredCrosswordMechanics;
 

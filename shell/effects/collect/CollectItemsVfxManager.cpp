@@ -12,21 +12,21 @@ using Corvane::Audio::AudioController;
 using Corvane::Models::PlayerItem;
 
 void CollectItemsVfxManager::RegisterAnchor(CollectItemVfxAnchor* anchor) {
-  if (anchor) _vfxAnchors.emplace_back(anchor);
+  if (anchor) vfxAnchors_.emplace_back(anchor);
 }
 
 void CollectItemsVfxManager::UnregisterAnchor(CollectItemVfxAnchor* anchor) {
-  auto it = std::find_if(_vfxAnchors.begin(), _vfxAnchors.end(),
+  auto it = std::find_if(vfxAnchors_.begin(), vfxAnchors_.end(),
                          [anchor](const kiln::Ref<CollectItemVfxAnchor>& r) { return r.Get() == anchor; });
-  if (it != _vfxAnchors.end()) _vfxAnchors.erase(it);
+  if (it != vfxAnchors_.end()) vfxAnchors_.erase(it);
   // Anchors destroyed without being disabled leave empty handles; drop them too.
-  std::erase_if(_vfxAnchors, [](const kiln::Ref<CollectItemVfxAnchor>& r) { return !r; });
+  std::erase_if(vfxAnchors_, [](const kiln::Ref<CollectItemVfxAnchor>& r) { return !r; });
 }
 
 CollectItemVfxAnchor* CollectItemsVfxManager::FindVfxAnchor(PlayerItem item) const {
   CollectItemVfxAnchor* best = nullptr;
   int bestPriority = INT_MAX;
-  for (const auto& ref : _vfxAnchors) {
+  for (const auto& ref : vfxAnchors_) {
     CollectItemVfxAnchor* anchor = ref.Get();
     if (!anchor || anchor->Priority() >= bestPriority) continue;
     const auto& items = anchor->Items();

@@ -24,11 +24,11 @@ namespace Corvane::Views::VFX::Common::CollectItems {
 class CollectItemsVfxManager : public Corvane::Utils::Singletons::Singleton<CollectItemsVfxManager> {
  public:
   // The most icons one capped reward flies.
-  static constexpr int MaxItemsCount = 5;
-  static constexpr float ItemsInterval = 0.1f;  // seconds between two icons
-  static constexpr float MoveDelay = 1.5f;      // seconds icons wait in place with a move delay
-  static constexpr float MoveDelayJitter = 0.18f;
-  static constexpr float Jitter = 0.1f;
+  static constexpr int kMaxItemsCount = 5;
+  static constexpr float kItemsInterval = 0.1f;  // seconds between two icons
+  static constexpr float kMoveDelay = 1.5f;      // seconds icons wait in place with a move delay
+  static constexpr float kMoveDelayJitter = 0.18f;
+  static constexpr float kJitter = 0.1f;
 
   // Appends; an anchor registered twice stands twice.
   void RegisterAnchor(CollectItemVfxAnchor* anchor);
@@ -45,7 +45,7 @@ class CollectItemsVfxManager : public Corvane::Utils::Singletons::Singleton<Coll
 
   // The general flight to a given point. `onItemCollected` when the first icon
   // lands, `onEveryItemCollected` at every landing. With `upAmountToMin` at most
-  // MaxItemsCount icons fly; without, one per unit of `amount`.
+  // kMaxItemsCount icons fly; without, one per unit of `amount`.
   template <class TItem>
   kiln::Sequence Show(TItem item, kiln::Vector3 spawnPosition, kiln::Vector3 targetPosition, int amount,
                       VfxType vfxType, std::function<void()> onItemCollected, bool upAmountToMin, bool moveDelay,
@@ -55,7 +55,7 @@ class CollectItemsVfxManager : public Corvane::Utils::Singletons::Singleton<Coll
   friend class Corvane::Utils::Singletons::Singleton<CollectItemsVfxManager>;
   CollectItemsVfxManager() = default;
 
-  std::vector<kiln::Ref<CollectItemVfxAnchor>> _vfxAnchors;
+  std::vector<kiln::Ref<CollectItemVfxAnchor>> vfxAnchors_;
 };
 
 template <class TItem>
@@ -64,11 +64,11 @@ kiln::Sequence CollectItemsVfxManager::Show(TItem item, kiln::Vector3 spawnPosit
                                             bool upAmountToMin, bool moveDelay,
                                             std::function<void()> onEveryItemCollected) {
   using Flight = ItemsType::Base::CollectItemsVfxGeneric<TItem>;
-  if (upAmountToMin) amount = std::min(amount, MaxItemsCount);
+  if (upAmountToMin) amount = std::min(amount, kMaxItemsCount);
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   if (amount <= 0) return sequence;
-  const float startDelay = moveDelay ? MoveDelay : 0.0f;
-  const float jitter = moveDelay ? MoveDelayJitter : Jitter;
+  const float startDelay = moveDelay ? kMoveDelay : 0.0f;
+  const float jitter = moveDelay ? kMoveDelayJitter : kJitter;
   VfxPool* pool = VfxPool::Instance();
   for (int i = 0; i < amount; ++i) {
     BaseVfx* taken = pool->GetPoolItem(vfxType, nullptr, true);
@@ -82,19 +82,19 @@ kiln::Sequence CollectItemsVfxManager::Show(TItem item, kiln::Vector3 spawnPosit
     vfx->GetGameObject().SetActive(false);
     kiln::Ref<Flight> icon = vfx;
     const unsigned use = vfx->UseNumber();
-    sequence.InsertCallback(static_cast<float>(i) * ItemsInterval, [icon, use] {
+    sequence.InsertCallback(static_cast<float>(i) * kItemsInterval, [icon, use] {
       if (icon && icon->IsInUse(use)) icon->GetGameObject().SetActive(true);
     });
     kiln::Tween flight = vfx->Show(item, spawnPosition, targetPosition, i, jitter, moveDelay);
     kiln::Sequence wrapper = kiln::Tweening::NewSequence();
     wrapper.Append(flight);
     const bool first = i == 0;
-    wrapper.InsertCallback(flight.Duration() - BaseVfx::FlyFinishEffectVfxTime,
+    wrapper.InsertCallback(flight.Duration() - BaseVfx::kFlyFinishEffectVfxTime,
                            [first, onItemCollected, onEveryItemCollected] {
                              if (first && onItemCollected) onItemCollected();
                              if (onEveryItemCollected) onEveryItemCollected();
                            });
-    sequence.Insert(startDelay + static_cast<float>(i) * ItemsInterval, wrapper);
+    sequence.Insert(startDelay + static_cast<float>(i) * kItemsInterval, wrapper);
   }
   return sequence;
 }

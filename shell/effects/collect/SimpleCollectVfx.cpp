@@ -52,8 +52,8 @@ kiln::Tween SimpleCollectVfx::Show(kiln::Vector3 startPosition, kiln::Vector3 en
   });
   if (auto* renderer = spriteRenderer.Get()) {
     kiln::Ref<kiln::Transform> icon = &renderer->GetTransform();
-    sequence.Append(GuardedScale(icon, PopScale, PopDuration, inUse));
-    sequence.Append(GuardedScale(icon, 1.0f, SettleDuration, inUse));
+    sequence.Append(GuardedScale(icon, kPopScale, kPopDuration, inUse));
+    sequence.Append(GuardedScale(icon, 1.0f, kSettleDuration, inUse));
   }
   sequence.AppendInterval(flyDelay);
   kiln::Tween path = CollectFlightPath::Tween(&GetTransform(), points, duration, inUse);
@@ -64,7 +64,7 @@ kiln::Tween SimpleCollectVfx::Show(kiln::Vector3 startPosition, kiln::Vector3 en
   });
   sequence.Append(path);
   if (scaleAtFinish) {
-    kiln::Tween shrink = GuardedScale(&GetTransform(), FinishScale, duration, inUse);
+    kiln::Tween shrink = GuardedScale(&GetTransform(), kFinishScale, duration, inUse);
     shrink.SetEase(kiln::Ease::InQuad);
     sequence.Join(shrink);
   }

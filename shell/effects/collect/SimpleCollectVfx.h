@@ -14,10 +14,10 @@ namespace Corvane::Views::VFX::Common::CollectItems {
 
 class SimpleCollectVfx : public Corvane::Views::VFX::BaseVfx {
  public:
-  static constexpr float PopScale = 1.3f;
-  static constexpr float PopDuration = 0.5f;
-  static constexpr float SettleDuration = 0.3f;
-  static constexpr float FinishScale = 0.3f;
+  static constexpr float kPopScale = 1.3f;
+  static constexpr float kPopDuration = 0.5f;
+  static constexpr float kSettleDuration = 0.3f;
+  static constexpr float kFinishScale = 0.3f;
 
   // Scene-assigned.
   VfxType vfxType = VfxType::None;

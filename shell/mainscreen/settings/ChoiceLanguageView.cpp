@@ -28,7 +28,7 @@ void ChoiceLanguageView::Start() {
   const std::vector<std::string>& codes = PlayerSystemSettings::AllLocales();
   std::vector<std::string> labels;
   for (const std::string& code : codes)
-    labels.push_back(texts ? texts->Get(OptionKeyPrefix + code) : code);
+    labels.push_back(texts ? texts->Get(kOptionKeyPrefix + code) : code);
   dropdown->ClearOptions();
   dropdown->AddOptions(labels);
   dropdown->SetValueWithoutNotify(IndexOf(codes, PlayerSystemSettings::LocaleName()));

@@ -13,7 +13,7 @@ namespace Corvane::Views::MainScreen::Settings {
 
 class ChoiceLanguageView : public kiln::Component {
  public:
-  static constexpr const char* OptionKeyPrefix = "MainScreen.Settings.";
+  static constexpr const char* kOptionKeyPrefix = "MainScreen.Settings.";
 
   void OnValueChanged(int index);
 

@@ -16,7 +16,7 @@ class OnOffView : public kiln::Component {
   static constexpr float FadeDuration = 0.5f;
 
   // Scene data.
-  std::array<kiln::Ref<kiln::CanvasGroup>, 2> _canvasGroups;
+  std::array<kiln::Ref<kiln::CanvasGroup>, 2> canvasGroups_;
 
   void ChangeAnimation(bool state);
 

@@ -17,7 +17,7 @@ void OpenEmail::OnClick() {
     Corvane::Dialogs::DialogsHelper::Notification::NoInternetConnection();
     return;
   }
-  SendEmail(Url, Subject, BuildBody());
+  SendEmail(Url, kSubject, BuildBody());
 }
 
 std::string OpenEmail::BuildBody() {

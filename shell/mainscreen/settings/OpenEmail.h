@@ -1,7 +1,7 @@
 #pragma once
 // The support mail button: `Url` holds the support address. A click (offline: the
 // "Info.NoInternetConnection" toast instead) opens a mailto link whose body leaves
-// room for the player's words above the device facts support needs. Subject and
+// room for the player's words above the device facts support needs. kSubject and
 // body are percent-encoded by RFC 3986, so spaces are "%20" and a "+" is "%2B".
 // The link is handed to the URL handler only, never logged with its body.
 #include <string>
@@ -12,7 +12,7 @@ namespace Corvane::Views::MainScreen::Settings {
 
 class OpenEmail : public OpenUrlBrowser {
  public:
-  static constexpr const char* Subject = "Runeleaf: Crosswords";
+  static constexpr const char* kSubject = "Runeleaf: Crosswords";
 
   void OnClick() override;
 

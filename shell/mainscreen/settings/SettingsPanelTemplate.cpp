@@ -55,7 +55,7 @@ kiln::RichTextLabel* Text(const std::string& name, kiln::Transform& parent, cons
   label->SetColor(color);
   if (!key.empty()) {
     auto* localized = rect->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-    localized->_label = label;
+    localized->label_ = label;
     localized->SetKey(key);
   }
   return label;
@@ -99,13 +99,13 @@ SwitchOnOffSetting* Switch(kiln::RectTransform& row, const char* volumeKey) {
   kiln::RectTransform* state = kiln::CreateAnchoredUIObject("State", &row, {1, 0.5f}, {110, kRowHeight}, {-330, 0});
   kiln::RichTextLabel* stateText = Text("Text", *state, "", kiln::TextAlignment::Right, kFontSize, kRowText);
   auto* localized = stateText->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
-  localized->_label = stateText;
+  localized->label_ = stateText;
   auto* sw = object.AddComponent<SwitchOnOffSetting>();
   sw->slider = slider;
   sw->labelValue = localized;
   sw->onKey = "MainScreen.Settings.On";
   sw->offKey = "MainScreen.Settings.Off";
-  sw->_keyVolumeMusic = volumeKey;
+  sw->keyVolumeMusic_ = volumeKey;
   return sw;
 }
 
@@ -161,13 +161,13 @@ void SettingsPanelTemplate::Build(SettingsPanelController& panel) {
   Text("Text", *title, "MainScreen.Settings.Title", kiln::TextAlignment::Center, kTitleFontSize, kTitle)
       ->SetFontStyle(kiln::FontStyles::Bold);
 
-  panel.soundSwitchOnOffSetting = Switch(*Row("Sound", page, 0, "MainScreen.Settings.Sound"), Corvane::Audio::AudioController::_soundKey);
-  panel.musicSwitchOnOffSetting = Switch(*Row("Music", page, 1, "MainScreen.Settings.Music"), Corvane::Audio::AudioController::_musicKey);
+  panel.soundSwitchOnOffSetting = Switch(*Row("Sound", page, 0, "MainScreen.Settings.Sound"), Corvane::Audio::AudioController::kSoundKey);
+  panel.musicSwitchOnOffSetting = Switch(*Row("Music", page, 1, "MainScreen.Settings.Music"), Corvane::Audio::AudioController::kMusicKey);
 
-  auto* privacy = LinkRow<OpenUrlBrowser>("PrivacyPolicy", page, 3, "MainScreen.Settings.PrivacyPolicy", PrivacyPolicyUrl);
+  auto* privacy = LinkRow<OpenUrlBrowser>("PrivacyPolicy", page, 3, "MainScreen.Settings.PrivacyPolicy", kPrivacyPolicyUrl);
   privacy->GetGameObject().AddComponent<PrivacyPolicyView>();
-  LinkRow<OpenUrlBrowser>("TermsOfUse", page, 4, "MainScreen.Settings.TermsOfUse", TermsOfUseUrl);
-  LinkRow<OpenEmail>("Support", page, 5, "MainScreen.Settings.Support", SupportEmail);
+  LinkRow<OpenUrlBrowser>("TermsOfUse", page, 4, "MainScreen.Settings.TermsOfUse", kTermsOfUseUrl);
+  LinkRow<OpenEmail>("Support", page, 5, "MainScreen.Settings.Support", kSupportEmail);
 
   kiln::Ref<SettingsPanelController> self = &panel;
   kiln::Button* restore = ButtonRow("RestorePurchases", page, 7, "MainScreen.Settings.RestorePurchases");

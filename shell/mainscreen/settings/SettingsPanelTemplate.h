@@ -9,9 +9,9 @@ namespace Corvane::Views::MainScreen::Settings {
 class SettingsPanelTemplate {
  public:
   // The maker's pages and support address the page links to.
-  static constexpr const char* PrivacyPolicyUrl = "https://runeleaf.example/privacy";
-  static constexpr const char* TermsOfUseUrl = "https://runeleaf.example/terms";
-  static constexpr const char* SupportEmail = "support@runeleaf.example";
+  static constexpr const char* kPrivacyPolicyUrl = "https://runeleaf.example/privacy";
+  static constexpr const char* kTermsOfUseUrl = "https://runeleaf.example/terms";
+  static constexpr const char* kSupportEmail = "support@runeleaf.example";
 
   static void Build(SettingsPanelController& panel);
 };

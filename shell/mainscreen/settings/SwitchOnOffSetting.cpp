@@ -32,17 +32,17 @@ void SwitchOnOffSetting::OnSateChange() {
 }
 
 void SwitchOnOffSetting::SwitchMixer(bool isOn) const {
-  kiln::AudioMixerGroup* group = _audioMixerGroup;
+  kiln::AudioMixerGroup* group = audioMixerGroup_;
   if (!group && !AudioController::IsNull()) {
     AudioController* audio = AudioController::Instance();
-    group = _keyVolumeMusic == AudioController::_musicKey ? audio->musicGroup : audio->soundGroup;
+    group = keyVolumeMusic_ == AudioController::kMusicKey ? audio->musicGroup : audio->soundGroup;
   }
   if (!group || !group->mixer) {
-    kiln::Log::Warning("[SwitchOnOffSetting] no mixer for " + _keyVolumeMusic);
+    kiln::Log::Warning("[SwitchOnOffSetting] no mixer for " + keyVolumeMusic_);
     return;
   }
-  if (!Corvane::Utils::AudioMixerExtensions::OnOff(*group->mixer, _keyVolumeMusic, isOn))
-    kiln::Log::Warning("[SwitchOnOffSetting] the mixer has no parameter " + _keyVolumeMusic);
+  if (!Corvane::Utils::AudioMixerExtensions::OnOff(*group->mixer, keyVolumeMusic_, isOn))
+    kiln::Log::Warning("[SwitchOnOffSetting] the mixer has no parameter " + keyVolumeMusic_);
 }
 
 }  // namespace Corvane::Views::MainScreen::Settings

@@ -14,8 +14,8 @@ class SwitchOnOffSetting : public UISwitch {
   // Scene data: the exposed volume parameter, and the group whose mixer owns it.
   // Without a group, the audio controller's sound or music group of that parameter
   // is used.
-  std::string _keyVolumeMusic;
-  kiln::AudioMixerGroup* _audioMixerGroup = nullptr;
+  std::string keyVolumeMusic_;
+  kiln::AudioMixerGroup* audioMixerGroup_ = nullptr;
 
   // Init, then the mixer to match the state.
   void ReInit(bool state, std::function<void(bool)> changeState);

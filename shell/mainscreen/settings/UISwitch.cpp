@@ -12,25 +12,25 @@ void UISwitch::Awake() {
   ShowLabel(false);
 }
 
-void UISwitch::OnDestroy() { _sequence.Kill(); }
+void UISwitch::OnDestroy() { sequence_.Kill(); }
 
 void UISwitch::ShowLabel(bool state) {
   if (auto* label = labelValue.Get()) label->SetKey(state ? onKey : offKey);
 }
 
 void UISwitch::Init(bool state, std::function<void(bool)> changeState) {
-  _sequence.Kill();
+  sequence_.Kill();
   currentState_ = state;
   if (kiln::Slider* track = slider.Get()) track->SetValueWithoutNotify(state ? 1.0f : 0.0f);
   ShowLabel(state);
-  _onStateChange = std::move(changeState);
+  onStateChange_ = std::move(changeState);
 }
 
 void UISwitch::OnPointerClick(kiln::PointerEventData&) {
-  if (!_isBeginDraw) OnClick();
+  if (!isBeginDraw_) OnClick();
 }
 
-void UISwitch::OnBeginDrag(kiln::PointerEventData&) { _isBeginDraw = true; }
+void UISwitch::OnBeginDrag(kiln::PointerEventData&) { isBeginDraw_ = true; }
 
 void UISwitch::OnDrag(kiln::PointerEventData& eventData) {
   // Only a movement to the left turns an on switch off: a purely vertical drag over
@@ -39,29 +39,29 @@ void UISwitch::OnDrag(kiln::PointerEventData& eventData) {
   if ((dx > 0 && !currentState_) || (dx < 0 && currentState_)) OnClick();
 }
 
-void UISwitch::OnEndDrag(kiln::PointerEventData&) { _isBeginDraw = false; }
+void UISwitch::OnEndDrag(kiln::PointerEventData&) { isBeginDraw_ = false; }
 
 void UISwitch::OnClick() {
-  if (_sequence.IsActive()) return;
+  if (sequence_.IsActive()) return;
   currentState_ = !currentState_;
   const bool state = currentState_;
   kiln::Ref<UISwitch> self = this;
-  _sequence = kiln::Tweening::NewSequence();
+  sequence_ = kiln::Tweening::NewSequence();
   if (kiln::Slider* track = slider.Get())
-    _sequence.Append(kiln::DoValue(*track, state ? 1.0f : 0.0f, _tweenSpeed));
+    sequence_.Append(kiln::DoValue(*track, state ? 1.0f : 0.0f, tweenSpeed_));
   else
-    _sequence.AppendInterval(_tweenSpeed);
-  _sequence.InsertCallback(_tweenSpeed / 2, [self, state] {
+    sequence_.AppendInterval(tweenSpeed_);
+  sequence_.InsertCallback(tweenSpeed_ / 2, [self, state] {
     if (UISwitch* sw = self.Get()) sw->ShowLabel(state);
   });
-  _sequence.AppendCallback([self] {
+  sequence_.AppendCallback([self] {
     if (UISwitch* sw = self.Get()) sw->OnSateChange();
   });
 }
 
 void UISwitch::OnSateChange() {
-  if (_onStateChange) _onStateChange(currentState_);
-  _sequence = kiln::Sequence();
+  if (onStateChange_) onStateChange_(currentState_);
+  sequence_ = kiln::Sequence();
 }
 
 }  // namespace Corvane::Views::MainScreen::Settings

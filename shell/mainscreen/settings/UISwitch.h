@@ -1,7 +1,7 @@
 #pragma once
 // An animated on/off switch: a slider track from 0 (off) to 1 (on) and a localized
 // label showing one key per state. A click, or a drag step towards the other side,
-// flips it: the slider glides over `_tweenSpeed` seconds, the label changes halfway
+// flips it: the slider glides over `tweenSpeed_` seconds, the label changes halfway
 // and the callback hears the new state at the end. Further clicks are ignored until
 // the glide has ended. Init sets the state without calling back.
 #include <functional>
@@ -27,7 +27,7 @@ class UISwitch : public kiln::Component,
   kiln::Ref<Extensions::Localization::LocalizedComponent> labelValue;
   std::string onKey;
   std::string offKey;
-  float _tweenSpeed = 0.25f;
+  float tweenSpeed_ = 0.25f;
 
   bool CurrentState() const { return currentState_; }
   // Shows `state` at once and keeps the callback for user changes; calls nothing.
@@ -43,7 +43,7 @@ class UISwitch : public kiln::Component,
   // Tells the callback the new state; the glide is over.
   virtual void OnSateChange();
 
-  bool IsAnimating() const { return _sequence.IsActive(); }
+  bool IsAnimating() const { return sequence_.IsActive(); }
 
  protected:
   void Awake() override;
@@ -53,9 +53,9 @@ class UISwitch : public kiln::Component,
   void ShowLabel(bool state);
 
   bool currentState_ = false;
-  bool _isBeginDraw = false;
-  std::function<void(bool)> _onStateChange;
-  kiln::Sequence _sequence;
+  bool isBeginDraw_ = false;
+  std::function<void(bool)> onStateChange_;
+  kiln::Sequence sequence_;
 };
 
 }  // namespace Corvane::Views::MainScreen::Settings

@@ -28,7 +28,7 @@ void PredictionAdditionalViewElement::InternalInitialize() {
 }
 
 void PredictionAdditionalViewElement::UpdateView(const ShopButtonElementInfo& settings) {
-  _animationDelay = static_cast<float>(settings.AnimationDelayInSeconds);
+  animationDelay_ = static_cast<float>(settings.AnimationDelayInSeconds);
 }
 
 bool PredictionAdditionalViewElement::CanBeEnabledByOwnRule() {
@@ -61,12 +61,12 @@ void PredictionAdditionalViewElement::Enable() {
 void PredictionAdditionalViewElement::PlayAnimation() {
   auto* state = State();
   if (!state) return;
-  state->SetAnimation(0, IdleAnimation, true);
-  state->AddAnimation(0, ClickAnimation, false, _animationDelay);
+  state->SetAnimation(0, kIdleAnimation, true);
+  state->AddAnimation(0, kClickAnimation, false, animationDelay_);
 }
 
 void PredictionAdditionalViewElement::OnAnimationSequenceComplete(kiln::TrackEntry& trackEntry) {
-  if (trackEntry.AnimationName() == ClickAnimation) PlayAnimation();
+  if (trackEntry.AnimationName() == kClickAnimation) PlayAnimation();
 }
 
 void PredictionAdditionalViewElement::Disable() {

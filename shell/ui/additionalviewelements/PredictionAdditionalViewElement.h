@@ -1,6 +1,6 @@
 #pragma once
 // An animated prediction ball shown while the prediction of the day can be opened:
-// it idles and plays "3click" once per cycle, `_animationDelay` seconds into it.
+// it idles and plays "3click" once per cycle, `animationDelay_` seconds into it.
 // Every Enable restarts the cycle with one completion handler (never a second one),
 // a new fade drops the one still running, and the subscriptions end with the element.
 #include "engine/Event.h"
@@ -14,9 +14,9 @@ namespace Corvane::Views::UI::AdditionalViewElements {
 class PredictionAdditionalViewElement : public Abstracts::AdditionalViewElementBase {
  public:
   static constexpr float FadeDuration = 0.3f;
-  static constexpr float DefaultAnimationDelay = 5;
-  static constexpr const char* IdleAnimation = "1click_idle";
-  static constexpr const char* ClickAnimation = "3click";
+  static constexpr float kDefaultAnimationDelay = 5;
+  static constexpr const char* kIdleAnimation = "1click_idle";
+  static constexpr const char* kClickAnimation = "3click";
 
   // Scene-assigned.
   kiln::Ref<kiln::SkeletonGraphic> predictionBall;
@@ -29,7 +29,7 @@ class PredictionAdditionalViewElement : public Abstracts::AdditionalViewElementB
   void PlayAnimation();
   void OnAnimationSequenceComplete(kiln::TrackEntry& trackEntry);
 
-  float AnimationDelay() const { return _animationDelay; }
+  float AnimationDelay() const { return animationDelay_; }
 
  protected:
   void InternalInitialize() override;
@@ -39,7 +39,7 @@ class PredictionAdditionalViewElement : public Abstracts::AdditionalViewElementB
  private:
   kiln::AnimationState* State() const;
 
-  float _animationDelay = DefaultAnimationDelay;
+  float animationDelay_ = kDefaultAnimationDelay;
   kiln::Subscription completion_;
   kiln::SubscriptionBag subscriptions_;
 };

@@ -18,12 +18,12 @@ using Corvane::Models::Data::Settings::Store::OffersSettings;
 using Corvane::Utils::PlayerPrefsExtensions;
 
 kiln::DateTime ShopSaleAdditionalViewElement::LastCheckedSaleFinishDate() {
-  return PlayerPrefsExtensions::GetDateTime(PlayerPrefsKeys::ShopButtonLastCheckedSaleFinishDate,
+  return PlayerPrefsExtensions::GetDateTime(PlayerPrefsKeys::kShopButtonLastCheckedSaleFinishDate,
                                             kiln::DateTime::MinValue());
 }
 
 void ShopSaleAdditionalViewElement::LastCheckedSaleFinishDate(kiln::DateTime value) {
-  PlayerPrefsExtensions::SetDateTime(PlayerPrefsKeys::ShopButtonLastCheckedSaleFinishDate, value);
+  PlayerPrefsExtensions::SetDateTime(PlayerPrefsKeys::kShopButtonLastCheckedSaleFinishDate, value);
   kiln::PlayerPrefs::Save();
 }
 
@@ -49,16 +49,16 @@ void ShopSaleAdditionalViewElement::InternalInitialize() {
 }
 
 void ShopSaleAdditionalViewElement::UpdateView(const ShopButtonElementInfo& settings) {
-  _cachedSaleLocalizedStrings = settings.Text;
+  cachedSaleLocalizedStrings_ = settings.Text;
   UpdateText();
 }
 
 void ShopSaleAdditionalViewElement::UpdateText() {
   auto* label = saleText.Get();
   if (!label) return;
-  label->SetText(_cachedSaleLocalizedStrings
+  label->SetText(cachedSaleLocalizedStrings_
                      ? Corvane::Models::Data::Settings::Common::LocalizedStringsExtensions::GetCurrentLanguageText(
-                           *_cachedSaleLocalizedStrings)
+                           *cachedSaleLocalizedStrings_)
                      : std::string());
 }
 

@@ -46,7 +46,7 @@ class ShopSaleAdditionalViewElement : public Abstracts::AdditionalViewElementBas
  private:
   void Fade(float end, bool deactivateAtEnd);
 
-  std::optional<std::vector<Corvane::Models::Data::Settings::Common::LocalizedStrings>> _cachedSaleLocalizedStrings;
+  std::optional<std::vector<Corvane::Models::Data::Settings::Common::LocalizedStrings>> cachedSaleLocalizedStrings_;
   kiln::SubscriptionBag subscriptions_;
 };
 

@@ -19,8 +19,8 @@ namespace {
 class ScriptedRemoteConfig : public RemoteConfigManager {
  public:
   void Finish(std::map<std::string, std::string> values, bool ok) {
-    _cached = std::move(values);
-    _isSync = true;
+    cached_ = std::move(values);
+    isSync_ = true;
     OnSyncFinish.Raise(ok);
   }
 };

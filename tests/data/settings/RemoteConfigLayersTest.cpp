@@ -57,8 +57,8 @@ namespace fs = std::filesystem;
 class ScriptedRemoteConfig : public RemoteConfigManager {
  public:
   void Activate(std::map<std::string, std::string> values) {
-    _cached = std::move(values);
-    _isSync = true;
+    cached_ = std::move(values);
+    isSync_ = true;
   }
 };
 
@@ -82,7 +82,7 @@ class RemoteConfigLayers : public testing_support::EngineTest {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
   }
-  void Remote(const std::string& value) { remote->_defaults["rl_probe_settings"] = value; }
+  void Remote(const std::string& value) { remote->defaults_["rl_probe_settings"] = value; }
 
   ScriptedRemoteConfig* remote = nullptr;
 };
@@ -199,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RemoteConfigLayers, KeyedPropertiesConvertPlainValues) {
   probe::SwitchSettings s;
-  remote->_defaults["rl_probe_enabled"] = "true";
-  remote->_defaults["rl_probe_keywords"] = "";
+  remote->defaults_["rl_probe_enabled"] = "true";
+  remote->defaults_["rl_probe_keywords"] = "";
   s.Update();
   EXPECT_TRUE(s.enabled);
   EXPECT_EQ(s.keywords, "");
-  remote->_defaults["rl_probe_enabled"] = "";  // does not convert: unchanged
+  remote->defaults_["rl_probe_enabled"] = "";  // does not convert: unchanged
   s.Update();
   EXPECT_TRUE(s.enabled);
 }

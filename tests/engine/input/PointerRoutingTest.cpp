@@ -13,7 +13,7 @@ using Calls = std::vector<std::string>;
 
 class PointerRoutingTest : public ui_testing::UiTest {};
 
-TEST_F(PointerRoutingTest, the_later_sibling_is_hit_first) {
+TEST_F(PointerRoutingTest, TheLaterSiblingIsHitFirst) {
   MakeImage("Back", {540, 960}, {200, 200});
   auto* front = MakeImage("Front", {540, 960}, {100, 100});
   EXPECT_EQ(TopHit({540, 960}), &front->GetGameObject());
@@ -21,7 +21,7 @@ TEST_F(PointerRoutingTest, the_later_sibling_is_hit_first) {
   EXPECT_EQ(TopHit({900, 100}), nullptr);
 }
 
-TEST_F(PointerRoutingTest, a_child_draws_over_its_parent) {
+TEST_F(PointerRoutingTest, AChildDrawsOverItsParent) {
   auto* parent = MakeImage("Parent", {540, 960}, {300, 300});
   MakeImage("Child", {150, 150}, {50, 50}, parent);
   MakeImage("Sibling", {100, 100}, {50, 50});
@@ -36,7 +36,7 @@ struct SortCase {
 };
 class CanvasSortTable : public PointerRoutingTest, public ::testing::WithParamInterface<SortCase> {};
 
-TEST_P(CanvasSortTable, canvases_sort_by_layer_then_order_then_scene_order) {
+TEST_P(CanvasSortTable, CanvasesSortByLayerThenOrderThenSceneOrder) {
   kiln::SortingLayer::SetLayers({"Back", "Default", "Front"});
   MakeImage("InFirst", {540, 960}, {100, 100});
   canvas->sortingOrder = 5;
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasSortTable,
                                            SortCase{"Default", 5, "InSecond"},  // tie: the later root draws over
                                            SortCase{"Front", -100, "InSecond"}, SortCase{"Back", 100, "InFirst"}));
 
-TEST_F(PointerRoutingTest, a_nested_canvas_with_override_sorting_draws_in_its_own_order) {
+TEST_F(PointerRoutingTest, ANestedCanvasWithOverrideSortingDrawsInItsOwnOrder) {
   auto* nested = MakeCanvas("Nested", 10, &canvas->GetTransform());
   nested->overrideSorting = true;
   MakeImage("Low", {50, 50}, {100, 100}, &nested->GetTransform());
@@ -71,7 +71,7 @@ struct BlockCase {
 };
 class BlockTable : public PointerRoutingTest, public ::testing::WithParamInterface<BlockCase> {};
 
-TEST_P(BlockTable, what_keeps_a_graphic_from_taking_the_pointer) {
+TEST_P(BlockTable, WhatKeepsAGraphicFromTakingThePointer) {
   MakeImage("Back", {540, 960}, {300, 300});
   auto* front = MakeImage("Front", {540, 960}, {100, 100});
   GetParam().apply(*front, *canvas);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PointerRoutingTest, a_group_above_blocks_the_subtree_until_a_group_ignores_its_parents) {
+TEST_F(PointerRoutingTest, AGroupAboveBlocksTheSubtreeUntilAGroupIgnoresItsParents) {
   auto* panel = MakeImage("Panel", {540, 960}, {400, 400});
   panel->GetGameObject().AddComponent<kiln::CanvasGroup>()->blocksRaycasts = false;
   auto* inner = MakeImage("Inner", {200, 200}, {100, 100}, panel);
@@ -122,7 +122,7 @@ TEST_F(PointerRoutingTest, a_group_above_blocks_the_subtree_until_a_group_ignore
   EXPECT_EQ(TopHit({540, 960}), &inner->GetGameObject());
 }
 
-TEST_F(PointerRoutingTest, a_disabled_raycaster_hits_nothing_on_its_canvas) {
+TEST_F(PointerRoutingTest, ADisabledRaycasterHitsNothingOnItsCanvas) {
   MakeImage("Image", {540, 960}, {100, 100});
   canvas->GetComponent<kiln::GraphicRaycaster>()->SetEnabled(false);
   EXPECT_EQ(TopHit({540, 960}), nullptr);
@@ -130,7 +130,7 @@ TEST_F(PointerRoutingTest, a_disabled_raycaster_hits_nothing_on_its_canvas) {
   EXPECT_TRUE(events.calls.empty());
 }
 
-TEST_F(PointerRoutingTest, a_nested_canvas_without_its_own_raycaster_is_not_hit) {
+TEST_F(PointerRoutingTest, ANestedCanvasWithoutItsOwnRaycasterIsNotHit) {
   auto* rt = kiln::CreateUIObject("Nested", &canvas->GetTransform());
   rt->GetGameObject().AddComponent<kiln::Canvas>();
   MakeImage("Inside", {50, 50}, {100, 100}, rt);
@@ -138,7 +138,7 @@ TEST_F(PointerRoutingTest, a_nested_canvas_without_its_own_raycaster_is_not_hit)
   EXPECT_EQ(TopHit({540, 960}), nullptr);
 }
 
-TEST_F(PointerRoutingTest, a_mask_clips_hits_on_its_children) {
+TEST_F(PointerRoutingTest, AMaskClipsHitsOnItsChildren) {
   auto* mask = MakeImage("Mask", {540, 960}, {100, 100});
   mask->GetGameObject().AddComponent<kiln::Mask>();
   MakeImage("Wide", {50, 50}, {600, 100}, mask);
@@ -146,13 +146,13 @@ TEST_F(PointerRoutingTest, a_mask_clips_hits_on_its_children) {
   EXPECT_EQ(TopHit({700, 960}), nullptr);
 }
 
-TEST_F(PointerRoutingTest, a_tap_sends_down_up_and_click_with_enter_and_exit_around) {
+TEST_F(PointerRoutingTest, ATapSendsDownUpAndClickWithEnterAndExitAround) {
   MakeImage("Button", {540, 960}, {200, 100});
   Tap({540, 960});
   EXPECT_EQ(events.calls, (Calls{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
 }
 
-TEST_F(PointerRoutingTest, a_click_comes_only_when_released_over_the_pressed_element) {
+TEST_F(PointerRoutingTest, AClickComesOnlyWhenReleasedOverThePressedElement) {
   MakeImage("A", {300, 960}, {200, 100});
   MakeImage("B", {800, 960}, {200, 100});
   Down({300, 960});
@@ -165,7 +165,7 @@ TEST_F(PointerRoutingTest, a_click_comes_only_when_released_over_the_pressed_ele
   EXPECT_EQ(events.calls, (Calls{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
 }
 
-TEST_F(PointerRoutingTest, a_drag_past_the_threshold_ends_the_press_and_no_click_follows) {
+TEST_F(PointerRoutingTest, ADragPastTheThresholdEndsThePressAndNoClickFollows) {
   auto* item = MakeImage("Item", {540, 960}, {400, 400});
   Down({500, 960});
   Move({505, 960});
@@ -193,7 +193,7 @@ class HandOver : public kiln::Component, public kiln::IBeginDragHandler, public 
   void OnDrag(kiln::PointerEventData&) override { (*recorder)("item:drag"); }
 };
 
-TEST_F(PointerRoutingTest, a_drag_handed_to_another_object_goes_on_there) {
+TEST_F(PointerRoutingTest, ADragHandedToAnotherObjectGoesOnThere) {
   auto* list = MakeImage("List", {540, 960}, {600, 600});
   auto* item = MakeImage("Item", {300, 300}, {200, 200}, list, false);
   item->GetGameObject().AddComponent<HandOver>()->recorder = &events;
@@ -205,7 +205,7 @@ TEST_F(PointerRoutingTest, a_drag_handed_to_another_object_goes_on_there) {
                                  "List:up", "List:end", "List:exit"}));
 }
 
-TEST_F(PointerRoutingTest, the_mouse_hovers_and_exits_only_the_part_of_the_hierarchy_it_leaves) {
+TEST_F(PointerRoutingTest, TheMouseHoversAndExitsOnlyThePartOfTheHierarchyItLeaves) {
   auto* panel = MakeImage("Panel", {540, 960}, {600, 600});
   MakeImage("Left", {150, 300}, {100, 100}, panel);
   MakeImage("Right", {450, 300}, {100, 100}, panel);
@@ -216,7 +216,7 @@ TEST_F(PointerRoutingTest, the_mouse_hovers_and_exits_only_the_part_of_the_hiera
   EXPECT_EQ(events.calls, (Calls{"Left:enter", "Panel:enter", "Left:exit", "Right:enter", "Right:exit", "Panel:exit"}));
 }
 
-TEST_F(PointerRoutingTest, a_pressed_object_destroyed_mid_press_gets_nothing_and_nothing_breaks) {
+TEST_F(PointerRoutingTest, APressedObjectDestroyedMidPressGetsNothingAndNothingBreaks) {
   auto* a = MakeImage("A", {540, 960}, {200, 200});
   Down({540, 960});
   kiln::Destroy(&a->GetGameObject());
@@ -226,7 +226,7 @@ TEST_F(PointerRoutingTest, a_pressed_object_destroyed_mid_press_gets_nothing_and
   EXPECT_EQ(log.Count(kiln::LogLevel::Error), 0u);
 }
 
-TEST_F(PointerRoutingTest, two_touches_are_routed_apart) {
+TEST_F(PointerRoutingTest, TwoTouchesAreRoutedApart) {
   MakeImage("A", {300, 960}, {200, 200});
   MakeImage("B", {800, 960}, {200, 200});
   kiln::Input::PointerDown({300, 960}, 0);
@@ -239,7 +239,7 @@ TEST_F(PointerRoutingTest, two_touches_are_routed_apart) {
                                  "A:click", "A:exit"}));
 }
 
-TEST_F(PointerRoutingTest, a_throwing_handler_is_logged_and_routing_goes_on) {
+TEST_F(PointerRoutingTest, AThrowingHandlerIsLoggedAndRoutingGoesOn) {
   struct Thrower : kiln::Component, kiln::IPointerDownHandler {
     void OnPointerDown(kiln::PointerEventData&) override { throw std::runtime_error("boom"); }
   };
@@ -250,7 +250,7 @@ TEST_F(PointerRoutingTest, a_throwing_handler_is_logged_and_routing_goes_on) {
   EXPECT_EQ(events.calls, (Calls{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
 }
 
-TEST_F(PointerRoutingTest, the_back_key_reads_as_down_for_one_frame) {
+TEST_F(PointerRoutingTest, TheBackKeyReadsAsDownForOneFrame) {
   kiln::Input::TapKey(kiln::KeyCode::Escape);
   EXPECT_FALSE(kiln::Input::GetKeyDown(kiln::KeyCode::Escape));
   Frames(1);
@@ -263,7 +263,7 @@ TEST_F(PointerRoutingTest, the_back_key_reads_as_down_for_one_frame) {
   EXPECT_FALSE(kiln::Input::GetKey(kiln::KeyCode::Escape));
 }
 
-TEST_F(PointerRoutingTest, the_primary_pointer_drives_the_mouse_button_queries) {
+TEST_F(PointerRoutingTest, ThePrimaryPointerDrivesTheMouseButtonQueries) {
   kiln::Input::PointerDown({10, 20}, 0);
   Frames(1);
   EXPECT_TRUE(kiln::Input::GetMouseButtonDown(0));

@@ -38,7 +38,7 @@ class MediaTest : public testing_support::EngineTest {
   kiln::SubscriptionBag subs;
 };
 
-TEST_F(MediaTest, a_skeletal_animation_raises_its_events_on_the_frame_clock) {
+TEST_F(MediaTest, ASkeletalAnimationRaisesItsEventsOnTheFrameClock) {
   auto& st = Skeleton()->GetAnimationState();
   st.SetAnimation(0, "open", false);
   EXPECT_EQ(rec.calls, (Calls{"start open"}));
@@ -52,7 +52,7 @@ TEST_F(MediaTest, a_skeletal_animation_raises_its_events_on_the_frame_clock) {
   EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "complete open"), 1);
 }
 
-TEST_F(MediaTest, time_scale_slows_the_tracks) {
+TEST_F(MediaTest, TimeScaleSlowsTheTracks) {
   kiln::Time::SetTimeScale(0.5f);
   auto& st = Skeleton()->GetAnimationState();
   st.SetAnimation(0, "idle", false);
@@ -63,7 +63,7 @@ TEST_F(MediaTest, time_scale_slows_the_tracks) {
   kiln::Time::SetTimeScale(1);
 }
 
-TEST_F(MediaTest, a_looping_animation_completes_every_loop_and_a_queued_one_follows) {
+TEST_F(MediaTest, ALoopingAnimationCompletesEveryLoopAndAQueuedOneFollows) {
   auto& st = Skeleton()->GetAnimationState();
   st.SetAnimation(0, "idle", true);
   st.AddAnimation(0, "open", false, 1.0f);
@@ -72,7 +72,7 @@ TEST_F(MediaTest, a_looping_animation_completes_every_loop_and_a_queued_one_foll
   EXPECT_EQ(st.GetCurrent(0)->AnimationName(), "open");
 }
 
-TEST_F(MediaTest, clearing_tracks_ends_the_entries_and_setting_an_unknown_name_fails) {
+TEST_F(MediaTest, ClearingTracksEndsTheEntriesAndSettingAnUnknownNameFails) {
   auto& st = Skeleton()->GetAnimationState();
   auto entry = st.SetAnimation(1, "open", false);
   int own = 0;
@@ -89,7 +89,7 @@ TEST_F(MediaTest, clearing_tracks_ends_the_entries_and_setting_an_unknown_name_f
   EXPECT_EQ(rec.calls.back(), "end open");
 }
 
-TEST_F(MediaTest, a_completion_handler_may_start_the_next_animation) {
+TEST_F(MediaTest, ACompletionHandlerMayStartTheNextAnimation) {
   auto& st = Skeleton()->GetAnimationState();
   auto e = st.SetAnimation(0, "idle", false);
   auto s = e->Complete.Add([&](kiln::TrackEntry&) { st.SetAnimation(0, "open", false); });
@@ -98,7 +98,7 @@ TEST_F(MediaTest, a_completion_handler_may_start_the_next_animation) {
   EXPECT_EQ(log.Count(kiln::LogLevel::Error), 0u);
 }
 
-TEST_F(MediaTest, damaged_skeleton_data_is_refused) {
+TEST_F(MediaTest, DamagedSkeletonDataIsRefused) {
   EXPECT_EQ(kiln::SkeletonDataAsset::FromJson("bad", "{"), nullptr);
   EXPECT_EQ(kiln::SkeletonDataAsset::FromJson("bad", testing_support::UnderKey("animations", testing_support::DeepObjects())),
             nullptr);
@@ -106,7 +106,7 @@ TEST_F(MediaTest, damaged_skeleton_data_is_refused) {
   EXPECT_TRUE(log.ContainsError("bad"));
 }
 
-TEST_F(MediaTest, an_audio_source_plays_its_clip_to_the_end_by_unscaled_time) {
+TEST_F(MediaTest, AnAudioSourcePlaysItsClipToTheEndByUnscaledTime) {
   auto* src = kiln::GameObject::Create("Music")->AddComponent<kiln::AudioSource>();
   src->clip = kiln::AudioClip::Create("tap", 0.5f);
   Calls played;
@@ -125,7 +125,7 @@ TEST_F(MediaTest, an_audio_source_plays_its_clip_to_the_end_by_unscaled_time) {
   EXPECT_EQ(played, (Calls{"tap", "coin"}));
 }
 
-TEST_F(MediaTest, mixer_parameters_must_be_exposed_and_clear_to_their_default) {
+TEST_F(MediaTest, MixerParametersMustBeExposedAndClearToTheirDefault) {
   kiln::AudioMixer mixer;
   mixer.ExposeParameter("Cutoff", 22000);
   float v = 0;
@@ -139,7 +139,7 @@ TEST_F(MediaTest, mixer_parameters_must_be_exposed_and_clear_to_their_default) {
   EXPECT_FALSE(mixer.GetFloat("Other", v));
 }
 
-TEST_F(MediaTest, a_particle_system_emits_for_its_duration_and_reports_the_stop_once_empty) {
+TEST_F(MediaTest, AParticleSystemEmitsForItsDurationAndReportsTheStopOnceEmpty) {
   auto* ps = kiln::GameObject::Create("Burst")->AddComponent<kiln::ParticleSystem>();
   ps->main.loop = false;
   ps->main.duration = 1;
@@ -164,7 +164,7 @@ TEST_F(MediaTest, a_particle_system_emits_for_its_duration_and_reports_the_stop_
   EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
-TEST_F(MediaTest, an_animator_takes_triggers_and_exit_times_and_reports_tags) {
+TEST_F(MediaTest, AnAnimatorTakesTriggersAndExitTimesAndReportsTags) {
   auto controller = std::make_shared<kiln::AnimatorController>();
   controller->AddState({"Idle", "Resting", 1, 1, true})
       .AddState({"Shine", "Busy", 0.5f, 1, false})
@@ -185,7 +185,7 @@ TEST_F(MediaTest, an_animator_takes_triggers_and_exit_times_and_reports_tags) {
   EXPECT_TRUE(log.ContainsWarning("Nowhere"));
 }
 
-TEST_F(MediaTest, material_floats_are_set_by_name_or_id_and_copies_are_apart) {
+TEST_F(MediaTest, MaterialFloatsAreSetByNameOrIdAndCopiesAreApart) {
   kiln::Material m("Sprite");
   int id = kiln::Shader::PropertyToID("_EffectAmount");
   EXPECT_EQ(id, kiln::Shader::PropertyToID("_EffectAmount"));

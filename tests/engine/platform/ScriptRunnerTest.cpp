@@ -19,7 +19,7 @@ using kiln::Vector2;
 // reference units are screen pixels here.
 class ScriptRunnerTest : public ui_testing::UiTest {
  protected:
-  // Runs the script to its end (or a frame limit); false when it failed.
+  // Runs the script to its end (or a frame kLimit); false when it failed.
   bool Play(const std::string& text, ScriptRunner::Host host = {}) {
     std::vector<kiln::ScriptCommand> commands;
     std::string error;

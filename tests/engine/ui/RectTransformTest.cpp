@@ -29,7 +29,7 @@ struct LayoutCase {
 
 class RectLayoutTable : public RectTransformTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(RectLayoutTable, anchors_pivot_and_size_place_the_rect_in_its_parent) {
+TEST_P(RectLayoutTable, AnchorsPivotAndSizePlaceTheRectInItsParent) {
   const auto& c = GetParam();
   auto* child = kiln::CreateUIObject("Child", Panel());
   child->SetAnchorMin(c.anchorMin);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // stretched horizontally, fixed height at the bottom
         LayoutCase{{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 5}, {340, 865}, {740, 895}}));
 
-TEST_F(RectTransformTest, offsets_move_the_edges_and_keep_the_others) {
+TEST_F(RectTransformTest, OffsetsMoveTheEdgesAndKeepTheOthers) {
   auto* child = kiln::CreateUIObject("Child", Panel());
   child->SetAnchorMin({0, 0});
   child->SetAnchorMax({1, 1});
@@ -75,7 +75,7 @@ TEST_F(RectTransformTest, offsets_move_the_edges_and_keep_the_others) {
   EXPECT_EQ(child->Size(), (Vector2{390, 180}));
 }
 
-TEST_F(RectTransformTest, a_child_follows_its_anchors_when_the_parent_resizes) {
+TEST_F(RectTransformTest, AChildFollowsItsAnchorsWhenTheParentResizes) {
   auto* panel = Panel();
   auto* corner = kiln::CreateUIObject("Corner", panel);
   corner->SetAnchorMin({1, 1});
@@ -92,7 +92,7 @@ TEST_F(RectTransformTest, a_child_follows_its_anchors_when_the_parent_resizes) {
   EXPECT_EQ(fill->Size(), (Vector2{800, 400}));
 }
 
-TEST_F(RectTransformTest, inset_from_a_parent_edge_anchors_to_that_edge) {
+TEST_F(RectTransformTest, InsetFromAParentEdgeAnchorsToThatEdge) {
   auto* child = kiln::CreateUIObject("Child", Panel());
   child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 50);
   child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 20, 100);
@@ -104,7 +104,7 @@ TEST_F(RectTransformTest, inset_from_a_parent_edge_anchors_to_that_edge) {
   EXPECT_FLOAT_EQ(corners[3].y, 1060 - 60);
 }
 
-TEST_F(RectTransformTest, world_corners_of_a_rotated_rect_turn_with_it) {
+TEST_F(RectTransformTest, WorldCornersOfARotatedRectTurnWithIt) {
   auto* panel = Panel();
   panel->SetLocalEulerAngles({0, 0, 90});
   Vector3 corners[4];
@@ -114,7 +114,7 @@ TEST_F(RectTransformTest, world_corners_of_a_rotated_rect_turn_with_it) {
   EXPECT_NEAR(maxX - minX, 200, 1e-3);
 }
 
-TEST_F(RectTransformTest, a_screen_point_maps_into_the_rect_around_its_pivot) {
+TEST_F(RectTransformTest, AScreenPointMapsIntoTheRectAroundItsPivot) {
   auto* panel = Panel();
   panel->SetPivot({0, 0});  // keeps the anchored position: the rect now starts at the centre
   Vector2 local;
@@ -124,13 +124,13 @@ TEST_F(RectTransformTest, a_screen_point_maps_into_the_rect_around_its_pivot) {
   EXPECT_FALSE(kiln::RectTransformUtility::RectangleContainsScreenPoint(*panel, {500, 1000}));
 }
 
-TEST_F(RectTransformTest, moving_through_the_plain_transform_shows_in_the_anchored_position) {
+TEST_F(RectTransformTest, MovingThroughThePlainTransformShowsInTheAnchoredPosition) {
   auto* panel = Panel();
   panel->SetLocalPosition(panel->LocalPosition() + Vector3{15, -5, 0});
   EXPECT_EQ(panel->AnchoredPosition(), (Vector2{15, -5}));
 }
 
-TEST_F(RectTransformTest, a_root_canvas_covers_the_screen_in_pixels) {
+TEST_F(RectTransformTest, ARootCanvasCoversTheScreenInPixels) {
   kiln::Screen::Set(720, 1280, 0);
   canvas->FitToScreen();
   Vector3 corners[4];
@@ -141,7 +141,7 @@ TEST_F(RectTransformTest, a_root_canvas_covers_the_screen_in_pixels) {
 
 }  // namespace
 
-TEST_F(RectTransformTest, a_stretched_rect_made_at_the_top_fills_the_parent_it_moves_under) {
+TEST_F(RectTransformTest, AStretchedRectMadeAtTheTopFillsTheParentItMovesUnder) {
   auto* fill = kiln::CreateUIObject("Fill", nullptr);
   fill->SetAnchorMin({0, 0});
   fill->SetAnchorMax({1, 1});
@@ -155,7 +155,7 @@ TEST_F(RectTransformTest, a_stretched_rect_made_at_the_top_fills_the_parent_it_m
   EXPECT_EQ(corners[2], (Vector3{740, 1060, 0}));
 }
 
-TEST_F(RectTransformTest, a_rect_moved_keeping_its_world_place_stays_where_it_was) {
+TEST_F(RectTransformTest, ARectMovedKeepingItsWorldPlaceStaysWhereItWas) {
   auto* panel = Panel();
   auto* dot = kiln::CreateUIObject("Dot", &canvas->GetTransform());
   dot->SetSizeDelta({10, 10});
@@ -165,7 +165,7 @@ TEST_F(RectTransformTest, a_rect_moved_keeping_its_world_place_stays_where_it_wa
   EXPECT_EQ(dot->Position(), before);
 }
 
-TEST_F(RectTransformTest, children_of_a_stretched_rect_follow_their_anchors_after_it_moves_under_a_parent) {
+TEST_F(RectTransformTest, ChildrenOfAStretchedRectFollowTheirAnchorsAfterItMovesUnderAParent) {
   auto* root = kiln::CreateUIObject("Screen", nullptr);
   root->SetAnchorMin({0, 0});
   root->SetAnchorMax({1, 1});

@@ -12,7 +12,7 @@ using kiln::Vector2;
 
 class UiShortcutsTest : public ui_testing::UiTest {};
 
-TEST_F(UiShortcutsTest, ui_and_media_properties_reach_their_ends_on_the_frame_clock) {
+TEST_F(UiShortcutsTest, UiAndMediaPropertiesReachTheirEndsOnTheFrameClock) {
   auto* rt = MakeImage("Panel", {540, 960}, {100, 100}, nullptr, false);
   auto* group = rt->GetGameObject().AddComponent<kiln::CanvasGroup>();
   auto* image = rt->GetGameObject().GetComponent<kiln::Image>();
@@ -44,7 +44,7 @@ TEST_F(UiShortcutsTest, ui_and_media_properties_reach_their_ends_on_the_frame_cl
   EXPECT_FLOAT_EQ(cutoff, 500);
 }
 
-TEST_F(UiShortcutsTest, a_tween_of_a_destroyed_element_stops_writing) {
+TEST_F(UiShortcutsTest, ATweenOfADestroyedElementStopsWriting) {
   auto* rt = MakeImage("Gone", {540, 960}, {100, 100}, nullptr, false);
   kiln::DoAnchorPosY(*rt, 0, 1);
   engine.RunFor(0.2, 0.05f);

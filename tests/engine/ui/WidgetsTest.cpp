@@ -37,7 +37,7 @@ class WidgetsTest : public ui_testing::UiTest {
   }
 };
 
-TEST_F(WidgetsTest, a_button_clicks_only_while_interactable_and_its_group_allows) {
+TEST_F(WidgetsTest, AButtonClicksOnlyWhileInteractableAndItsGroupAllows) {
   auto* rt = MakeImage("Play", {540, 960}, {200, 100}, nullptr, false);
   auto* button = rt->GetGameObject().AddComponent<kiln::Button>();
   int clicks = 0;
@@ -56,7 +56,7 @@ TEST_F(WidgetsTest, a_button_clicks_only_while_interactable_and_its_group_allows
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WidgetsTest, a_toggle_flips_on_click_and_reports_only_changes) {
+TEST_F(WidgetsTest, AToggleFlipsOnClickAndReportsOnlyChanges) {
   auto* rt = MakeImage("Sound", {540, 960}, {100, 100}, nullptr, false);
   auto* check = MakeImage("Check", {50, 50}, {40, 40}, rt, false);
   auto* toggle = rt->GetGameObject().AddComponent<kiln::Toggle>();
@@ -77,7 +77,7 @@ struct SliderCase {
   float set, expected;
 };
 class SliderTable : public WidgetsTest, public ::testing::WithParamInterface<SliderCase> {};
-TEST_P(SliderTable, a_slider_keeps_its_value_in_range) {
+TEST_P(SliderTable, ASliderKeepsItsValueInRange) {
   auto* s = MakeImage("S", {540, 960}, {400, 40}, nullptr, false)->GetGameObject().AddComponent<kiln::Slider>();
   s->SetMinValue(GetParam().min);
   s->SetMaxValue(GetParam().max);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderTable,
                                            SliderCase{0, 10, true, 2.5f, 2}, SliderCase{0, 10, true, 3.5f, 4},
                                            SliderCase{-5, 5, false, -9, -5}));
 
-TEST_F(WidgetsTest, a_slider_follows_a_press_and_a_drag_and_moves_its_fill) {
+TEST_F(WidgetsTest, ASliderFollowsAPressAndADragAndMovesItsFill) {
   auto* rt = MakeImage("S", {540, 960}, {400, 40}, nullptr, false);
   auto* fill = kiln::CreateUIObject("Fill", rt);
   auto* s = rt->GetGameObject().AddComponent<kiln::Slider>();
@@ -104,7 +104,7 @@ TEST_F(WidgetsTest, a_slider_follows_a_press_and_a_drag_and_moves_its_fill) {
   EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.75f);
 }
 
-TEST_F(WidgetsTest, an_input_field_takes_focus_on_press_keeps_its_limit_and_submits) {
+TEST_F(WidgetsTest, AnInputFieldTakesFocusOnPressKeepsItsLimitAndSubmits) {
   auto* rt = MakeImage("Name", {540, 960}, {400, 80}, nullptr, false);
   auto* field = rt->GetGameObject().AddComponent<kiln::InputField>();
   auto* label = kiln::CreateUIObject("Text", rt)->GetGameObject().AddComponent<kiln::RichTextLabel>();
@@ -127,7 +127,7 @@ TEST_F(WidgetsTest, an_input_field_takes_focus_on_press_keeps_its_limit_and_subm
   EXPECT_FALSE(field->IsFocused());
 }
 
-TEST_F(WidgetsTest, a_dropdown_opens_on_click_and_shows_the_picked_option) {
+TEST_F(WidgetsTest, ADropdownOpensOnClickAndShowsThePickedOption) {
   auto* rt = MakeImage("Lang", {540, 960}, {300, 80}, nullptr, false);
   auto* dd = rt->GetGameObject().AddComponent<kiln::Dropdown>();
   auto* caption = kiln::CreateUIObject("Caption", rt)->GetGameObject().AddComponent<kiln::RichTextLabel>();
@@ -170,7 +170,7 @@ TEST_F(WidgetsTest, ADropdownWithAListShowsOneRowPerOptionAndATapOnARowPicksIt) 
   EXPECT_EQ(list->ChildCount(), 0);
 }
 
-TEST_F(WidgetsTest, a_clamped_scroll_view_follows_the_drag_within_its_content) {
+TEST_F(WidgetsTest, AClampedScrollViewFollowsTheDragWithinItsContent) {
   auto* scroll = MakeVerticalScroll(1200);
   auto* content = scroll->content.Get();
   scroll->movementType = kiln::ScrollRect::MovementType::Clamped;
@@ -191,7 +191,7 @@ TEST_F(WidgetsTest, a_clamped_scroll_view_follows_the_drag_within_its_content) {
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 400);
 }
 
-TEST_F(WidgetsTest, a_horizontal_group_sizes_and_places_its_children_at_once) {
+TEST_F(WidgetsTest, AHorizontalGroupSizesAndPlacesItsChildrenAtOnce) {
   auto* row = kiln::CreateUIObject("Row", &canvas->GetTransform());
   row->SetSizeDelta({500, 100});
   auto* group = row->GetGameObject().AddComponent<kiln::HorizontalLayoutGroup>();
@@ -207,7 +207,7 @@ TEST_F(WidgetsTest, a_horizontal_group_sizes_and_places_its_children_at_once) {
   EXPECT_NEAR(cell1->GetRect().x + cell1->LocalPosition().x, -250 + 10 + 440.0f / 3 + 20, 1e-3);
 }
 
-TEST_F(WidgetsTest, a_vertical_group_with_a_fitter_grows_with_its_children_at_the_frame_end) {
+TEST_F(WidgetsTest, AVerticalGroupWithAFitterGrowsWithItsChildrenAtTheFrameEnd) {
   auto* col = kiln::CreateUIObject("Column", &canvas->GetTransform());
   auto* group = col->GetGameObject().AddComponent<kiln::VerticalLayoutGroup>();
   group->childControlHeight = false;
@@ -231,7 +231,7 @@ struct GridCase {
   int column, row;
 };
 class GridTable : public WidgetsTest, public ::testing::WithParamInterface<GridCase> {};
-TEST_P(GridTable, a_grid_fills_cells_from_its_start_corner) {
+TEST_P(GridTable, AGridFillsCellsFromItsStartCorner) {
   auto* grid = kiln::CreateUIObject("Grid", &canvas->GetTransform());
   grid->SetSizeDelta({300, 300});
   auto* g = grid->GetGameObject().AddComponent<kiln::GridLayoutGroup>();
@@ -259,7 +259,7 @@ struct ScaleCase {
   float match, scale;
 };
 class ScalerTable : public WidgetsTest, public ::testing::WithParamInterface<ScaleCase> {};
-TEST_P(ScalerTable, the_scaler_follows_width_height_or_a_blend) {
+TEST_P(ScalerTable, TheScalerFollowsWidthHeightOrABlend) {
   kiln::Screen::Set(GetParam().w, GetParam().h, 0);
   auto* scaler = canvas->GetGameObject().AddComponent<kiln::CanvasScaler>();
   scaler->uiScaleMode = kiln::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScalerTable,
 
 namespace {
 
-TEST_F(WidgetsTest, a_released_scroll_view_glides_on_and_slows_down) {
+TEST_F(WidgetsTest, AReleasedScrollViewGlidesOnAndSlowsDown) {
   auto* scroll = MakeVerticalScroll(4000);
   auto* content = scroll->content.Get();
   Down({540, 900});

@@ -26,8 +26,8 @@ using testing_support::TestRoute;
 namespace {
 
 // Runs frames until the request is done (bounded in real time: see PumpUntil).
-bool PumpUntilDone(kiln::Engine& engine, const kiln::AsyncOperation& op, double limit = 15.0) {
-  return testing_support::PumpUntil([&] { engine.Tick(1.0f / 60.0f); }, [&] { return op.IsDone(); }, limit);
+bool PumpUntilDone(kiln::Engine& engine, const kiln::AsyncOperation& op, double kLimit = 15.0) {
+  return testing_support::PumpUntil([&] { engine.Tick(1.0f / 60.0f); }, [&] { return op.IsDone(); }, kLimit);
 }
 
 class WebRequestTest : public testing_support::HttpsEngineTest {

@@ -102,8 +102,8 @@ TEST_F(WidgetAnimations, TheBadgeBouncesAfterPausesOfTwoToFourSecondsWhileEnable
   object->SetActive(true);
   for (int bounce = 0; bounce < 20; ++bounce) {
     const float pause = view->CurrentDelay();
-    EXPECT_GE(pause, NotificationBadgeView::MinDelay);
-    EXPECT_LE(pause, NotificationBadgeView::MaxDelay);
+    EXPECT_GE(pause, NotificationBadgeView::kMinDelay);
+    EXPECT_LE(pause, NotificationBadgeView::kMaxDelay);
     Tick(pause - 0.05f);
     EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1) << "still pausing";
     Tick(0.35f);

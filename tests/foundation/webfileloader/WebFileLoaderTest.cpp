@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebFileLoaderTest, APictureTooLargeIsRefusedBeforeDecoding) {
-  server->Route("/wide.png", testing_support::TestRoute(Png(WebFileLoader::MaxPictureSide + 1, 1, dataDir.Path() / "scratch")));
+  server->Route("/wide.png", testing_support::TestRoute(Png(WebFileLoader::kMaxPictureSide + 1, 1, dataDir.Path() / "scratch")));
   bool answered = false;
   WebFileLoader::Instance()->GetTexture(server->Url("/wide.png"), false, [&](kiln::Texture2DPtr t) {
     EXPECT_EQ(t, nullptr);

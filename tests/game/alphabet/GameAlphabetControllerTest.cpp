@@ -51,7 +51,7 @@ class GameAlphabetControllerTest : public game_testing::GameUiTest {
 
 // Columns: letter count -> the wheel's scale and the first letter's height above the centre
 // (the template's height for seven letters, 3 units nearer per letter fewer).
-constexpr float kFirstHeight = Corvane::Screens::Game::Alphabet::AlphabetTemplates::FirstLetterHeight;
+constexpr float kFirstHeight = Corvane::Screens::Game::Alphabet::AlphabetTemplates::kFirstLetterHeight;
 struct LayoutCase {
   int count;
   float scale;
@@ -59,7 +59,7 @@ struct LayoutCase {
 };
 class WheelLayoutTable : public GameAlphabetControllerTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(WheelLayoutTable, letters_run_clockwise_from_the_top_at_the_count_s_scale) {
+TEST_P(WheelLayoutTable, LettersRunClockwiseFromTheTopAtTheCountSScale) {
   const auto& c = GetParam();
   std::vector<std::string> letters;
   for (int i = 0; i < c.count; ++i) letters.push_back(std::string(1, static_cast<char>('a' + i)));
@@ -90,7 +90,7 @@ struct SectorCase {
 };
 class SectorTable : public ::testing::TestWithParam<SectorCase> {};
 
-TEST_P(SectorTable, sectors_are_centred_on_their_letters_and_lose_their_dead_edges) {
+TEST_P(SectorTable, SectorsAreCentredOnTheirLettersAndLoseTheirDeadEdges) {
   const auto& c = GetParam();
   const float r = c.degrees * std::numbers::pi_v<float> / 180;
   const Vector2 p{150 * std::sin(r), 150 * std::cos(r)};
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, SectorTable,
                                            SectorCase{4, -30, 0}, SectorCase{4, 270, 3}, SectorCase{7, 360.0f / 7, 1},
                                            SectorCase{7, -360.0f / 7, 6}, SectorCase{0, 0, -1}));
 
-TEST_F(GameAlphabetControllerTest, a_wheel_of_no_letters_places_nothing_and_hits_nothing) {
+TEST_F(GameAlphabetControllerTest, AWheelOfNoLettersPlacesNothingAndHitsNothing) {
   SetUpWheel({});
   EXPECT_TRUE(wheel->Characters().empty());
   Down(Polar(150, 0));
@@ -118,7 +118,7 @@ TEST_F(GameAlphabetControllerTest, a_wheel_of_no_letters_places_nothing_and_hits
   EXPECT_TRUE(sounds.calls.empty());
 }
 
-TEST_F(GameAlphabetControllerTest, a_swipe_grows_over_letters_and_is_handed_over_once_on_release) {
+TEST_F(GameAlphabetControllerTest, ASwipeGrowsOverLettersAndIsHandedOverOnceOnRelease) {
   SetUpWheel({"c", "a", "t", "s"});
   testing_support::Recorder released;
   auto token = wheel->OnWordSelected.Add([&](std::string w) { released(w); });
@@ -144,7 +144,7 @@ TEST_F(GameAlphabetControllerTest, a_swipe_grows_over_letters_and_is_handed_over
   EXPECT_EQ(listener.words.size(), 1u);
 }
 
-TEST_F(GameAlphabetControllerTest, going_back_onto_the_letter_before_the_last_takes_the_last_back) {
+TEST_F(GameAlphabetControllerTest, GoingBackOntoTheLetterBeforeTheLastTakesTheLastBack) {
   SetUpWheel({"a", "b", "c", "d"});
   Down(LetterPoint(0));
   Move(LetterPoint(1));
@@ -163,7 +163,7 @@ TEST_F(GameAlphabetControllerTest, going_back_onto_the_letter_before_the_last_ta
   EXPECT_EQ(listener.words, Calls{"abc"});
 }
 
-TEST_F(GameAlphabetControllerTest, the_gap_between_sectors_and_the_empty_middle_select_nothing) {
+TEST_F(GameAlphabetControllerTest, TheGapBetweenSectorsAndTheEmptyMiddleSelectNothing) {
   SetUpWheel({"a", "b", "c", "d"});
   Down(Centre());
   Move(Polar(60, 0));
@@ -177,7 +177,7 @@ TEST_F(GameAlphabetControllerTest, the_gap_between_sectors_and_the_empty_middle_
   EXPECT_EQ(listener.words, Calls{"a"});
 }
 
-TEST_F(GameAlphabetControllerTest, a_forced_word_drops_every_other_word_as_wrong_until_it_is_released) {
+TEST_F(GameAlphabetControllerTest, AForcedWordDropsEveryOtherWordAsWrongUntilItIsReleased) {
   SetUpWheel({"c", "a", "t"});
   wheel->ForceToOpenWord("cat");
   testing_support::Recorder released;
@@ -193,7 +193,7 @@ TEST_F(GameAlphabetControllerTest, a_forced_word_drops_every_other_word_as_wrong
   EXPECT_EQ(listener.words, (Calls{"cat", "ta"}));
 }
 
-TEST_F(GameAlphabetControllerTest, shuffling_swaps_letters_between_the_same_places) {
+TEST_F(GameAlphabetControllerTest, ShufflingSwapsLettersBetweenTheSamePlaces) {
   kiln::Random::Seed(7);
   SetUpWheel({"a", "b", "c", "d", "e"});
   std::vector<Vector2> places;
@@ -225,7 +225,7 @@ TEST_F(GameAlphabetControllerTest, shuffling_swaps_letters_between_the_same_plac
   Up(LetterPoint(0));
 }
 
-TEST_F(GameAlphabetControllerTest, the_tutorial_cursor_traces_the_letters_it_finds_and_hides_on_a_selection) {
+TEST_F(GameAlphabetControllerTest, TheTutorialCursorTracesTheLettersItFindsAndHidesOnASelection) {
   SetUpWheel({"c", "a", "t", "s"});
   auto traced = wheel->ShowTutorial("CxAT", true);
   ASSERT_TRUE(traced.has_value());
@@ -248,7 +248,7 @@ TEST_F(GameAlphabetControllerTest, the_tutorial_cursor_traces_the_letters_it_fin
   EXPECT_FALSE(cursor->GetGameObject().ActiveSelf());
 }
 
-TEST_F(GameAlphabetControllerTest, unselecting_drops_the_swipe_and_its_letters) {
+TEST_F(GameAlphabetControllerTest, UnselectingDropsTheSwipeAndItsLetters) {
   SetUpWheel({"a", "b", "c"});
   Down(LetterPoint(0));
   Move(LetterPoint(1));

@@ -7,12 +7,12 @@ namespace {
 using Corvane::Screens::Game::Alphabet::PathDrawer;
 using kiln::Vector3;
 
-TEST(PathDrawerCurve, fewer_than_two_points_draw_nothing) {
+TEST(PathDrawerCurve, FewerThanTwoPointsDrawNothing) {
   EXPECT_TRUE(PathDrawer::BuildCurve({}, 20).empty());
   EXPECT_TRUE(PathDrawer::BuildCurve({{1, 2, 0}}, 20).empty());
 }
 
-TEST(PathDrawerCurve, each_segment_has_its_samples_and_the_curve_passes_through_every_point) {
+TEST(PathDrawerCurve, EachSegmentHasItsSamplesAndTheCurvePassesThroughEveryPoint) {
   const std::vector<Vector3> points = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
   const auto curve = PathDrawer::BuildCurve(points, 20);
   ASSERT_EQ(curve.size(), 40u);
@@ -26,7 +26,7 @@ TEST(PathDrawerCurve, each_segment_has_its_samples_and_the_curve_passes_through_
   EXPECT_LT(curve[10].y, 0.01f);
 }
 
-TEST(PathDrawerCurve, two_points_give_a_straight_line) {
+TEST(PathDrawerCurve, TwoPointsGiveAStraightLine) {
   const auto curve = PathDrawer::BuildCurve({{0, 0, 0}, {0, 50, 0}}, 5);
   ASSERT_EQ(curve.size(), 5u);
   for (const auto& p : curve) EXPECT_FLOAT_EQ(p.x, 0);

@@ -96,7 +96,7 @@ TEST_F(GameDialogsTest, TheDictionarySizeSettingIsHeldToASaneRange) {
   settings.GamePlaySettings.GameDictionaryMaxWordsCount = -3;
   EXPECT_EQ(DictionaryDialogController::RowsCount(), 0);
   settings.GamePlaySettings.GameDictionaryMaxWordsCount = 1'000'000'000;
-  EXPECT_EQ(DictionaryDialogController::RowsCount(), DictionaryDialogController::MaxRows);
+  EXPECT_EQ(DictionaryDialogController::RowsCount(), DictionaryDialogController::kMaxRows);
   settings.GamePlaySettings.GameDictionaryMaxWordsCount = kept;
 }
 

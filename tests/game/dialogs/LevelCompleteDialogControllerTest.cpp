@@ -32,10 +32,10 @@ class LevelCompleteDialogTest : public testing_support::EngineTest {
         localization_testing::Settings({{SystemLanguage::English,
                                          true,
                                          {{localization_testing::kRulesKey, "^1$;^(?!1$)"},
-                                          {LevelCompleteDialogController::DelightPhrasesKey, "Great!;Superb!;Wow!"}}}}),
+                                          {LevelCompleteDialogController::kDelightPhrasesKey, "Great!;Superb!;Wow!"}}}}),
         std::make_shared<localization_testing::StoredLanguage>(SystemLanguage::English));
     auto skeleton = std::make_shared<kiln::SkeletonDataAsset>("LevelComplete");
-    skeleton->AddAnimation({LevelCompleteDialogController::LevelCompleteAnimation, kAnimationLength, {}});
+    skeleton->AddAnimation({LevelCompleteDialogController::kLevelCompleteAnimation, kAnimationLength, {}});
     kiln::Prefab& prefab = engine.Prefabs().Register("Dialogs/LevelCompleteDialog", [skeleton](kiln::GameObject& root) {
       auto* dialog = root.AddComponent<LevelCompleteDialogController>();
       auto* text = kiln::CreateUIObject("Compliment", &root.GetTransform());
@@ -63,7 +63,7 @@ class LevelCompleteDialogTest : public testing_support::EngineTest {
   kiln::Subscription opened_, closed_;
 };
 
-TEST_F(LevelCompleteDialogTest, opens_once_the_compliment_has_faded_in_and_closes_itself_when_its_animation_ends) {
+TEST_F(LevelCompleteDialogTest, OpensOnceTheComplimentHasFadedInAndClosesItselfWhenItsAnimationEnds) {
   LevelCompleteDialogController* dialog = Show();
   ASSERT_NE(dialog, nullptr);
   kiln::RichTextLabel* text = dialog->complimentText.Get();
@@ -82,7 +82,7 @@ TEST_F(LevelCompleteDialogTest, opens_once_the_compliment_has_faded_in_and_close
   EXPECT_FALSE(manager->HasActiveDialog());
 }
 
-TEST_F(LevelCompleteDialogTest, the_back_key_does_not_close_it) {
+TEST_F(LevelCompleteDialogTest, TheBackKeyDoesNotCloseIt) {
   LevelCompleteDialogController* dialog = Show();
   Frames(60);
   EXPECT_TRUE(manager->CloseLastActiveDialog());
@@ -91,7 +91,7 @@ TEST_F(LevelCompleteDialogTest, the_back_key_does_not_close_it) {
   EXPECT_FALSE(dialog->IsNeedLock());
 }
 
-TEST_F(LevelCompleteDialogTest, shows_one_of_the_compliments_and_a_fresh_draw_each_time_it_is_taken) {
+TEST_F(LevelCompleteDialogTest, ShowsOneOfTheComplimentsAndAFreshDrawEachTimeItIsTaken) {
   kiln::Random::Seed(7);
   std::vector<std::string> shown;
   for (int i = 0; i < 6; ++i) {
@@ -110,7 +110,7 @@ struct PhraseCase {
 };
 class SinglePhrase : public LevelCompleteDialogTest, public ::testing::WithParamInterface<PhraseCase> {};
 
-TEST_P(SinglePhrase, a_list_with_one_piece_shows_that_piece) {
+TEST_P(SinglePhrase, AListWithOnePieceShowsThatPiece) {
   EXPECT_EQ(LevelCompleteDialogController::PickPhrase(GetParam().phrases), GetParam().piece);
 }
 

@@ -1,6 +1,6 @@
 // The hint kinds on a running game screen: the buttons with their badges taken by
 // real taps, each kind's choice of letters on a table of boards, the report the
-// payment reads (result, hints used) and what it pays, the wand's handlers, and the
+// payment reads (result, hints used) and what it pays, the kWand's handlers, and the
 // hint settings' check of a downloaded file.
 #include <gtest/gtest.h>
 
@@ -127,29 +127,29 @@ TEST_F(Hints, TheButtonsShowTheirBadgesAndATappedLightningOpensALetterAndIsPaid)
   auto& inventory = PlayerInventory::Instance();
   inventory.SetHintCount(PlayerItem::Lightning, 1);
   inventory.SetHintCount(PlayerItem::Firefly, 0);
-  // Lightning unlocks at level 8, the rocket at 15 and the wand at 25.
+  // Lightning unlocks at level 8, the kRocket at 15 and the kWand at 25.
   ASSERT_TRUE(OpenFresh(10));
   ASSERT_EQ(Game()->hintViews.size(), 3u);
-  HintView* lightning = Button(PlayerItem::Lightning);
-  ASSERT_NE(lightning, nullptr);
-  EXPECT_TRUE(lightning->contentView->ActiveInHierarchy());
-  EXPECT_TRUE(lightning->hintCountPanel->ActiveSelf());
-  EXPECT_EQ(lightning->hintCountText->GetText(), "1");
-  EXPECT_FALSE(lightning->hintCostPanel->ActiveSelf());
+  HintView* kLightning = Button(PlayerItem::Lightning);
+  ASSERT_NE(kLightning, nullptr);
+  EXPECT_TRUE(kLightning->contentView->ActiveInHierarchy());
+  EXPECT_TRUE(kLightning->hintCountPanel->ActiveSelf());
+  EXPECT_EQ(kLightning->hintCountText->GetText(), "1");
+  EXPECT_FALSE(kLightning->hintCostPanel->ActiveSelf());
   EXPECT_FALSE(Button(PlayerItem::Rocket)->contentView->ActiveSelf());
   EXPECT_FALSE(Button(PlayerItem::Wand)->contentView->ActiveSelf());
 
   const int coins = inventory.CoinsCount();
-  TapMiddle(*lightning);
+  TapMiddle(*kLightning);
   engine.RunFor(1.0);
   const auto& cells = Board()->CharacterCellsList();
   EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c->State() == CharacterState::Hinted; }),
             1);
   EXPECT_EQ(inventory.HintCount(PlayerItem::Lightning), 0);
   EXPECT_EQ(inventory.CoinsCount() >= coins, true);  // a coin letter may have paid
-  EXPECT_FALSE(lightning->hintCountPanel->ActiveSelf());
-  EXPECT_TRUE(lightning->hintCostPanel->ActiveSelf());
-  EXPECT_EQ(lightning->hintCostText->GetText(), "80");
+  EXPECT_FALSE(kLightning->hintCountPanel->ActiveSelf());
+  EXPECT_TRUE(kLightning->hintCostPanel->ActiveSelf());
+  EXPECT_EQ(kLightning->hintCostText->GetText(), "80");
   // A locked button takes the tap but raises nothing.
   const auto before = Board()->GetLevelInfo()->Words;
   TapMiddle(*Button(PlayerItem::Rocket));

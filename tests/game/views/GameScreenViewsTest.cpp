@@ -130,7 +130,7 @@ class LevelStatisticsTest : public testing_support::EngineTest {
             localization_testing::Settings({{SystemLanguage::English,
                                              true,
                                              {{localization_testing::kRulesKey, "^1$;^(?!1$)"},
-                                              {LevelStatisticsView::StatisticKey, "{0} players got here"}}}}),
+                                              {LevelStatisticsView::kStatisticKey, "{0} players got here"}}}}),
             std::make_shared<localization_testing::StoredLanguage>(SystemLanguage::English));
   }
 };
@@ -195,7 +195,7 @@ TEST_F(GameScreenLockerTest, LockLiftsTheKeptObjectsFadesInThenUnlockRemovesWhat
   EXPECT_FALSE(locked);
   Tick(0.35f);
   EXPECT_TRUE(locked);
-  EXPECT_FLOAT_EQ(locker->_lockPanel->alpha, 1);
+  EXPECT_FLOAT_EQ(locker->lockPanel_->alpha, 1);
 
   int cancels = 0;
   auto token = locker->Cancel.Add([&] { ++cancels; });
@@ -247,7 +247,7 @@ TEST_F(ExtraWordsCauldronTest, PulseScalesUpRefreshesTheCountAtItsPeakAndScalesB
   Tick(0.29f);
   EXPECT_EQ(cauldron->extraWordsCountText->GetText(), "2");
   Tick(0.02f);
-  EXPECT_NEAR(object.GetTransform().LocalScale().x, ExtraWordsCauldronView::PulseScale, 0.02f);
+  EXPECT_NEAR(object.GetTransform().LocalScale().x, ExtraWordsCauldronView::kPulseScale, 0.02f);
   EXPECT_EQ(cauldron->extraWordsCountText->GetText(), "3");
   Tick(0.35f);
   EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1);

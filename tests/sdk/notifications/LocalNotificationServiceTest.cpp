@@ -53,7 +53,7 @@ class LocalNotificationServiceTest : public testing_support::EngineTest {
   }
 };
 
-TEST_F(LocalNotificationServiceTest, starts_empty_without_a_state_file) {
+TEST_F(LocalNotificationServiceTest, StartsEmptyWithoutAStateFile) {
   auto service = Start();
   EXPECT_FALSE(service->IsInitialized());
   EXPECT_TRUE(service->ScheduledNotifications().empty());
@@ -65,7 +65,7 @@ TEST_F(LocalNotificationServiceTest, starts_empty_without_a_state_file) {
   EXPECT_TRUE(service->IsInitialized());
 }
 
-TEST_F(LocalNotificationServiceTest, channels_and_scheduled_notifications_survive_a_restart) {
+TEST_F(LocalNotificationServiceTest, ChannelsAndScheduledNotificationsSurviveARestart) {
   {
     auto service = Start();
     service->RegisterNotificationChannel(Channel());
@@ -84,7 +84,7 @@ TEST_F(LocalNotificationServiceTest, channels_and_scheduled_notifications_surviv
   EXPECT_FALSE(fs::exists(SdkDir() / "notifications.json.tmp"));
 }
 
-TEST_F(LocalNotificationServiceTest, a_second_send_under_an_id_replaces_the_first_in_place) {
+TEST_F(LocalNotificationServiceTest, ASecondSendUnderAnIdReplacesTheFirstInPlace) {
   auto service = Start();
   service->RegisterNotificationChannel(Channel());
   service->SendNotificationWithExplicitId(Content("a"), "Main", 1);
@@ -97,7 +97,7 @@ TEST_F(LocalNotificationServiceTest, a_second_send_under_an_id_replaces_the_firs
   EXPECT_EQ(scheduled[1].Content.Text, "b");
 }
 
-TEST_F(LocalNotificationServiceTest, registering_a_channel_again_replaces_it) {
+TEST_F(LocalNotificationServiceTest, RegisteringAChannelAgainReplacesIt) {
   auto service = Start();
   service->RegisterNotificationChannel(Channel());
   NotificationChannel changed = Channel();
@@ -107,21 +107,21 @@ TEST_F(LocalNotificationServiceTest, registering_a_channel_again_replaces_it) {
   EXPECT_EQ(service->GetNotificationChannel("Main"), changed);
 }
 
-TEST_F(LocalNotificationServiceTest, a_channel_without_an_id_is_refused) {
+TEST_F(LocalNotificationServiceTest, AChannelWithoutAnIdIsRefused) {
   auto service = Start();
   service->RegisterNotificationChannel(Channel(""));
   EXPECT_TRUE(service->Channels().empty());
   EXPECT_TRUE(log.ContainsError("needs an id"));
 }
 
-TEST_F(LocalNotificationServiceTest, a_notification_on_an_unregistered_channel_is_not_sent) {
+TEST_F(LocalNotificationServiceTest, ANotificationOnAnUnregisteredChannelIsNotSent) {
   auto service = Start();
   service->SendNotificationWithExplicitId(Content("lost"), "Missing", 3);
   EXPECT_TRUE(service->ScheduledNotifications().empty());
   EXPECT_TRUE(log.ContainsError("no channel \"Missing\""));
 }
 
-TEST_F(LocalNotificationServiceTest, cancel_all_clears_what_is_scheduled_for_the_next_start_too) {
+TEST_F(LocalNotificationServiceTest, CancelAllClearsWhatIsScheduledForTheNextStartToo) {
   {
     auto service = Start();
     service->RegisterNotificationChannel(Channel());
@@ -141,7 +141,7 @@ const std::string kDeepNotifications = testing_support::UnderKey("notifications"
 // Column: the text of a damaged state file.
 class DamagedStateFile : public LocalNotificationServiceTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(DamagedStateFile, is_set_aside_with_an_error_and_the_service_starts_empty) {
+TEST_P(DamagedStateFile, IsSetAsideWithAnErrorAndTheServiceStartsEmpty) {
   const std::string damaged = GetParam();
   WriteFile(SdkDir() / "notifications.json", damaged);
   auto service = Start();
@@ -185,7 +185,7 @@ struct OpenedRow {
 // Columns: the text of the opened-by file, the id reported, whether a warning is logged.
 class OpenedByFile : public LocalNotificationServiceTest, public testing::WithParamInterface<OpenedRow> {};
 
-TEST_P(OpenedByFile, is_read_once_at_the_start) {
+TEST_P(OpenedByFile, IsReadOnceAtTheStart) {
   WriteFile(SdkDir() / "notification_opened.txt", GetParam().fileText);
   auto service = Start();
   EXPECT_EQ(service->OpenedNotificationId(), GetParam().expected);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OpenedByFile,
                                          OpenedRow{"1 2", std::nullopt, true},
                                          OpenedRow{"99999999999", std::nullopt, true}));
 
-TEST_F(LocalNotificationServiceTest, a_test_sets_the_opened_by_id) {
+TEST_F(LocalNotificationServiceTest, ATestSetsTheOpenedById) {
   auto service = Start();
   service->SetOpenedNotificationId(1001024);
   EXPECT_EQ(service->OpenedNotificationId(), 1001024);
@@ -209,7 +209,7 @@ TEST_F(LocalNotificationServiceTest, a_test_sets_the_opened_by_id) {
   EXPECT_EQ(service->OpenedNotificationId(), std::nullopt);
 }
 
-TEST_F(LocalNotificationServiceTest, the_default_instance_keeps_its_state_under_the_data_directory) {
+TEST_F(LocalNotificationServiceTest, TheDefaultInstanceKeepsItsStateUnderTheDataDirectory) {
   INotificationService& service = NotificationServices::DefaultInstance();
   EXPECT_EQ(&service, &NotificationServices::DefaultInstance());
   service.RegisterNotificationChannel(Channel());
@@ -219,7 +219,7 @@ TEST_F(LocalNotificationServiceTest, the_default_instance_keeps_its_state_under_
   EXPECT_EQ(reread->ScheduledNotifications()[0].Content.Text, "kept");
 }
 
-TEST_F(LocalNotificationServiceTest, an_installed_instance_is_the_default_for_this_engine) {
+TEST_F(LocalNotificationServiceTest, AnInstalledInstanceIsTheDefaultForThisEngine) {
   auto installed = std::make_shared<LocalNotificationService>(dataDir.Path() / "elsewhere");
   NotificationServices::SetDefaultInstance(installed);
   EXPECT_EQ(&NotificationServices::DefaultInstance(), installed.get());

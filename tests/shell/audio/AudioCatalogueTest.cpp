@@ -18,7 +18,7 @@ class SoundCatalogue : public testing_support::EngineTest {};
 
 TEST_F(SoundCatalogue, TheBuiltInCatalogueBuildsAControllerThatPlaysItsClips) {
   AudioCatalogue::Register(engine.Prefabs());
-  ASSERT_NE(kiln::Instantiate(*kiln::LoadPrefab(AudioCatalogue::TemplatePath)), nullptr);
+  ASSERT_NE(kiln::Instantiate(*kiln::LoadPrefab(AudioCatalogue::kTemplatePath)), nullptr);
   AudioController* audio = AudioController::Instance();
 
   std::vector<std::string> played;
@@ -39,7 +39,7 @@ TEST_F(SoundCatalogue, TheBuiltInCatalogueBuildsAControllerThatPlaysItsClips) {
   Frames(1);
   EXPECT_EQ(played, (std::vector<std::string>{"ui_click", "music_main", "cue_transition", "ambient_forest"}));
   float sound = 1;
-  EXPECT_TRUE(AudioCatalogue::Mixer()->GetFloat(AudioController::_soundKey, sound));
+  EXPECT_TRUE(AudioCatalogue::Mixer()->GetFloat(AudioController::kSoundKey, sound));
   EXPECT_EQ(sound, 0);
 }
 

@@ -132,8 +132,8 @@ TEST_P(AudioSwitches, MixerParametersFollowThePlayersSwitches) {
   system.SoundActivity(GetParam().sound);
   system.MusicActivity(GetParam().music);
   kiln::AudioMixer mixer;
-  mixer.ExposeParameter(AudioController::_soundKey, 5);
-  mixer.ExposeParameter(AudioController::_musicKey, 5);
+  mixer.ExposeParameter(AudioController::kSoundKey, 5);
+  mixer.ExposeParameter(AudioController::kMusicKey, 5);
   Controller([&](AudioController& a) {
     a.soundGroup = mixer.AddGroup("Sound");
     a.musicGroup = mixer.AddGroup("Music");

@@ -112,8 +112,8 @@ TEST_F(LowPass, MufflesTheMixerCutoffAndOpensItAgain) {
   mixer->ExposeParameter("LowPass", 22000.0f);
   auto* object = engine.Scenes().GetSceneByName("Dialogs")->CreateObject("LowPass");
   auto* lowPass = object->AddComponent<Corvane::Dialogs::LowPassComponent>();
-  lowPass->_audioMixer = mixer;
-  lowPass->_key = "LowPass";
+  lowPass->audioMixer_ = mixer;
+  lowPass->key_ = "LowPass";
   float hz = 0;
   lowPass->Show();
   RunFor(0.35f);

@@ -49,7 +49,7 @@ class DialogsTest : public testing_support::EngineTest {
     engine.Scenes().LoadScene("Dialogs", kiln::LoadSceneMode::Additive);
     manager = DialogsManager::Instance();
     auto* jobs = Corvane::Utils::Jobs::JobManager::Instance();
-    for (int i = 0; i < 200 && jobs->QueuedCount(Corvane::Utils::Jobs::JobListsNames::LoadingGameScene) > 0; ++i)
+    for (int i = 0; i < 200 && jobs->QueuedCount(Corvane::Utils::Jobs::JobListsNames::kLoadingGameScene) > 0; ++i)
       Frames(1);
     subscriptions += manager->OnDialogOpenStart.Add([this](BaseDialogController* d) { Note("OnDialogOpenStart", d); });
     subscriptions += manager->OnDialogOpen.Add([this](BaseDialogController* d) { Note("OnDialogOpen", d); });

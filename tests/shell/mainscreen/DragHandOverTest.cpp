@@ -48,7 +48,7 @@ struct HandOverCase {
 };
 class HandOverTable : public DragHandOverTest, public ::testing::WithParamInterface<HandOverCase> {};
 
-TEST_P(HandOverTable, a_drag_along_the_list_stays_with_it_and_one_across_pages_the_screen) {
+TEST_P(HandOverTable, ADragAlongTheListStaysWithItAndOneAcrossPagesTheScreen) {
   const HandOverCase& c = GetParam();
   MakeList(c.vertical);
   Swipe(c.dx, c.dy);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"horizontal_list_hands_on_an_upward_drag", false, -10, 300, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DragHandOverTest, every_new_press_on_the_list_chooses_again_after_a_drag_was_handed_on) {
+TEST_F(DragHandOverTest, EveryNewPressOnTheListChoosesAgainAfterADragWasHandedOn) {
   MakeList(true);
   // Handed to the pager, too short to turn the page: it ends at the pager, not here.
   Swipe(-40, 0);
@@ -78,7 +78,7 @@ TEST_F(DragHandOverTest, every_new_press_on_the_list_chooses_again_after_a_drag_
   EXPECT_EQ(snap->CurrentPage(), 3);
 }
 
-TEST_F(DragHandOverTest, an_element_with_the_drag_handler_hands_its_drags_to_the_pager) {
+TEST_F(DragHandOverTest, AnElementWithTheDragHandlerHandsItsDragsToThePager) {
   MakePager(5, 2);
   auto* element = MakeImage("Avatar", {kWidth / 2, kHeight / 2}, {300, 300}, content->GetChild(2), false);
   element->GetGameObject().AddComponent<MainScreenDragHandler>();

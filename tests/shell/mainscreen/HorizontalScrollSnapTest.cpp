@@ -23,13 +23,13 @@ class HorizontalScrollSnapTest : public mainscreen_testing::PagerTest {
   kiln::Subscription start_, changed_, end_;
 };
 
-TEST_F(HorizontalScrollSnapTest, starts_on_its_starting_page_without_events) {
+TEST_F(HorizontalScrollSnapTest, StartsOnItsStartingPageWithoutEvents) {
   EXPECT_EQ(snap->CurrentPage(), 2);
   EXPECT_FLOAT_EQ(Position(), 0.5f);
   EXPECT_TRUE(events.calls.empty());
 }
 
-TEST_F(HorizontalScrollSnapTest, a_jump_raises_start_and_page_changed_before_it_returns_and_end_once_settled) {
+TEST_F(HorizontalScrollSnapTest, AJumpRaisesStartAndPageChangedBeforeItReturnsAndEndOnceSettled) {
   snap->GoToScreen(4);
   EXPECT_EQ(events.calls, (std::vector<std::string>{"start:2", "changed:4"}));
   EXPECT_TRUE(snap->IsMoving());
@@ -39,7 +39,7 @@ TEST_F(HorizontalScrollSnapTest, a_jump_raises_start_and_page_changed_before_it_
   EXPECT_FALSE(snap->IsMoving());
 }
 
-TEST_F(HorizontalScrollSnapTest, a_jump_during_a_running_change_raises_no_second_start) {
+TEST_F(HorizontalScrollSnapTest, AJumpDuringARunningChangeRaisesNoSecondStart) {
   snap->GoToScreen(3);
   snap->GoToScreen(0);
   snap->EndScreenChange();
@@ -57,7 +57,7 @@ struct SwipeCase {
 };
 class SwipeTable : public HorizontalScrollSnapTest, public ::testing::WithParamInterface<SwipeCase> {};
 
-TEST_P(SwipeTable, a_swipe_turns_at_most_to_the_page_it_points_at) {
+TEST_P(SwipeTable, ASwipeTurnsAtMostToThePageItPointsAt) {
   Swipe(GetParam().dx);
   Settle();
   EXPECT_EQ(snap->CurrentPage(), GetParam().page);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTable,
                                            SwipeCase{"over_most_of_a_page_lands_on_the_nearest", -900, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HorizontalScrollSnapTest, a_swipe_past_the_last_page_stays_on_it) {
+TEST_F(HorizontalScrollSnapTest, ASwipePastTheLastPageStaysOnIt) {
   snap->GoToScreen(4);
   snap->EndScreenChange();
   events.Clear();

@@ -79,7 +79,7 @@ class MainMenuPanelTest : public mainscreen_testing::MainScreenTest {
   MainMenuPanelController* panel = nullptr;
 };
 
-TEST_F(MainMenuPanelTest, events_play_in_priority_groups_one_after_the_other) {
+TEST_F(MainMenuPanelTest, EventsPlayInPriorityGroupsOneAfterTheOther) {
   panel->PlayGameEventAnimations({Animation("a", 2), Animation("b", 0), Animation("c", 2, 0.1f)});
   Frames(10);  // 0.17 s
   EXPECT_EQ(events.calls, Strings{"b:start"});
@@ -89,7 +89,7 @@ TEST_F(MainMenuPanelTest, events_play_in_priority_groups_one_after_the_other) {
   EXPECT_EQ(events.calls, (Strings{"b:start", "b:end", "a:start", "c:start"}));
 }
 
-TEST_F(MainMenuPanelTest, paging_away_while_events_play_completes_them_at_once) {
+TEST_F(MainMenuPanelTest, PagingAwayWhileEventsPlayCompletesThemAtOnce) {
   panel->PlayGameEventAnimations({Animation("a", 0), Animation("b", 1)});
   Frames(5);
   screen->ShowScreen(Panel::Shop, true);
@@ -98,14 +98,14 @@ TEST_F(MainMenuPanelTest, paging_away_while_events_play_completes_them_at_once) 
   EXPECT_FALSE(panel->GameEventAnimationSequence().IsActive());
 }
 
-TEST_F(MainMenuPanelTest, the_queued_events_are_cleared_once_their_animations_are_built) {
+TEST_F(MainMenuPanelTest, TheQueuedEventsAreClearedOnceTheirAnimationsAreBuilt) {
   auto& queue = GameEvents::MainMenuGameEventManager::Instance();
   queue.AddGameEvent(std::make_shared<GameEvents::LevelCompleteMainMenuGameEvent>(3, 2));
   panel->OnScreenPanelSelect();
   EXPECT_TRUE(queue.gameEvents.empty());
 }
 
-TEST_F(MainMenuPanelTest, an_event_without_an_animation_is_logged_and_the_others_still_play) {
+TEST_F(MainMenuPanelTest, AnEventWithoutAnAnimationIsLoggedAndTheOthersStillPlay) {
   auto& queue = GameEvents::MainMenuGameEventManager::Instance();
   queue.AddGameEvent(std::make_shared<RateUsEvent>());
   queue.AddGameEvent(std::make_shared<GameEvents::LevelCompleteMainMenuGameEvent>(3, 2));
@@ -115,7 +115,7 @@ TEST_F(MainMenuPanelTest, an_event_without_an_animation_is_logged_and_the_others
   EXPECT_TRUE(panel->GameEventAnimationSequence().IsActive());
 }
 
-TEST_F(MainMenuPanelTest, with_the_lock_switch_on_input_is_locked_until_80_percent_of_the_events) {
+TEST_F(MainMenuPanelTest, WithTheLockSwitchOnInputIsLockedUntil80PercentOfTheEvents) {
   GameSettings().UxSettings.LevelCompleteMainMenuAnimations.LockScreen.Enabled = true;
   panel->PlayGameEventAnimations({Animation("a", 0, 0, 1.0f)});
   EXPECT_TRUE(Locked());
@@ -133,7 +133,7 @@ struct EarlyEnd {
 };
 class LockRelease : public MainMenuPanelTest, public ::testing::WithParamInterface<EarlyEnd> {};
 
-TEST_P(LockRelease, the_lock_is_let_go_however_the_events_end_early) {
+TEST_P(LockRelease, TheLockIsLetGoHoweverTheEventsEndEarly) {
   GameSettings().UxSettings.LevelCompleteMainMenuAnimations.LockScreen.Enabled = true;
   panel->PlayGameEventAnimations({Animation("a", 0, 0, 1.0f)});
   Frames(10);
@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                                [](MainMenuPanelController& p) { p.GameEventAnimationSequence().Complete(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainMenuPanelTest, a_pending_chapter_event_leaves_the_background_to_its_animation) {
+TEST_F(MainMenuPanelTest, APendingChapterEventLeavesTheBackgroundToItsAnimation) {
   auto chapters = std::make_shared<Corvane::Modules::Chapters::ChapterSettings>();
   auto chapterPicture = std::make_shared<kiln::Sprite>();
-  chapters->_chapterResources[0] = {chapterPicture, nullptr};
+  chapters->chapterResources_[0] = {chapterPicture, nullptr};
   panel->chapterSettings = chapters;
   panel->backgroundImage->SetSprite(nullptr);  // drop the template's own picture
   auto& queue = GameEvents::MainMenuGameEventManager::Instance();
@@ -165,7 +165,7 @@ TEST_F(MainMenuPanelTest, a_pending_chapter_event_leaves_the_background_to_its_a
   EXPECT_EQ(panel->backgroundImage->GetSprite(), chapterPicture);
 }
 
-TEST_F(MainMenuPanelTest, the_play_button_reads_one_above_the_unlocked_level_and_counts_up_on_a_level_complete) {
+TEST_F(MainMenuPanelTest, ThePlayButtonReadsOneAboveTheUnlockedLevelAndCountsUpOnALevelComplete) {
   Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(5);
   Play()->UpdateViews();
   EXPECT_EQ(Title(), "Level 6");
@@ -181,7 +181,7 @@ TEST_F(MainMenuPanelTest, the_play_button_reads_one_above_the_unlocked_level_and
   EXPECT_FALSE(Play()->UpdateViewState(ChapterEvent()).IsActive());
 }
 
-TEST_F(MainMenuPanelTest, the_play_button_opens_the_game_screen_only_from_the_main_screen) {
+TEST_F(MainMenuPanelTest, ThePlayButtonOpensTheGameScreenOnlyFromTheMainScreen) {
   int clicks = 0;
   auto counted = Play()->EventClick.Add([&] { ++clicks; });
   Tap(Play()->GetTransform().Position().XY());

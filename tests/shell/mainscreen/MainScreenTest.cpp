@@ -12,7 +12,7 @@ using Panels = std::vector<Panel>;
 
 class MainScreenPagerTest : public mainscreen_testing::MainScreenTest {};
 
-TEST_F(MainScreenPagerTest, opens_on_the_main_menu_with_only_its_page_visible) {
+TEST_F(MainScreenPagerTest, OpensOnTheMainMenuWithOnlyItsPageVisible) {
   EXPECT_EQ(snap->CurrentPage(), 2);
   EXPECT_EQ(navigator->ActiveScreenPanel(), pager->GetPanel(Panel::MainMenu).Panel.Get());
   EXPECT_EQ(Visible(), Panels{Panel::MainMenu});
@@ -21,7 +21,7 @@ TEST_F(MainScreenPagerTest, opens_on_the_main_menu_with_only_its_page_visible) {
   EXPECT_FALSE(AnchorActive());
 }
 
-TEST_F(MainScreenPagerTest, a_tap_on_a_button_pages_there_with_the_events_in_order) {
+TEST_F(MainScreenPagerTest, ATapOnAButtonPagesThereWithTheEventsInOrder) {
   Tap(ButtonPoint(Panel::Shop));
   EXPECT_EQ(events.calls, (Strings{"start:2", "changed:1"}));
   EXPECT_EQ(Reported(), Strings{"Shop"});
@@ -38,7 +38,7 @@ TEST_F(MainScreenPagerTest, a_tap_on_a_button_pages_there_with_the_events_in_ord
 // Columns: the button tapped from the main menu -> its page.
 class ButtonTable : public MainScreenPagerTest, public ::testing::WithParamInterface<Panel> {};
 
-TEST_P(ButtonTable, each_button_pages_to_its_panel_and_back) {
+TEST_P(ButtonTable, EachButtonPagesToItsPanelAndBack) {
   Panel panel = GetParam();
   Tap(ButtonPoint(panel));
   Settle();
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTable,
                          ::testing::Values(Panel::Settings, Panel::Shop, Panel::MainMenu, Panel::DailyLevel, Panel::Profile),
                          [](const auto& info) { return kiln::EnumName(info.param); });
 
-TEST_F(MainScreenPagerTest, swipes_page_to_the_neighbours_and_the_bar_follows) {
+TEST_F(MainScreenPagerTest, SwipesPageToTheNeighboursAndTheBarFollows) {
   Swipe(-400);
   Settle();
   Swipe(-400);
@@ -73,7 +73,7 @@ TEST_F(MainScreenPagerTest, swipes_page_to_the_neighbours_and_the_bar_follows) {
   EXPECT_EQ(Visible(), Panels{Panel::DailyLevel});
 }
 
-TEST_F(MainScreenPagerTest, a_request_without_animation_pages_at_once_and_one_for_the_current_panel_moves_nothing) {
+TEST_F(MainScreenPagerTest, ARequestWithoutAnimationPagesAtOnceAndOneForTheCurrentPanelMovesNothing) {
   screen->ShowScreen(Panel::Profile, false);
   EXPECT_EQ(events.calls, (Strings{"start:2", "changed:4", "end:4"}));
   EXPECT_EQ(Reported(), Strings{"Profile"});
@@ -87,7 +87,7 @@ TEST_F(MainScreenPagerTest, a_request_without_animation_pages_at_once_and_one_fo
   EXPECT_EQ(SelectedButtons(), Panels{Panel::Profile});
 }
 
-TEST_F(MainScreenPagerTest, a_missing_page_is_logged_and_leaves_the_pager_where_it_is) {
+TEST_F(MainScreenPagerTest, AMissingPageIsLoggedAndLeavesThePagerWhereItIs) {
   auto info = pager->GetPanel(7);
   EXPECT_EQ(info.Index, -1);
   EXPECT_EQ(info.Panel.Get(), nullptr);
@@ -98,7 +98,7 @@ TEST_F(MainScreenPagerTest, a_missing_page_is_logged_and_leaves_the_pager_where_
   EXPECT_TRUE(events.calls.empty());
 }
 
-TEST_F(MainScreenPagerTest, the_back_key_opens_the_exit_prompt_only_with_no_dialog_up) {
+TEST_F(MainScreenPagerTest, TheBackKeyOpensTheExitPromptOnlyWithNoDialogUp) {
   screen->OnBack();
   ASSERT_TRUE(dialogs->HasActiveDialog());
   ASSERT_EQ(dialogs->ActiveDialogs().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(MainScreenPagerTest, the_back_key_opens_the_exit_prompt_only_with_no_dial
   EXPECT_EQ(dialogs->ActiveDialogs().size(), 1u);
 }
 
-TEST_F(MainScreenPagerTest, panels_take_no_input_while_a_locking_dialog_opens_and_take_it_again_once_it_is_open) {
+TEST_F(MainScreenPagerTest, PanelsTakeNoInputWhileALockingDialogOpensAndTakeItAgainOnceItIsOpen) {
   kiln::GraphicRaycaster* raycaster = pager->GetPanel(Panel::MainMenu).Panel->Raycaster();
   ASSERT_NE(raycaster, nullptr);
   dialogs->ShowExitDialog();

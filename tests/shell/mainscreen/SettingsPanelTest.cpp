@@ -61,8 +61,8 @@ class SoundRecorder : public Corvane::Audio::BaseAudioActionController {
 class SettingsPanelTest : public testing_support::EngineTest {
  protected:
   SettingsPanelTest() {
-    mixer.ExposeParameter(AudioController::_soundKey, 5);
-    mixer.ExposeParameter(AudioController::_musicKey, 5);
+    mixer.ExposeParameter(AudioController::kSoundKey, 5);
+    mixer.ExposeParameter(AudioController::kMusicKey, 5);
     auto* audioObject = kiln::GameObject::Create("Audio");
     audioObject->SetActive(false);
     auto* audio = audioObject->AddComponent<AudioController>();
@@ -85,7 +85,7 @@ class SettingsPanelTest : public testing_support::EngineTest {
     auto* slider = rect->GetGameObject().AddComponent<kiln::Slider>();
     auto* sw = rect->GetGameObject().AddComponent<SwitchOnOffSetting>();
     sw->slider = slider;
-    sw->_keyVolumeMusic = key;
+    sw->keyVolumeMusic_ = key;
     return sw;
   }
 
@@ -105,11 +105,11 @@ class SettingsPanelTest : public testing_support::EngineTest {
 };
 
 TEST_F(SettingsPanelTest, ASecondTapDuringTheGlideIsIgnoredButStillSounds) {
-  SwitchOnOffSetting* sw = MakeSwitch(AudioController::_soundKey);
+  SwitchOnOffSetting* sw = MakeSwitch(AudioController::kSoundKey);
   std::vector<bool> changes;
   sw->ReInit(false, [&](bool on) { changes.push_back(on); });
   EXPECT_TRUE(changes.empty()) << "Init makes no callback";
-  EXPECT_EQ(Volume(AudioController::_soundKey), -80);
+  EXPECT_EQ(Volume(AudioController::kSoundKey), -80);
 
   Tap(*sw);
   Tick(0.1f);
@@ -118,13 +118,13 @@ TEST_F(SettingsPanelTest, ASecondTapDuringTheGlideIsIgnoredButStillSounds) {
   EXPECT_TRUE(sw->CurrentState());
   Tick(0.2f);
   EXPECT_EQ(changes, std::vector<bool>{true});
-  EXPECT_EQ(Volume(AudioController::_soundKey), 0);
+  EXPECT_EQ(Volume(AudioController::kSoundKey), 0);
   EXPECT_EQ(switchSounds, 3) << "the landing sound";
   EXPECT_FLOAT_EQ(sw->slider.Get()->Value(), 1);
 }
 
 TEST_F(SettingsPanelTest, OnlyADragToTheOtherSideFlipsTheSwitch) {
-  SwitchOnOffSetting* sw = MakeSwitch(AudioController::_musicKey);
+  SwitchOnOffSetting* sw = MakeSwitch(AudioController::kMusicKey);
   sw->Init(true, nullptr);
   kiln::PointerEventData data;
   sw->OnBeginDrag(data);
@@ -146,8 +146,8 @@ TEST_F(SettingsPanelTest, ThePageShowsTheStoredSwitchesAndStoresChanges) {
   auto* pageObject = kiln::GameObject::Create("Settings");
   pageObject->SetActive(false);
   auto* page = pageObject->AddComponent<SettingsPanelController>();
-  page->soundSwitchOnOffSetting = MakeSwitch(AudioController::_soundKey);
-  page->musicSwitchOnOffSetting = MakeSwitch(AudioController::_musicKey);
+  page->soundSwitchOnOffSetting = MakeSwitch(AudioController::kSoundKey);
+  page->musicSwitchOnOffSetting = MakeSwitch(AudioController::kMusicKey);
   auto* restore = kiln::GameObject::Create("Restore");
   auto* cheat = kiln::GameObject::Create("Cheat");
   page->restorePurchasesPanel = restore;
@@ -157,16 +157,16 @@ TEST_F(SettingsPanelTest, ThePageShowsTheStoredSwitchesAndStoresChanges) {
   page->BeforeShow();
   EXPECT_FALSE(page->soundSwitchOnOffSetting.Get()->CurrentState());
   EXPECT_TRUE(page->musicSwitchOnOffSetting.Get()->CurrentState());
-  EXPECT_EQ(Volume(AudioController::_soundKey), -80);
-  EXPECT_EQ(Volume(AudioController::_musicKey), 0);
+  EXPECT_EQ(Volume(AudioController::kSoundKey), -80);
+  EXPECT_EQ(Volume(AudioController::kMusicKey), 0);
   EXPECT_FALSE(restore->ActiveSelf()) << "no restore of purchases on this platform";
   EXPECT_FALSE(cheat->ActiveSelf()) << "the remote switch is off";
 
   Tap(*page->soundSwitchOnOffSetting.Get());
   Tick(0.3f);
   EXPECT_TRUE(system.SoundActivity());
-  EXPECT_EQ(kiln::PlayerPrefs::GetInt(Corvane::Models::Data::Settings::PlayerSystemSettings::_soundActivity, -1), 1);
-  EXPECT_EQ(Volume(AudioController::_soundKey), 0);
+  EXPECT_EQ(kiln::PlayerPrefs::GetInt(Corvane::Models::Data::Settings::PlayerSystemSettings::kSoundActivity, -1), 1);
+  EXPECT_EQ(Volume(AudioController::kSoundKey), 0);
 }
 
 TEST(ChoiceLanguage, TheCurrentLanguageIsSelected) {
@@ -183,7 +183,7 @@ TEST_F(SettingsPanelTest, TheMailCarriesTheDeviceFactsEncodedAndUnlogged) {
   for (const char* line : {"Platform Version: ", "Model: ", "Device: ", "Screen: ", "Level Language: ", "App Version: "})
     EXPECT_NE(body.find(std::string("\n") + line), std::string::npos) << line;
 
-  const std::string link = OpenEmail::MailtoLink("help@x.example", OpenEmail::Subject, "a b+c");
+  const std::string link = OpenEmail::MailtoLink("help@x.example", OpenEmail::kSubject, "a b+c");
   EXPECT_EQ(link, "mailto:help@x.example?subject=Runeleaf%3A%20Crosswords&body=a%20b%2Bc");
 
   auto* object = kiln::GameObject::Create("Mail");

@@ -208,7 +208,7 @@ TEST_F(StartUp, DeviceSettingsAndThePauseBroadcast) {
   auto* device = object->AddComponent<Corvane::Scenes::AppInitializeController>();
   device->multiTouchEnabled = true;
   Frames(1);
-  EXPECT_EQ(kiln::Screen::sleepTimeout, kiln::SleepTimeout::NeverSleep);
+  EXPECT_EQ(kiln::Screen::sleepTimeout, kiln::SleepTimeout::kNeverSleep);
   EXPECT_TRUE(kiln::Input::multiTouchEnabled);
   EXPECT_EQ(kiln::Application::targetFrameRate, 60);
 

@@ -95,9 +95,9 @@ class ScreensRouterTest : public level_tests::LevelsFixture<testing_support::Eng
     return Corvane::Models::Data::Settings::GameSettings::Instance().GamePlaySettings.LoadingDialogMinLifeTime;
   }
   // Runs frames until the recorder holds `step`; the seconds that took, or -1.
-  double SecondsUntil(const std::string& step, double limit = 10) {
+  double SecondsUntil(const std::string& step, double kLimit = 10) {
     double start = engine.time;
-    for (int i = 0; i < limit * 60; ++i) {
+    for (int i = 0; i < kLimit * 60; ++i) {
       for (const auto& c : calls.calls)
         if (c == step) return engine.time - start;
       Frames(1);
@@ -180,7 +180,7 @@ TEST_F(ScreensRouterTest, TheBannerShowsOnTheGameScreenOnlyWhenThePlacementMaySh
   EXPECT_FALSE(router->IsNeedShowedBanner);
   EXPECT_FALSE(banner->IsShown());
 
-  AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::BannerGameScreen)->SetCanShow(false);
+  AdsManager::Instance()->GetPlacement(Corvane::Modules::Ads::AdConst::kBannerGameScreen)->SetCanShow(false);
   router->ShowGameScreen(nullptr, false);
   EXPECT_FALSE(router->IsNeedShowedBanner);
   EXPECT_FALSE(banner->IsShown());

@@ -89,9 +89,9 @@ void BaseConfiguredCrosswordMechanics::OnCrosswordSetup() {
   const int levelId = MechanicsHelper::BoardLevelId(*this);
   const int tutorialLevel = MechanicsHelper::TutorialLevel(*this);
   const int created = MechanicsHelper::MechanicsCreationLevel(*this);
-  if (tutorialLevel != MechanicsHelper::NoLevel) {
+  if (tutorialLevel != MechanicsHelper::kNoLevel) {
     isTutorialLevel_ = tutorialLevel == levelId;
-  } else if (created == MechanicsHelper::NoLevel) {
+  } else if (created == MechanicsHelper::kNoLevel) {
     MechanicsHelper::ActivateTutorialOnLevel(*this, 0);
     isTutorialLevel_ = true;
   } else if (created < levelId) {

@@ -21,7 +21,7 @@ kiln::Tween BaseAnimCrosswordMechanicsView::PlayCreateAnimation() {
     if (createIconScaleAnim) {
       t.SetLocalScale(kiln::Vector3{});
       if (overScale) {
-        sequence.Join(kiln::DoScale(t, originalIconScale_ * OverScale, createIconDuration));
+        sequence.Join(kiln::DoScale(t, originalIconScale_ * kOverScale, createIconDuration));
         sequence.Append(kiln::DoScale(t, originalIconScale_, createIconDuration / 2));
       } else {
         sequence.Join(kiln::DoScale(t, originalIconScale_, createIconDuration));

@@ -10,7 +10,7 @@ namespace Corvane::Screens::Game::Crossword::Mechanics::Views {
 
 class BaseAnimCrosswordMechanicsView : public BaseCrosswordMechanicsView {
  public:
-  static constexpr float OverScale = 1.3f;
+  static constexpr float kOverScale = 1.3f;
 
   // Scene values.
   kiln::Ref<kiln::Image> icon;

@@ -24,8 +24,8 @@ namespace Corvane::Views::VFX::Common::CollectItems::ItemsType::Base {
 template <class TItem>
 class CollectItemsVfxGeneric : public Corvane::Views::VFX::BaseVfx {
  public:
-  static constexpr float MinFlyDuration = 0.7f;
-  static constexpr float SecondAudioAt = 0.2f;  // share of the flight
+  static constexpr float kMinFlyDuration = 0.7f;
+  static constexpr float kSecondAudioAt = 0.2f;  // share of the flight
 
   // Scene-assigned.
   VfxType vfxType = VfxType::CollectItems;
@@ -43,7 +43,7 @@ class CollectItemsVfxGeneric : public Corvane::Views::VFX::BaseVfx {
                            float startPositionMaxOffset, bool moveDelay) {
     UpdateIconView(item, itemNumber);
     auto points = CollectFlightPath::Bent(startPosition, endPosition, startPositionMaxOffset, itemMaxAngleOffset);
-    float duration = std::max(CollectFlightPath::Duration(points, itemSpeed), MinFlyDuration);
+    float duration = std::max(CollectFlightPath::Duration(points, itemSpeed), kMinFlyDuration);
     GetTransform().SetPosition(points.front());
     if (moveDelay) SetActive(itemView, true);
 
@@ -68,8 +68,8 @@ class CollectItemsVfxGeneric : public Corvane::Views::VFX::BaseVfx {
       self->OnCompletePath(item);
     });
     sequence.Append(path);
-    sequence.InsertCallback(SecondAudioAt * duration, flyAudio);
-    sequence.AppendInterval(FlyFinishEffectVfxTime);
+    sequence.InsertCallback(kSecondAudioAt * duration, flyAudio);
+    sequence.AppendInterval(kFlyFinishEffectVfxTime);
     sequence.OnKill([self, inUse] {
       if (!inUse()) return;
       SetActive(self->flyFinishEffects, false);

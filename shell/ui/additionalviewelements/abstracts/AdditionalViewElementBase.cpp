@@ -3,12 +3,12 @@
 namespace Corvane::Views::UI::AdditionalViewElements::Abstracts {
 
 void AdditionalViewElementBase::Initialize(std::function<void()> elementsUpdateAction) {
-  _tryEnableElementFromOutside = std::move(elementsUpdateAction);
+  tryEnableElementFromOutside_ = std::move(elementsUpdateAction);
   InternalInitialize();
 }
 
 void AdditionalViewElementBase::Enabled(bool value) {
-  _enabled = value;
+  enabled_ = value;
   if (value)
     Enable();
   else
@@ -16,7 +16,7 @@ void AdditionalViewElementBase::Enabled(bool value) {
 }
 
 void AdditionalViewElementBase::UpdateEnabledStateFromOutside() {
-  if (_tryEnableElementFromOutside) _tryEnableElementFromOutside();
+  if (tryEnableElementFromOutside_) tryEnableElementFromOutside_();
 }
 
 }  // namespace Corvane::Views::UI::AdditionalViewElements::Abstracts

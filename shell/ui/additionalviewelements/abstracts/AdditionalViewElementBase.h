@@ -17,7 +17,7 @@ class AdditionalViewElementBase : public kiln::Component {
   using ButtonElementType = Corvane::Models::Data::Settings::Store::ButtonElementType;
 
   void Initialize(std::function<void()> elementsUpdateAction);
-  bool Enabled() const { return _enabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool value);
   void UpdateEnabledStateFromOutside();
 
@@ -32,8 +32,8 @@ class AdditionalViewElementBase : public kiln::Component {
   virtual void Disable() = 0;
 
  private:
-  bool _enabled = false;
-  std::function<void()> _tryEnableElementFromOutside;
+  bool enabled_ = false;
+  std::function<void()> tryEnableElementFromOutside_;
 };
 
 }  // namespace Corvane::Views::UI::AdditionalViewElements::Abstracts

@@ -208,7 +208,7 @@ TEST_F(Mechanics, TheMidasBurstSkipsTheLastFoundWordAndShowsCoinsLaterTheFarther
       continue;
     }
     EXPECT_EQ(Coins().CoinsAt(M::MechanicsHelper::CellIndex(*board, *cell)), 3);
-    const float delay = M::CoinMidasCrosswordMechanics::BurstDelayPerUnit *
+    const float delay = M::CoinMidasCrosswordMechanics::kBurstDelayPerUnit *
                         Corvane::Views::VFX::BoardUnits::Distance(cell->GetTransform().Position(), origin,
                                                                   &board->GetTransform());
     shown.emplace_back(delay, dynamic_cast<M::Views::BaseAnimCrosswordMechanicsView*>(
