@@ -32,6 +32,7 @@
 #include "game/vfx/CrosswordMechanicsStrikeVfx.h"
 #include "game/vfx/GameHintVfx.h"
 #include "foundation/effects/VfxPool.h"
+#include "shell/effects/VfxTemplates.h"
 #include "game/views/DailyLevelHeaderView.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"
@@ -346,14 +347,8 @@ void GameScreenTemplate::BuildCharactersPool(kiln::Scene& scene) {
 }
 
 void GameScreenTemplate::BuildEffectsPool(kiln::Scene& scene) {
-  kiln::GameObject* object = scene.CreateObject("VfxPool");
-  object->SetActive(false);
-  auto* pool = object->AddComponent<Corvane::Views::VFX::VfxPool>();
-  auto& prefabs = kiln::Engine::Current().Prefabs();
-  for (const char* path : {kTarotStrikePath, kMidasStrikePath, kCurseStrikePath, kRocketPath, kFireflyPath, kWandPath,
-                           kLightningPath})
-    if (kiln::Prefab* prefab = prefabs.Load(path)) pool->vfxPoolItems.push_back(prefab);
-  object->SetActive(true);
+  Corvane::Views::VFX::VfxTemplates::BuildPool(
+      scene, {kTarotStrikePath, kMidasStrikePath, kCurseStrikePath, kRocketPath, kFireflyPath, kWandPath, kLightningPath});
 }
 
 void GameScreenTemplate::BuildCell(kiln::GameObject& root) {

@@ -28,7 +28,6 @@
 #include "game/GameScreenTemplate.h"
 #include "game/tutorials/TutorialsController.h"
 #include "foundation/jobs/JobManager.h"
-#include "foundation/effects/VfxTemplates.h"
 #include "foundation/uiconstructor/UIElementsTemplates.h"
 #include "shell/audio/AudioCatalogue.h"
 #include "shell/dialogs/DialogTemplates.h"
@@ -136,7 +135,6 @@ void BuildGameScene(kiln::Scene& scene) {
   scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
   Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
   Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
-  Corvane::Views::VFX::VfxTemplates::BuildPool(scene);
   // Routes the pointer to the screens, the wheel and the dialogs.
   scene.CreateObject("EventSystem")->AddComponent<kiln::EventSystem>();
 

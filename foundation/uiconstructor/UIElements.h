@@ -10,7 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/uiconstructor/UIElement.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 
 namespace Corvane::Modules::UIConstructor::Elements {
 

@@ -32,7 +32,7 @@
 #include "game/crossword/CrosswordCharacterController.h"
 #include "game/crossword/mechanics/base/BaseConfiguredCrosswordMechanics.h"
 #include "game/crossword/mechanics/base/BaseCrosswordMechanics.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 
 namespace Corvane::Screens::Game {
 class CurrentWordController;

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "data/PlayerItem.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 #include "game/tutorials/TutorialType.h"
 
 namespace Corvane::Screens::Game::Hints {

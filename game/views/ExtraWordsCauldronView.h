@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 
 namespace Corvane::Screens::Game::Views {
 

@@ -8,7 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/RichTextLabel.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 
 namespace Corvane::Modules::Timer {
 class Timer;

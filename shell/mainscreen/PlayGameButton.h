@@ -14,7 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "game/tutorials/IEventClick.h"
+#include "foundation/IEventClick.h"
 #include "meta/mainmenu/BaseMainMenuGameEventView.h"
 
 namespace Corvane::Views::MainScreen::MainMenu {

@@ -9,7 +9,7 @@
 #include "data/settings/GameSettings.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/effects/VfxTemplates.h"
+#include "shell/effects/VfxTemplates.h"
 #include "shell/effects/collect/CollectItemVfxAnchor.h"
 #include "shell/effects/collect/CollectItemsVfxManager.h"
 #include "shell/effects/collect/ICollectItemVfxTarget.h"

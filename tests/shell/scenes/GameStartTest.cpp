@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/effects/VfxPool.h"
+#include "game/GameScreenTemplate.h"
 #include "online/CloudSaveManager.h"
 #include "shell/mainscreen/MainScreenController.h"
+#include "shell/effects/VfxTemplates.h"
 #include "shell/scenes/GameSceneController.h"
 #include "shell/scenes/GameStartFixture.h"
 #include "shell/screens/ScreensRouter.h"
@@ -113,6 +117,24 @@ TEST_F(GameStart, AReturningPlayerStartsOnTheMainMenuAndTheStartPlacementIsTried
   EXPECT_EQ(main->RequestedPanel(), MainScreenPanel::MainMenu);
   EXPECT_EQ(Placements::Instance().ActivatedTypes(), std::vector<PlacementType>{PlacementType::MainScreenGameStart});
   EXPECT_EQ(kiln::PlayerPrefs::GetInt("_SessionNumber", -1), 5);
+}
+
+// The effect pool is a singleton: the reward flight and the hint and mechanic effects
+// must share the game scene's one pool, or the second pool is dropped as a duplicate
+// and its effects (coins flying to the counter) never play.
+TEST_F(GameStart, TheGameSceneHasOneEffectPoolWithTheRewardFlightAndTheHintEffects) {
+  StartGame();
+  ASSERT_TRUE(RunToFirstScreen());
+  const auto pools = kiln::FindObjectsOfType<Corvane::Views::VFX::VfxPool>();
+  ASSERT_EQ(pools.size(), 1u);
+  auto& prefabs = kiln::Engine::Current().Prefabs();
+  const auto& items = pools.front()->vfxPoolItems;
+  for (const char* path : {Corvane::Views::VFX::VfxTemplates::kCollectItemsPath,
+                           Corvane::Screens::Game::GameScreenTemplate::kLightningPath}) {
+    kiln::Prefab* prefab = prefabs.Load(path);
+    ASSERT_NE(prefab, nullptr) << path;
+    EXPECT_NE(std::find(items.begin(), items.end(), prefab), items.end()) << path;
+  }
 }
 
 }  // namespace

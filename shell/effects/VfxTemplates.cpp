@@ -1,4 +1,4 @@
-#include "foundation/effects/VfxTemplates.h"
+#include "shell/effects/VfxTemplates.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,12 +29,15 @@ void BuildCollectItems(kiln::GameObject& root) {
 
 void VfxTemplates::Register(kiln::PrefabRegistry& registry) { registry.Register(kCollectItemsPath, BuildCollectItems); }
 
-void VfxTemplates::BuildPool(kiln::Scene& scene) {
+void VfxTemplates::BuildPool(kiln::Scene& scene, const std::vector<const char*>& otherPaths) {
   kiln::PrefabRegistry& registry = kiln::Engine::Current().Prefabs();
   if (!registry.Contains(kCollectItemsPath)) Register(registry);
   kiln::GameObject* object = scene.CreateObject("VfxPool");
   object->SetActive(false);
-  object->AddComponent<VfxPool>()->vfxPoolItems = {registry.Load(kCollectItemsPath)};
+  auto* pool = object->AddComponent<VfxPool>();
+  pool->vfxPoolItems = {registry.Load(kCollectItemsPath)};
+  for (const char* path : otherPaths)
+    if (kiln::Prefab* prefab = registry.Load(path)) pool->vfxPoolItems.push_back(prefab);
   object->SetActive(true);
 }
 
