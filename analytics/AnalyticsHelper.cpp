@@ -2,6 +2,8 @@
 
 #include "analytics/AnalyticsController.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
+#include "meta/dailybonus/DailyBonusType.h"
 #include "meta/roulette/ZavaruZuvudInfo.h"
 
 namespace Corvane::Modules::Analytics {
@@ -75,6 +77,25 @@ void AnalyticsHelper::Shop::TrackMonthIapProperty() {
 
 void AnalyticsHelper::Revenue::CheckTimeForAPeriodRevenueAndTrackIfNeed() {
   kiln::Log::Info("[AnalyticsHelper] CheckTimeForAPeriodRevenueAndTrackIfNeed: no ad revenue gathered");
+}
+
+void AnalyticsHelper::DailyBonus::TrackDailyBonus(int session, const std::string& placement,
+                                                  Corvane::Modules::DailyBonus::DailyBonusType bonusType,
+                                                  Corvane::Modules::DailyBonus::DailyBonusRewardType rewardType) {
+  Send(kDailyBonusEvent, kiln::Json{{"session", session},
+                                    {"use_after", placement},
+                                    {"category_type", kiln::Text::ToLower(kiln::EnumName(bonusType))},
+                                    {"reward_type", kiln::Text::ToLower(kiln::EnumName(rewardType))}});
+}
+
+void AnalyticsHelper::Rewarded::TrackRewardedButtonShow(const std::string& placement, const std::string& state) {
+  Send(kButtonShowEvent, kiln::Json{{placement, state}});
+}
+void AnalyticsHelper::Rewarded::TrackRewardedButtonChange(const std::string& placement, const std::string& state) {
+  Send(kButtonChangeEvent, kiln::Json{{placement, state}});
+}
+void AnalyticsHelper::Rewarded::TrackRewardedButtonClick(const std::string& placement, const std::string& state) {
+  Send(kButtonClickEvent, kiln::Json{{placement, state}});
 }
 
 }  // namespace Corvane::Modules::Analytics

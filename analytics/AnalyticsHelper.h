@@ -13,6 +13,11 @@ namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud {
 struct ZavaruZuvudInfo;
 }
 
+namespace Corvane::Modules::DailyBonus {
+enum class DailyBonusType : int;
+enum class DailyBonusRewardType : int;
+}  // namespace Corvane::Modules::DailyBonus
+
 namespace Corvane::Modules::Analytics {
 
 class AnalyticsHelper {
@@ -57,6 +62,28 @@ class AnalyticsHelper {
     // Sends the ad revenue gathered over the configured period once it has passed.
     // Least form: no ad revenue is gathered yet; it logs.
     static void CheckTimeForAPeriodRevenueAndTrackIfNeed();
+  };
+
+  class DailyBonus {
+   public:
+    static constexpr const char* kDailyBonusEvent = "daily_bonus";
+    // A claimed card: the session, the placement the dialog was opened from ("use_after"),
+    // the card's payment kind and what it shows, both in lower case.
+    static void TrackDailyBonus(int session, const std::string& placement,
+                                Corvane::Modules::DailyBonus::DailyBonusType bonusType,
+                                Corvane::Modules::DailyBonus::DailyBonusRewardType rewardType);
+  };
+
+  class Rewarded {
+   public:
+    static constexpr const char* kButtonShowEvent = "rewarded_button_show";
+    static constexpr const char* kButtonChangeEvent = "rewarded_button_change";
+    static constexpr const char* kButtonClickEvent = "rewarded_button_click";
+    // A rewarded button shown, changed or clicked: one entry named by its placement,
+    // whose value is the state ("ready", "no_advertise" or "no_internet").
+    static void TrackRewardedButtonShow(const std::string& placement, const std::string& state);
+    static void TrackRewardedButtonChange(const std::string& placement, const std::string& state);
+    static void TrackRewardedButtonClick(const std::string& placement, const std::string& state);
   };
 
   // Every event sent so far in this run, oldest first.

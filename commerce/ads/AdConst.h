@@ -9,6 +9,8 @@ struct AdConst {
   static constexpr const char* kFullscreenStartLevel = "FullscreenStartLevel";
   // The rewarded video that doubles the extra words' coins.
   static constexpr const char* kRewardedExtraWords = "RewardedExtraWords";
+  // The rewarded video that pays for a daily-bonus card.
+  static constexpr const char* kRewardedDailyBonus = "RewardedDailyBonus";
 };
 
 }  // namespace Corvane::Modules::Ads

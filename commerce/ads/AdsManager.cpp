@@ -10,6 +10,7 @@ void AdsManager::Initialize() {
   IsSplash = true;
   placements_[AdConst::kBannerGameScreen] = std::make_unique<AdPlacement>(AdConst::kBannerGameScreen);
   placements_[AdConst::kRewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::kRewardedExtraWords);
+  placements_[AdConst::kRewardedDailyBonus] = std::make_unique<AdPlacement>(AdConst::kRewardedDailyBonus);
 }
 
 AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {

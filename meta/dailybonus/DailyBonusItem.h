@@ -1,13 +1,13 @@
 #pragma once
-// One daily-bonus card.
-//
-// Least form: its configured fields; the parsed kinds come with the daily bonus.
+// One daily-bonus card: what it shows, what it grants, how it is paid for and, for a
+// purchase card, the store bundle.
 #include <string>
 #include <vector>
 
 #include "commerce/store/StoreBundleItem.h"
 #include "engine/Json.h"
 #include "meta/dailybonus/DailyBonusReward.h"
+#include "meta/dailybonus/DailyBonusType.h"
 
 namespace Corvane::Modules::DailyBonus {
 
@@ -17,6 +17,11 @@ struct DailyBonusItem {
   // A DailyBonusType member name.
   std::string Type;
   Corvane::Modules::Shop::StoreBundleItem PaymentItem;
+
+  // The parsed type; None when the text names no member.
+  DailyBonusType BonusType() const {
+    return kiln::EnumParseMember<DailyBonusType>(Type).value_or(DailyBonusType::None);
+  }
 };
 KILN_FIELDS(DailyBonusItem, View, Rewards, Type, PaymentItem)
 

@@ -19,6 +19,7 @@
 #include "foundation/chapters/ChapterSettings.h"
 #include "shell/ui/CoinsViewTemplate.h"
 #include "shell/gamenotifications/GameNotificationBadgeTemplate.h"
+#include "meta/dailybonus/DailyBonusStickerView.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/mainscreen/MainScreenController.h"
@@ -158,6 +159,36 @@ void MakeUpdateSticker(kiln::Transform& panel) {
   sticker->stickerView = &view->GetGameObject();
 }
 
+// The daily-bonus sticker in the menu's top right corner, under the coins: the claimed
+// cards of the page and the countdown to the next page.
+void MakeDailyBonusSticker(kiln::Transform& panel) {
+  kiln::RectTransform* holder = Sized("DailyBonusSticker", panel, {0.84f, 0.83f}, {240, 200});
+  auto* sticker = holder->GetGameObject().AddComponent<MainMenu::DailyBonusStickerView>();
+  kiln::RectTransform* view = Stretched("View", *holder);
+  view->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPlayRim);
+  sticker->img = view->GetGameObject().AddComponent<Corvane::Utils::GrayscaleImage>();
+  sticker->button = view->GetGameObject().AddComponent<kiln::Button>();
+  sticker->stickerView = &view->GetGameObject();
+  auto line = [&](const std::string& name, float bottom, float top, float size) {
+    kiln::RectTransform* rect = Child(name, *view, {0, bottom}, {1, top});
+    auto* label = rect->GetGameObject().AddComponent<kiln::RichTextLabel>();
+    label->SetAlignment(kiln::TextAlignment::Center);
+    label->SetFontStyle(kiln::FontStyles::Bold);
+    label->SetFontSize(size);
+    label->SetColor(kPlayText);
+    label->raycastTarget = false;
+    sticker->labels.emplace_back(rect->GetGameObject().AddComponent<Corvane::Utils::GrayscaleText>());
+    return label;
+  };
+  auto* title = line("Title", 0.66f, 1, 34);
+  auto* localized = title->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  localized->label_ = title;
+  localized->SetKey("Sticker.DailyBonus.Title");
+  sticker->labelCount = line("Count", 0.36f, 0.66f, 52);
+  sticker->labelTimer = line("Timer", 0, 0.36f, 36);
+  sticker->labelFree = line("Free", 0, 0.36f, 38);
+}
+
 }  // namespace
 
 void MainScreenTemplate::Build(kiln::GameObject& root) {
@@ -210,6 +241,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
   mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
   MakeUpdateSticker(menuPage);
+  MakeDailyBonusSticker(menuPage);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);

@@ -227,6 +227,7 @@ TEST_F(PlayerInventoryTest, UnreadableLastBonusTimeIsTheMinimumDate) {
 }
 
 TEST_F(PlayerInventoryTest, DailyBonusPageDefaultsToTheFirstConfiguredPage) {
+  Registry().DailyBonusSettings.Positions.clear();
   EXPECT_TRUE(inventory.DailyBonusPage().Items.empty());
   EXPECT_TRUE(log.ContainsError("[PlayerInventory]"));
   DailyBonusGroup first, second;
