@@ -1,5 +1,7 @@
 #include "commerce/store/PurchasesHelper.h"
 
+#include "data/PlayerInventory.h"
+#include "data/settings/GameSettings.h"
 #include "engine/Log.h"
 #include "shell/audio/AudioController.h"
 
@@ -10,6 +12,24 @@ void PurchasesHelper::BuyProductId(const Corvane::Modules::Shop::StoreBundleItem
   if (auto* audio = Corvane::Audio::AudioController::Instance()) audio->PlayAudioAction(clickSound);
   Requests().push_back({bundle, std::move(callback)});
   kiln::Log::Info("[PurchasesHelper] BuyProductId " + bundle.Id + ": no store to buy from yet");
+}
+
+std::vector<Corvane::Modules::Shop::StoreBundleItem> PurchasesHelper::GetAllBundleItems() {
+  using Corvane::Modules::DailyBonus::DailyBonusGroup;
+  using Corvane::Modules::DailyBonus::DailyBonusType;
+  std::vector<Corvane::Modules::Shop::StoreBundleItem> bundles;
+  // Listing never builds the settings: callers made before the start-up has built
+  // them (the segments) list again when the settings change.
+  if (Corvane::Models::Data::Settings::GameSettings::IsNull()) return bundles;
+  // The daily bonus's purchase cards: every configured page, then the player's page.
+  auto addPage = [&bundles](const DailyBonusGroup& page) {
+    for (const auto& card : page.Items)
+      if (card.BonusType() == DailyBonusType::Inapp && !card.PaymentItem.Id.empty()) bundles.push_back(card.PaymentItem);
+  };
+  for (const DailyBonusGroup& page : Corvane::Models::Data::Settings::GameSettings::Instance().DailyBonusSettings.Positions)
+    addPage(page);
+  addPage(Corvane::Models::Data::PlayerInventory::Instance().DailyBonusPage());
+  return bundles;
 }
 
 std::vector<PurchasesHelper::Request>& PurchasesHelper::Requests() {

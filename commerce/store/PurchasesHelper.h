@@ -24,7 +24,7 @@ class PurchasesHelper {
   // The purchases asked for, in order (per process; tests clear it).
   static std::vector<Request>& Requests();
   // Every bundle of every feature's settings, in settings order; ids may repeat.
-  static std::vector<Corvane::Modules::Shop::StoreBundleItem> GetAllBundleItems() { return {}; }
+  static std::vector<Corvane::Modules::Shop::StoreBundleItem> GetAllBundleItems();
 };
 
 }  // namespace Corvane::Modules::Purchases

@@ -213,6 +213,18 @@ TEST_F(DailyBonusTest, ARedrawDiffersFromThePreviousPageUnlessThereIsOnlyOne) {
   EXPECT_EQ(Inventory().DailyBonusPageIndex(), 0);
 }
 
+TEST_F(DailyBonusTest, ThePurchaseCardsBundlesAreListedAmongAllBundles) {
+  DailyBonusGroup unpaid = TestPage();
+  unpaid.Items[2].PaymentItem.Id.clear();  // a purchase card without a bundle lists nothing
+  unpaid.Items[0].PaymentItem.Id = "not_a_purchase";
+  Settings().Positions = {TestPage(), unpaid};
+  Inventory().DailyBonusPage(TestPage());
+  std::vector<std::string> ids;
+  for (const auto& bundle : PurchasesHelper::GetAllBundleItems()) ids.push_back(bundle.Id);
+  // Every configured page, then the player's own page.
+  EXPECT_EQ(ids, (std::vector<std::string>{"daily_chest", "daily_chest"}));
+}
+
 TEST_F(DailyBonusTest, ACardOutOfOrderShowsTheLockedToastAndChangesNothing) {
   Open();
   const int coins = Inventory().CoinsCount();
