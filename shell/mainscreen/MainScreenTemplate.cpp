@@ -20,6 +20,7 @@
 #include "shell/ui/CoinsViewTemplate.h"
 #include "shell/gamenotifications/GameNotificationBadgeTemplate.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
+#include "meta/dailylevel/DailyLevelPanelTemplate.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/mainscreen/MainScreenController.h"
 #include "shell/mainscreen/HorizontalScrollSnap.h"
@@ -190,6 +191,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   auto* shop = MakePage<Corvane::Modules::Shop::ShopPanelController>(MainScreenPanel::Shop, *content);
   auto* mainMenu = MakePage<MainMenu::MainMenuPanelController>(MainScreenPanel::MainMenu, *content);
   auto* dailyLevel = MakePage<Corvane::Modules::DailyLevel::DailyLevelPanelController>(MainScreenPanel::DailyLevel, *content);
+  Corvane::Modules::DailyLevel::DailyLevelPanelTemplate::Build(*dailyLevel);
   auto* profile = MakePage<Corvane::Modules::Profile::ProfilePanelController>(MainScreenPanel::Profile, *content);
   pager->panels = {{MainScreenPanel::Settings, settings},
                    {MainScreenPanel::Shop, shop},
