@@ -205,6 +205,18 @@ void DailyLevelPanelController::UpdateView(bool selected) {
   if (!fresh) return;
   DailyLevelInfo info = *fresh;
   kiln::Ref<DailyLevelPanelController> self = this;
+  auto* shownControl = controlView.Get();
+  if (!info.IsPotionComplete() && !(shownControl && shownControl->HasStarsToFly(info))) {
+    // Nothing flies: the page shows the record as it is, and the screen lock (a
+    // single one, shared with the other pages' animations) is left alone.
+    if (!info.HasLevelId() && info.LevelStarsCount != 0) {
+      info.LevelStarsCount = 0;
+      info.Save();
+    }
+    cached_ = info;
+    InitializeViews();
+    return;
+  }
   ScreensRouter::Instance()->LockScreen();
   kiln::Sequence sequence = kiln::Tweening::NewSequence();
   if (auto* control = controlView.Get()) sequence.Append(control->UpdateViewAnimated(info, progressView.Get()));

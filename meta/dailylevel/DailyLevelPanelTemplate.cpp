@@ -33,9 +33,6 @@ constexpr kiln::Color kDimStar{0.3f, 0.26f, 0.4f, 1};
 constexpr float kSpriteSide = 256;
 constexpr int kPotionPictures = 4;
 constexpr int kPlayButtonStars = 3;
-// The potion pictures tint the glass: each picture a colour of its own.
-constexpr kiln::Color kPotionTints[kPotionPictures] = {
-    {0.45f, 0.85f, 0.55f, 1}, {0.4f, 0.7f, 0.95f, 1}, {0.95f, 0.55f, 0.6f, 1}, {0.9f, 0.8f, 0.35f, 1}};
 // One colour per character; the walkers bob as they move.
 constexpr kiln::Color kCharacterColors[] = {{0.55f, 0.4f, 0.75f, 1}, {0.95f, 0.8f, 0.2f, 1}, {0.4f, 0.75f, 0.45f, 1},
                                             {0.9f, 0.35f, 0.4f, 1},  {0.3f, 0.65f, 0.3f, 1},  {0.5f, 0.6f, 0.9f, 1},
@@ -107,13 +104,13 @@ void BuildChest(DailyLevelPanelController& panel, kiln::Transform& page) {
 void BuildProgress(DailyLevelPanelController& panel, kiln::Transform& page) {
   auto* view = FadingArea<Views::DailyLevelProgressView>("Progress", page, {0.3f, 0.42f}, {0.94f, 0.72f});
   kiln::Transform& area = view->GetTransform();
-  view->potionImage = Picture("Potion", area, {0.5f, 0.55f}, {320, 320}, "potion_round", kGlass);
-  kiln::Image* fill = Picture("PotionFill", area, {0.5f, 0.55f}, {300, 300}, "potion_round", kPotionFill);
+  view->potionImage = Picture("Potion", area, {0.5f, 0.55f}, {300, 340}, "potion_glass", kGlass);
+  kiln::Image* fill = Picture("PotionFill", area, {0.5f, 0.55f}, {300, 340}, "potion_glass", kPotionFill);
   fill->type = kiln::Image::Type::Filled;
   fill->fillMethod = kiln::Image::FillMethod::Vertical;
   view->potionProgressImage = fill;
   for (int i = 0; i < kPotionPictures; ++i) {
-    auto sprite = kiln::Sprite::Create("potion_round_" + std::to_string(i), kSpriteSide, kSpriteSide);
+    auto sprite = kiln::Sprite::Create("potion_glass_" + std::to_string(i), kSpriteSide, kSpriteSide);
     view->potionIcons.push_back(sprite);
   }
   kiln::Image* star = Picture("StarIcon", area, {0.36f, 0.08f}, {80, 80}, "star_disc", kGold);

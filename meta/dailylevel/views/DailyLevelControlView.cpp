@@ -55,6 +55,12 @@ void DailyLevelControlView::UpdateView(const DailyLevelInfo& info) {
     if (auto* view = stars[static_cast<size_t>(i)].Get()) view->Show(false);
 }
 
+bool DailyLevelControlView::HasStarsToFly(const DailyLevelInfo& info) const {
+  for (int i = 0; i < static_cast<int>(stars.size()) && i < info.LevelStarsCount; ++i)
+    if (const auto* star = stars[static_cast<size_t>(i)].Get(); star && !star->IsVisible()) return true;
+  return false;
+}
+
 kiln::Sequence DailyLevelControlView::UpdateViewAnimated(const DailyLevelInfo& info,
                                                          DailyLevelProgressView* progressView) {
   using Corvane::Views::VFX::VfxPool;

@@ -48,6 +48,8 @@ class DailyLevelControlView : public DailyLevelFadingView {
   // The stars not yet shown fly to the progress view's star icon, 0.3 s apart; each
   // arrival adds a star there.
   kiln::Sequence UpdateViewAnimated(const DailyLevelInfo& info, DailyLevelProgressView* progressView);
+  // Whether UpdateViewAnimated would fly any star.
+  bool HasStarsToFly(const DailyLevelInfo& info) const;
   void OnClick() { EventClick.Raise(); }
 
  protected:
