@@ -7,11 +7,19 @@
 namespace Corvane::Modules::DailyLevel::Views {
 
 kiln::Tween DailyLevelFadingView::ShowView() {
-  kiln::CanvasGroup* group = panelCanvasGroup.Get();
-  GetGameObject().SetActive(true);
-  if (!group) return kiln::Tweening::NewSequence();
-  group->alpha = 0;
-  return kiln::DoFade(*group, 1, kFadeDuration).SetTarget(this);
+  // The view turns on when the fade starts, not when it is built: in a sequence it may
+  // come after this view's own hiding, which turns it off.
+  kiln::Ref<DailyLevelFadingView> self = this;
+  kiln::Sequence show = kiln::Tweening::NewSequence();
+  show.AppendCallback([self] {
+    auto* view = self.Get();
+    if (!view) return;
+    if (kiln::CanvasGroup* group = view->panelCanvasGroup.Get()) group->alpha = 0;
+    view->GetGameObject().SetActive(true);
+  });
+  if (kiln::CanvasGroup* group = panelCanvasGroup.Get())
+    show.Append(kiln::DoFade(*group, 1, kFadeDuration).SetTarget(this));
+  return show;
 }
 
 kiln::Tween DailyLevelFadingView::HideView() {

@@ -82,8 +82,11 @@ TEST_F(DailyLevelPanelTest, ACompletedPotionShowsItsRewardAndTheChestInformation
     complete();
     const int coins = Corvane::Models::Data::PlayerInventory::Instance().CoinsCount();
     Select(MainScreenPanel::DailyLevel);
-    Frames(240);
+    Frames(400);
     ASSERT_EQ(panel->controlView->State(), DailyLevelState::Reward);
+    // The controls fade back in after the hiding of the same sequence, with the collect button.
+    EXPECT_TRUE(panel->controlView->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->controlView->playButton->ActiveSelf());
     EXPECT_EQ(panel->rewardsView->CoinsRewardCount(), 50);
     EXPECT_EQ(panel->rewardsView->KeysRewardCount(), 1);
     EXPECT_EQ(Corvane::Models::Data::PlayerInventory::Instance().CoinsCount(), coins + 50) << "granted at completion";
