@@ -208,6 +208,8 @@ void DailyLevelPanelTemplate::Build(DailyLevelPanelController& panel) {
   BuildRewards(panel, page);
   BuildControls(panel, page);
   BuildLock(panel, page);
+  // Off until the page opens unlocked: turning on asks for the play tutorial.
+  panel.controlView->GetGameObject().SetActive(false);
   Corvane::Views::UI::CoinsViewTemplate::Build(page, {0, 1}, {Corvane::Views::UI::CoinsViewTemplate::Width / 2 + 40, -110},
                                                1);
 }
