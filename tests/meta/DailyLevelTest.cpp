@@ -15,6 +15,9 @@
 #include "data/LevelPackFixture.h"
 #include "meta/dailylevel/DailyLevelInfo.h"
 #include "support/EngineFixture.h"
+#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/segmentation/AttributeNames.h"
+#include "analytics/segmentation/Segment.h"
 
 namespace {
 
@@ -108,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Table, OlderChestRecord,
                                            ChestMonthCase{1, 2, true}, ChestMonthCase{6, 5, false},
                                            ChestMonthCase{6, 6, true}, ChestMonthCase{6, 9, true},
                                            ChestMonthCase{12, 11, false}, ChestMonthCase{12, 1, true}));
+
+TEST_F(DailyLevelTest, AnOpenedChestEmptiesRunsToNextMonthAndCountsToday) {
+  using Corvane::Modules::Segmentation::AttributeNames;
+  using Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray;
+  auto* chests = Corvane::Modules::Segmentation::Segment::Instance().Get<IntegerDateAttributeArray>(
+      AttributeNames::kDailyChests);
+  ASSERT_NE(chests, nullptr);
+  const double before = chests->SumInternal();
+  SetNow(2027, 3, 1, 9, 0);
+  DailyLevelInfo info;
+  info.ChestKeysCount = 6;
+  info.ChestOpenTimestamp = kiln::DateTime(2027, 3, 1).Ticks();
+  ASSERT_TRUE(info.IsChestReady());
+  info.ChestOpened();
+  DailyLevelInfo stored = PlayerGameProgress::Instance().DailyLevelInfo();
+  EXPECT_EQ(stored.ChestKeysCount, 0);
+  EXPECT_EQ(stored.ChestOpenTime().Ticks(), kiln::DateTime(2027, 4, 1).Ticks());
+  EXPECT_FALSE(stored.IsChestReady());
+  EXPECT_EQ(chests->SumInternal(), before + 1);
+}
 
 TEST_F(DailyLevelTest, ANewRecordHasNoPotionNoLevelAndAChestDueNextMonth) {
   SetNow(2026, 12, 28, 10, 0);
