@@ -213,6 +213,16 @@ void AnalyticsController::TrackDailyLevelCollectStars(int stars) {
   Track("TrackDailyLevelCollectStars", std::to_string(stars));
 }
 
+void AnalyticsController::TrackDailyLevelCompletePotion() {
+  Track("TrackDailyLevelCompletePotion", "");
+  aggregator_->TrackEvent("daily_complete_potion");
+}
+
+void AnalyticsController::TrackDailyLevelOpenChest(int keys) {
+  Track("TrackDailyLevelOpenChest", std::to_string(keys));
+  aggregator_->TrackEvent("daily_level_open_chest", "keys", keys);
+}
+
 void AnalyticsController::TrackExtraWordsGetClick() { Track("TrackExtraWordsGetClick", ""); }
 
 void AnalyticsController::TrackExtraWordsDoubleClick() { Track("TrackExtraWordsDoubleClick", ""); }

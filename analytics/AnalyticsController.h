@@ -187,6 +187,9 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackConfiguredMechanicsOnFound(Corvane::Screens::Game::Crossword::Mechanics::CrosswordMechanics mechanics,
                                        bool byWord);
   void TrackDailyLevelCollectStars(int stars);
+  // "daily_complete_potion", and "daily_level_open_chest" with the chest's "keys".
+  void TrackDailyLevelCompletePotion();
+  void TrackDailyLevelOpenChest(int keys);
   // What the reports above were given, in order.
   const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
 

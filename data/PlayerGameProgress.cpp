@@ -151,13 +151,13 @@ DailyLevelInfo PlayerGameProgress::DailyLevelInfo() const { return DailyLevelInf
 DailyLevelInfo PlayerGameProgress::DailyLevelInfoWithLocale(const std::string& code) const {
   std::string key = DailyLevelInfoPropertyName(code);
   auto text = StoredText(key, "daily-level record");
-  if (!text || text->empty()) return {};
+  if (!text || text->empty()) return DailyLevelInfo::New();
   Corvane::Modules::DailyLevel::DailyLevelInfo record;
   if (!kiln::JsonUtility::FromJsonOverwrite(*text, record)) {
     // Written only by this class, so this is damaged storage: never half a record.
     kiln::Log::Error(std::string(Tag) + "The stored daily-level record under " + key +
                      " is damaged; it reads as a new record");
-    return {};
+    return DailyLevelInfo::New();
   }
   return record;
 }

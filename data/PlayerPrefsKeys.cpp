@@ -126,6 +126,10 @@ std::string PlayerPrefsKeys::QuestDialogSavedProgress() { return QuestKey("_Ques
 std::string PlayerPrefsKeys::FirstQuestsQueue() { return QuestKey("_FirstQuestQueue"); }
 std::string PlayerPrefsKeys::IsFirstQuestTaskCalculation() { return QuestKey("_IsFirstQuestTaskCalculation"); }
 
+std::string PlayerPrefsKeys::DailyLevelCharacterUseCount(const std::string& characterName) {
+  return "_DailyLevelCharacterUseCount_" + characterName;
+}
+
 std::string PlayerPrefsKeys::ConfirmationDialogCooldownFinishDate(RejectionDialogType rejection) {
   return "_ConfirmationDialog_" + EnumName(rejection) + "_CooldownFinishDate";
 }

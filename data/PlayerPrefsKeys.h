@@ -96,6 +96,13 @@ class PlayerPrefsKeys {
   static constexpr const char* kDideraDialogLastOpenLevel = "_DideraDialogLastOpenLevel";
   static constexpr const char* kPredictionGameEventOpenCooldownFinishDate = "_PredictionOpenCooldownFinishDate";
   static constexpr const char* kPredictionActivatedQuotes = "_PredictionActivatedQuotes";
+  // How often a daily-level character presented a potion, by its member name; shared
+  // by all languages.
+  static std::string DailyLevelCharacterUseCount(const std::string& characterName);
+  // Flags of the daily-level panel (1/0): the first-visit introduction was shown, and
+  // the chest information was shown after the first potion reward.
+  static constexpr const char* kDailyLevelCharacterIntroAnimationShown = "_CharacterIntroAnimationShown";
+  static constexpr const char* kDailyLevelChestInfoShown = "_ChestInfoShownShown";
   // Above 0 once the player chose to rate the game.
   static constexpr const char* kIsRateUsShownProperty = "_IsRateUsShownProperty";
   // The UTC date before which the rate-us prompt is not offered (the date's binary value).

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "meta/dailybonus/DailyBonusDialogTemplate.h"
+#include "meta/dailylevel/DailyLevelDialogTemplates.h"
+#include "meta/dailylevel/DailyLevelOpenChestDialogController.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -281,6 +283,12 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
   rewarded->label = ad->GetGameObject().GetComponentInChildren<kiln::RichTextLabel>(true);
   dialog->rewardedButton = &ad->GetGameObject();
   dialog->rewardedButtonWithCount = rewarded;
+  if (type == DialogType::DailyLevelOpenChest) {
+    // The keys fly from under the panel into the chest.
+    auto* chest = static_cast<DailyLevelOpenChestDialogController*>(dialog);
+    chest->keysSpawnStartPosition = kiln::CreateAnchoredUIObject("KeysStart", panel, {0.5f, 0.02f}, {10, 10});
+    chest->keysSpawnFinishPosition = container;
+  }
   if (type == DialogType::SimpleReceiveItems) {
     dialog->onIntroAnimationCompleteDialogState = ReceiveItemsDialogController::DialogState::Opened;
     auto* simple = static_cast<SimpleReceiveItemsDialogController*>(dialog);
@@ -302,6 +310,9 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::ReceiveItems:
     case DialogType::DailyLevelOpenChest:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };
+    case DialogType::DailyLevelIntro:
+    case DialogType::DailyLevelTutorial:
+    case DialogType::DailyLevelChestInfo: return Corvane::Modules::DailyLevel::DailyLevelDialogTemplates::BuilderOf(type);
     default: return {};
   }
 }

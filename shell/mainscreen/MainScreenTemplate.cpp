@@ -21,6 +21,7 @@
 #include "shell/gamenotifications/GameNotificationBadgeTemplate.h"
 #include "meta/dailybonus/DailyBonusStickerView.h"
 #include "meta/dailylevel/DailyLevelPanelController.h"
+#include "meta/dailylevel/DailyLevelPanelTemplate.h"
 #include "online/profile/ProfilePanelController.h"
 #include "shell/mainscreen/MainScreenController.h"
 #include "shell/mainscreen/HorizontalScrollSnap.h"
@@ -221,6 +222,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   auto* shop = MakePage<Corvane::Modules::Shop::ShopPanelController>(MainScreenPanel::Shop, *content);
   auto* mainMenu = MakePage<MainMenu::MainMenuPanelController>(MainScreenPanel::MainMenu, *content);
   auto* dailyLevel = MakePage<Corvane::Modules::DailyLevel::DailyLevelPanelController>(MainScreenPanel::DailyLevel, *content);
+  Corvane::Modules::DailyLevel::DailyLevelPanelTemplate::Build(*dailyLevel);
   auto* profile = MakePage<Corvane::Modules::Profile::ProfilePanelController>(MainScreenPanel::Profile, *content);
   pager->panels = {{MainScreenPanel::Settings, settings},
                    {MainScreenPanel::Shop, shop},

@@ -238,6 +238,46 @@ TEST_F(HeadlessRunTest, ALanguageTheGameHasNoTextsInFallsBackWithALogLine) {
   EXPECT_NE(r.output.find("--language zz: the game has no texts in that language"), std::string::npos) << r.output;
 }
 
+// A fresh game whose settings open daily levels after the first level and whose pack
+// holds one level that fits them, so the daily draw is known: the player leaves the
+// second main level after one word, plays the daily level from its panel (leaving it
+// once after one word too, and finishing it without that word again), sees its star
+// in the potion, and finds the main level as it was left.
+TEST_F(HeadlessRunTest, ADailyLevelFillsThePotionAndLeavesAnUnfinishedMainLevelAsItWas) {
+  fs::copy(RUNELEAF_SOURCE_DIR "/assets", File("assets"), fs::copy_options::recursive);
+  kiln::Json pack = kiln::Json::parse(kiln::ReadFile(File("assets/Levels/en/levels.json")).value_or(""));
+  kiln::Json& levels = pack["levels"];
+  levels.erase(levels.begin() + 3, levels.end());  // hug/ugh, ads/sad, run/urn: two words each
+  levels.push_back(kiln::Json::parse(R"({"id": "daily", "crossword": {"width": 3, "height": 3, "list": [
+      {"w": "cat", "p": [0, 0], "h": true}, {"w": "cow", "p": [0, 0], "h": false},
+      {"w": "ten", "p": [0, 2], "h": false}]}})"));
+  Write("assets/Levels/en/levels.json", pack.dump());
+  kiln::Json daily = kiln::Json::parse(kiln::ReadFile(File("assets/Settings/rl_daily_level_settings.json")).value_or(""));
+  daily["UnlockLevelId"] = 1;
+  daily["LevelRestrictions"] = kiln::Json::parse(R"([{"CompletePotions": 0, "MaxPatternLength": 3, "MinWordsCount": 3}])");
+  daily["PotionRecipes"] = kiln::Json::parse(R"([{"CompletePotions": 0, "MinStarsCount": 5, "MaxStarsCount": 5}])");
+  daily["IngredientsProgress"] = kiln::Json::parse("[0.3]");  // one star for the first ingredient
+  Write("assets/Settings/rl_daily_level_settings.json", daily.dump());
+  const std::string panel = File("panel.json").string(), again = File("again.json").string();
+  // Taps are in screen points from the bottom left: the Play button, the daily and
+  // home buttons of the navigation bar, the daily panel's play button.
+  Write("daily.txt", "wait 7\nswipe-word hug\nswipe-word ugh\nwait 9\ntap 540 672\nwait 3\nswipe-word ads\nwait 1\n"
+                     "back\nwait 3\ntap 756 110\nwait 2\nback\nwait 5\ntap 540 435\nwait 3\nback\nwait 1\n"
+                     "swipe-word cat\nwait 1\nback\nwait 3\ntap 540 435\nwait 3\nswipe-word cow\nswipe-word ten\nwait 9\ndump-ui " + panel +
+                     "\ntap 540 110\nwait 2\ntap 540 672\nwait 3\ndump-ui " + again + "\nquit\n");
+  Result r = Run("--fixed-dt 0.0166667 --language en --seed 3 --assets '" + File("assets").string() + "' --script '" +
+                 File("daily.txt").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto shown = TextsOf(panel);
+  EXPECT_TRUE(Shows(shown, "1/5")) << "the level's star is in the potion";
+  EXPECT_TRUE(Shows(shown, "Next level in 01:00:00") && Shows(shown, "Continue")) << r.output;
+  // Level 2 again, with "ads" open and "sad" still to find.
+  auto board = TextsOf(again);
+  EXPECT_EQ(std::count(board.begin(), board.end(), ""), 2) << r.output;
+  EXPECT_TRUE(Shows(board, "A") && Shows(board, "D") && Shows(board, "S"));
+  EXPECT_FALSE(Shows(board, "1/5")) << "the game screen, not the panel";
+}
+
 TEST_F(HeadlessRunTest, ALevelPackThatCannotBeReadLeavesThePlayerOnTheMainMenuAtLevelOne) {
   fs::copy(RUNELEAF_SOURCE_DIR "/assets", File("assets"), fs::copy_options::recursive);
   Write("assets/Levels/en/levels.json", "garbage{");

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/segmentation/AttributeNames.h"
+#include "analytics/segmentation/Segment.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
@@ -192,8 +195,11 @@ void DailyLevelCrosswordMechanics::OnLevelComplete() {
       kiln::DateTime::Now().Ticks() + static_cast<int64_t>(Settings().ResetLevelDelayMinutes) * 60 * 10'000'000LL;
   progress.DailyLevelInfo(record);
   progress.DailyLevelCrosswordState("");
-  kiln::Log::Info("[DailyLevelCrosswordMechanics] the attribute DailyLevelStars gains " + std::to_string(gain) +
-                  " today");
+  using Corvane::Modules::Segmentation::AttributeNames;
+  if (auto* dailyStars = Corvane::Modules::Segmentation::Segment::Instance()
+                             .Get<Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray>(
+                                 AttributeNames::kDailyLevelStars))
+    dailyStars->Apply(gain);
   AnalyticsController::Instance()->TrackDailyLevelCollectStars(record.LevelStarsCount);
 }
 

@@ -3,6 +3,9 @@
 // the stored texts unchanged; and the mechanics' own rules.
 #include <gtest/gtest.h>
 
+#include "analytics/attribution/IntegerDateAttributeArray.h"
+#include "analytics/segmentation/AttributeNames.h"
+#include "analytics/segmentation/Segment.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
@@ -316,6 +319,36 @@ TEST_F(Mechanics, DailyIngredientsComeBackOnTheirCellAndAStoredCellOutsideTheLis
   ingredients = board->TryGetMechanics<M::DailyLevelCrosswordMechanics>();
   EXPECT_NE(ingredients->IngredientCell(), nullptr);
   EXPECT_TRUE(log.ContainsError("lies outside"));
+}
+
+TEST_F(Mechanics, ACompletedDailyLevelAddsOnlyTheStarsItGainedToTodaysDailyStars) {
+  using Corvane::Modules::Segmentation::AttributeNames;
+  using Quorvex::UserAttribution::Attributes::IntegerDateAttributeArray;
+  auto* stars = Corvane::Modules::Segmentation::Segment::Instance().Get<IntegerDateAttributeArray>(
+      AttributeNames::kDailyLevelStars);
+  ASSERT_NE(stars, nullptr);
+  GameSettings::Instance().DailyLevelSettings.IngredientsProgress = {0.3f, 0.6f};  // thresholds 1 and 2 of 3 words
+  board->SetLevelInfo(Level(7, 3, 3, kCatCowTea, LevelInfo::LevelType::DailyLevel));
+  ASSERT_TRUE(board->Setup(nullptr, {std::make_shared<M::DailyLevelCrosswordMechanics>(board, nullptr)}, {}));
+  auto* ingredients = board->TryGetMechanics<M::DailyLevelCrosswordMechanics>();
+  ASSERT_NE(ingredients->IngredientCell(), nullptr);
+  Hint(*ingredients->IngredientCell());
+  ASSERT_EQ(ingredients->CurrentIngredientsCount(), 1);
+  auto record = PlayerGameProgress::Instance().DailyLevelInfo();
+  record.LevelStarsCount = 0;
+  record.PotionStarsCount = 2;
+  PlayerGameProgress::Instance().DailyLevelInfo(record);
+  const double before = stars->SumInternal();
+  ingredients->OnLevelComplete();
+  record = PlayerGameProgress::Instance().DailyLevelInfo();
+  EXPECT_EQ(record.LevelStarsCount, 1);
+  EXPECT_EQ(record.PotionStarsCount, 3);
+  EXPECT_EQ(record.LevelId, -1);
+  EXPECT_EQ(stars->SumInternal(), before + 1);
+  // The same stars again gain nothing.
+  ingredients->OnLevelComplete();
+  EXPECT_EQ(stars->SumInternal(), before + 1);
+  EXPECT_EQ(PlayerGameProgress::Instance().DailyLevelInfo().PotionStarsCount, 3);
 }
 
 TEST(DailyIngredients, ThresholdsRoundHalvesToEven) {
