@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "meta/chapters/ChaptersDialogTemplate.h"
+#include "meta/piggybank/PiggyBankDialogTemplate.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -297,6 +299,8 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::Exit: return BuildExit;
     case DialogType::TermsOfUse: return BuildTermsOfUse;
     case DialogType::Reward: return BuildReward;
+    case DialogType::Chapters: return Corvane::Dialogs::Chapters::ChaptersDialogTemplate::Build;
+    case DialogType::PiggyBank: return Corvane::Dialogs::PiggyBankDialogTemplate::Build;
     case DialogType::ReceiveItems:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };
     default: return {};
