@@ -80,6 +80,8 @@ void ChaptersDialogController::ScrollToChapter(int chapterIndex) {
 }
 
 void ChaptersDialogController::OnDialogShown() {
+  // Again now that the list has its size: the rows were placed before the first layout.
+  ScrollToChapter(activeChapterId_);
   if (mode_ != Mode::NextChapter) return;
   kiln::Ref<ChaptersDialogController> self = this;
   const int chapter = unlockChapterId_;

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "data/PlayerGameProgress.h"
 #include "data/settings/RemoteConfigUtils.h"
+#include "engine/GameObject.h"
+#include "meta/chapters/ChapterMainMenuGameEventView.h"
+#include "meta/chapters/ChaptersDialogController.h"
+#include "shell/dialogs/DialogsFixture.h"
 #include "tests/data/DataFixture.h"
 
 namespace {
@@ -61,6 +68,87 @@ TEST_F(ChaptersTest, TheBuiltInChaptersHoldTenToThirtyLevelsAndTheFirstIsMetEarl
     if (i > 0) EXPECT_GT(chapters[i].CoinsGift, 0) << i;
   }
   EXPECT_LE(Chapters().ChapterMaxLevel(0), 30);
+}
+
+}  // namespace
+
+namespace {
+
+using Corvane::Dialogs::ChaptersDialogController;
+using Corvane::Views::MainScreen::MainMenu::GameEvents::ChapterMainMenuGameEventView;
+
+TEST_F(ChaptersTest, TheWidgetPointsToTheNextChapterAndOnTheLastSaysMoreAreComing) {
+  Download(kTenFifteenTwenty);
+  auto* widget = kiln::GameObject::Create("Chapter")->AddComponent<ChapterMainMenuGameEventView>();
+  auto* label = widget->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
+  widget->infoText = label;
+  // unlocked level id, key, argument
+  struct Row { int level; const char* key; std::vector<std::string> args; };
+  const Row rows[] = {{9, "GameEvent.Chapter.Info", {"11"}}, {24, "GameEvent.Chapter.Info", {"26"}},
+                      {25, "Common.CommingSoon", {}}, {45, "Common.CommingSoon", {}}};
+  for (const Row& row : rows) {
+    Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(row.level);
+    widget->SetText(ChapterMainMenuGameEventView::CurrentChapterID());
+    EXPECT_EQ(label->key, row.key) << row.level;
+    if (!row.args.empty()) EXPECT_EQ(label->formatParams, row.args) << row.level;
+  }
+}
+
+class ChaptersDialogTest : public dialogs_testing::DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    RemoteConfigUtils::SaveFile(kKey, kTenFifteenTwenty);
+    Corvane::Models::Data::Settings::GameSettings::Instance().ChaptersSettings.Update();
+  }
+  void TearDown() override {
+    DialogsTest::TearDown();
+    Corvane::Models::Data::Settings::GameSettings::ReleaseInstance();
+  }
+  ChaptersDialogController* Open(ChaptersDialogController::Mode mode, int active, int unlock) {
+    auto* dialog = manager->ShowChaptersDialog();
+    if (dialog) dialog->InitializeDialog(mode, active, unlock);
+    return dialog;
+  }
+};
+
+TEST_F(ChaptersDialogTest, TheListRunsNewestFirstWithTheLevelsOfEachChapterAndLocksThoseAhead) {
+  auto* dialog = Open(ChaptersDialogController::Mode::Default, 1, -1);
+  ASSERT_NE(dialog, nullptr);
+  RunFor(1.0f);
+  EXPECT_TRUE(dialog->IsCancelable());
+  EXPECT_TRUE(dialog->btnCLose->ActiveSelf());
+  const auto& rows = dialog->chaptersListAdapter->Data();
+  ASSERT_EQ(rows.size(), 3u);
+  // row: chapter, first level, last level, locked
+  const std::tuple<int, int, int, bool> expected[] = {{2, 26, 45, true}, {1, 11, 25, false}, {0, 1, 10, false}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto [index, first, last, locked] = expected[i];
+    EXPECT_EQ(rows[i].Index, index);
+    EXPECT_EQ(rows[i].MinLevelIndex, first);
+    EXPECT_EQ(rows[i].MaxLevelIndex, last);
+    EXPECT_EQ(rows[i].Locked, locked);
+  }
+  EXPECT_TRUE(manager->CloseLastActiveDialog());
+}
+
+TEST_F(ChaptersDialogTest, TheCeremonyCannotBeCancelledOrDraggedUnlocksTheNewChapterAndClosesItself) {
+  auto* dialog = Open(ChaptersDialogController::Mode::NextChapter, 0, 1);
+  ASSERT_NE(dialog, nullptr);
+  RunFor(0.3f);
+  EXPECT_FALSE(dialog->IsCancelable());
+  manager->CloseLastActiveDialog();  // the back key
+  EXPECT_TRUE(dialog->IsDialogOpen());
+  EXPECT_FALSE(dialog->btnCLose->ActiveSelf());
+  EXPECT_FALSE(dialog->chaptersListAdapter->scrollRect->Enabled());
+  auto* row = dialog->chaptersListAdapter->ItemViewAt(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->lockIcon->GetGameObject().ActiveSelf());
+  RunFor(2.0f);
+  EXPECT_TRUE(dialog->IsDialogOpen());
+  EXPECT_LT(row->lockIcon->alpha, 0.01f);
+  RunFor(4.0f);
+  EXPECT_FALSE(dialog->IsDialogOpen());
 }
 
 }  // namespace
