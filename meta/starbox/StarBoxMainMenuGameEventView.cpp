@@ -41,20 +41,20 @@ int StepStars() {
 }
 
 float Progress(int stars, int step) { return step > 0 ? std::min(1.0f, static_cast<float>(stars) / step) : 0.0f; }
-
-void RequestTutorial() {
-  if (auto* tutorials = Corvane::Tutorials::TutorialsController::Instance())
-    tutorials->SetEvent(Corvane::Tutorials::TutorialType::StarsBonusBox);
-}
 }  // namespace
 
 void StarBoxMainMenuGameEventView::Start() { Refresh(); }
+
+void StarBoxMainMenuGameEventView::TutorialEvent() {
+  if (auto* tutorials = Corvane::Tutorials::TutorialsController::Instance())
+    tutorials->SetEvent(Corvane::Tutorials::TutorialType::StarsBonusBox);
+}
 
 void StarBoxMainMenuGameEventView::OnEnable() {
   cloudSaveApply_ = Corvane::Modules::CloudSave::CloudSaveManager::Instance().OnCloudSaveApply.Add([this] { Refresh(); });
   if (auto* synchronizer = Corvane::Modules::Online::GameStateDataSynchronizer::Instance())
     gameStateUpdate_ = synchronizer->GameStateUpdate.Add([this] { Refresh(); });
-  if (isReadyForOpen_) RequestTutorial();
+  if (isReadyForOpen_) TutorialEvent();
 }
 
 void StarBoxMainMenuGameEventView::OnDisable() {
@@ -75,7 +75,7 @@ void StarBoxMainMenuGameEventView::Refresh() {
   if (kiln::SkeletonGraphic* graphic = starBoxSkeletonGraphic.Get(); graphic && graphic->IsValid())
     graphic->GetAnimationState().SetAnimation(
         0, isReadyForOpen_ ? kReadyForOpenIdleAnimationName : kClosedIdleAnimationName, true);
-  if (isReadyForOpen_) RequestTutorial();
+  if (isReadyForOpen_) TutorialEvent();
 }
 
 void StarBoxMainMenuGameEventView::SetupViewState(const BaseMainMenuGameEvent& gameEvent) {

@@ -38,6 +38,8 @@ class StarBoxMainMenuGameEventView : public BaseMainMenuGameEventView, public Co
   kiln::Tween UpdateViewState(const BaseMainMenuGameEvent& gameEvent) override;
   // Bound on the template.
   void OnClick();
+  // Requests the star-box tutorial: when the box turns ready, and on enable while it is.
+  void TutorialEvent();
   // The box's world position.
   kiln::Vector3 PointPosition() const;
   kiln::Transform* StarIcon() const { return starIcon.Get(); }
