@@ -132,7 +132,11 @@ void StarBoxMainMenuGameEventView::OnClick() {
       source, Corvane::Dialogs::ReceiveItemsDialogType::StarsBox, std::move(items), &container->PaymentItem);
   if (!dialog) return;
   openedStep_ = *settings.CurrentBoxProgressInfo();
-  dialog->KeepUntilReleased(dialog->ItemsReceived.Add([this] { OnItemsReceived(); }));
+  // The dialog may outlive this widget (a screen change): the handler holds it weakly.
+  kiln::Ref<StarBoxMainMenuGameEventView> self = this;
+  dialog->KeepUntilReleased(dialog->ItemsReceived.Add([self] {
+    if (StarBoxMainMenuGameEventView* view = self.Get()) view->OnItemsReceived();
+  }));
   Corvane::Dialogs::DialogOrganizer::Instance().ScheduleOnClose(
       dialog, Corvane::Dialogs::DialogOrganizer::PriorityType::PlacementDialog, []() -> Corvane::Dialogs::BaseDialogController* {
         Corvane::Dialogs::BaseDialogController* opened = nullptr;
