@@ -258,6 +258,12 @@ void AnalyticsController::TrackPiggyBankOnMinValue() { Track("TrackPiggyBankOnMi
 
 void AnalyticsController::TrackPiggyBankOnMaxValue() { Track("TrackPiggyBankOnMaxValue", ""); }
 
+void AnalyticsController::TrackChaptersClick(int levelId) { Track("TrackChaptersClick", std::to_string(levelId)); }
+
+void AnalyticsController::TrackStarBoxClick(const std::string& state) { Track("TrackStarBoxClick", state); }
+
+void AnalyticsController::TrackPiggyBankOpen(int coins) { Track("TrackPiggyBankOpen", std::to_string(coins)); }
+
 void AnalyticsController::TrackUseZavaruZuvud(Corvane::Models::Data::LevelInfo::LevelType levelType,
                                               const std::string& language, int levelId) {
   Track("TrackUseZavaruZuvud", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId));

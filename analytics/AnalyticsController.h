@@ -162,6 +162,12 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackChapterComplete(int chapterId);
   void TrackPiggyBankOnMinValue();
   void TrackPiggyBankOnMaxValue();
+  // The chapter widget was tapped at that unlocked level id.
+  void TrackChaptersClick(int levelId);
+  // The star box was tapped; state: "available" or "unavailable".
+  void TrackStarBoxClick(const std::string& state);
+  // The piggy bank was opened with that many coins.
+  void TrackPiggyBankOpen(int coins);
   void TrackUseZavaruZuvud(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
                            int levelId);
   void TrackPrivacyPolicyClick();

@@ -186,7 +186,7 @@ void PlayerInventory::StarBoxEventStars(int value) {
 int PlayerInventory::PiggyBankCoinsCount() const { return PlayerPrefs::GetInt(kPiggyBankCoinsCountPropertyName, 0); }
 
 void PlayerInventory::PiggyBankCoinsCount(int value) {
-  int stored = std::min(value, Registry().PiggyBankGameEventSettings.MaxCoins);
+  int stored = std::min(value, Registry().PiggyBankGameEventSettings.MaxCoins());
   StoreInt(kPiggyBankCoinsCountPropertyName, stored, true);
   AnalyticsController::Instance()->SetPiggyBankCoins(stored);
   PiggyBankCoinsCountChanged.Raise();

@@ -103,6 +103,16 @@ class PlayerPrefsKeys {
   // the chest information was shown after the first potion reward.
   static constexpr const char* kDailyLevelCharacterIntroAnimationShown = "_CharacterIntroAnimationShown";
   static constexpr const char* kDailyLevelChestInfoShown = "_ChestInfoShownShown";
+  // The piggy bank's running cycle: the ends of its active window and of its pause
+  // (local dates), and the values frozen when it started.
+  static constexpr const char* kPiggyBankActiveTime = "_PiggyBankActiveTime";
+  static constexpr const char* kPiggyBankDelayTime = "_PiggyBankDelayTime";
+  static constexpr const char* kPiggyBankMinCoins = "_PiggyBankMinCoins";
+  static constexpr const char* kPiggyBankMaxCoins = "_PiggyBankMaxCoins";
+  static constexpr const char* kPiggyBankCoinsRewardByLevel = "_PiggyBankCoinsRewardByLevel";
+  static constexpr const char* kPiggyBankPaymentItem = "_PiggyBankPaymentItem";
+  // The unlocked level id at which the current star box started filling.
+  static constexpr const char* kStarBoxCurrentProgressInfo = "_CurrentProgressInfoPropertyName";
   // Above 0 once the player chose to rate the game.
   static constexpr const char* kIsRateUsShownProperty = "_IsRateUsShownProperty";
   // The UTC date before which the rate-us prompt is not offered (the date's binary value).

@@ -57,6 +57,7 @@
 #include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
 #include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
 #include "meta/quests/QuestLogic.h"
+#include "meta/rewards/ReceiveItemInfo.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "analytics/segmentation/Segment.h"
 #include "online/CloudSaveManager.h"
@@ -682,10 +683,15 @@ void GameScreenController::GenerateChaptersGameEvent() {
   MainMenuGameEventManager::Instance().AddGameEvent(
       std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::ChapterMainMenuGameEvent>(current, previous));
   Analytics().TrackChapterComplete(previous);
+  // The gift is stored with the level that earned it; the main menu's ceremony only
+  // shows it, so quitting before the menu neither loses nor repeats it.
+  if (const auto* chapter = chapters.Chapter(current); chapter && chapter->CoinsGift > 0)
+    Corvane::Modules::Rewards::ReceiveItemInfo(Corvane::Models::PlayerItem::Coins, chapter->CoinsGift, false)
+        .StoreItemToInventory(Corvane::Modules::Analytics::AnalyticsController::ResourceId::Chapter, true);
 }
 
 void GameScreenController::GeneratePiggyBankGameEvent() {
-  const auto& settings = GameSettings::Instance().PiggyBankGameEventSettings;
+  auto& settings = GameSettings::Instance().PiggyBankGameEventSettings;
   if (!settings.IsAvailable(levelInfo_->LevelId())) return;
   auto& inventory = PlayerInventory::Instance();
   const int old = inventory.PiggyBankCoinsCount();
@@ -694,10 +700,10 @@ void GameScreenController::GeneratePiggyBankGameEvent() {
   const int stored = inventory.PiggyBankCoinsCount();
   MainMenuGameEventManager::Instance().AddGameEvent(
       std::make_shared<Corvane::Views::MainScreen::MainMenu::GameEvents::PiggyBankMainMenuGameEvent>(
-          old, reward, old >= settings.MaxCoins));
+          old, reward, old >= settings.MaxCoins()));
   if (stored == old) return;
-  if (old < settings.MinCoins && settings.MinCoins <= stored) Analytics().TrackPiggyBankOnMinValue();
-  if (old < settings.MaxCoins && settings.MaxCoins <= stored) Analytics().TrackPiggyBankOnMaxValue();
+  if (old < settings.MinCoins() && settings.MinCoins() <= stored) Analytics().TrackPiggyBankOnMinValue();
+  if (old < settings.MaxCoins() && settings.MaxCoins() <= stored) Analytics().TrackPiggyBankOnMaxValue();
 }
 
 void GameScreenController::GenerateQuestsProgressGameEvent() {

@@ -20,6 +20,7 @@
 #include "game/CurrentWordController.h"
 #include "game/GameCharactersPool.h"
 #include "game/GameScreenController.h"
+#include "meta/chapters/ChapterArt.h"
 #include "game/alphabet/AlphabetTemplates.h"
 #include "game/alphabet/GameAlphabetController.h"
 #include "game/crossword/CrosswordCharacterController.h"
@@ -48,7 +49,6 @@ namespace {
 
 using Alphabet::AlphabetTemplates;
 
-constexpr kiln::Color kBackground{0.13f, 0.22f, 0.17f, 1};
 constexpr kiln::Color kCell{0.96f, 0.93f, 0.84f, 1};
 constexpr kiln::Color kTile{0.98f, 0.84f, 0.45f, 1};
 constexpr kiln::Color kButton{0.27f, 0.45f, 0.34f, 1};
@@ -89,10 +89,6 @@ constexpr float kSpriteSide = 128;
 
 kiln::SpritePtr NamedSprite(const char* name) { return kiln::Sprite::Create(name, kSpriteSide, kSpriteSide); }
 
-// The build's one chapter of art: the background shade that darkens the screen's
-// green towards the wheel.
-constexpr int kArtChapter = 0;
-constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
 
 kiln::RichTextLabel* Label(const std::string& name, kiln::Transform* parent, float fontSize, kiln::Color color) {
   auto* label = kiln::CreateStretchedUIObject(name, parent)->GetGameObject().AddComponent<kiln::RichTextLabel>();
@@ -415,9 +411,10 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
   screen->gameScreenView = views;
 
   auto* background = kiln::CreateStretchedUIObject("Background", rootRect)->GetGameObject().AddComponent<kiln::Image>();
-  background->SetColor(kBackground);
+  // The chapter pictures carry their own colours.
+  background->SetColor({1, 1, 1, 1});
   views->backgroundImage = background;
-  views->chapterSettings.chapterResources_[kArtChapter] = {NamedSprite(kBackgroundShade), NamedSprite(kBackgroundShade)};
+  views->chapterSettings = *Corvane::Dialogs::Chapters::ChapterArt::Shared();
 
   // The play area: one column whose bottom padding keeps it clear of the banner.
   auto* play = kiln::CreateStretchedUIObject("PlayArea", rootRect);

@@ -13,6 +13,8 @@
 #include "meta/dailybonus/DailyBonusDialogTemplate.h"
 #include "meta/dailylevel/DailyLevelDialogTemplates.h"
 #include "meta/dailylevel/DailyLevelOpenChestDialogController.h"
+#include "meta/chapters/ChaptersDialogTemplate.h"
+#include "meta/piggybank/PiggyBankDialogTemplate.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -307,6 +309,8 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::TermsOfUse: return BuildTermsOfUse;
     case DialogType::Reward: return BuildReward;
     case DialogType::DailyBonus: return Corvane::Views::DailyBonus::DailyBonusDialogTemplate::Build;
+    case DialogType::Chapters: return Corvane::Dialogs::Chapters::ChaptersDialogTemplate::Build;
+    case DialogType::PiggyBank: return Corvane::Dialogs::PiggyBankDialogTemplate::Build;
     case DialogType::ReceiveItems:
     case DialogType::DailyLevelOpenChest:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };

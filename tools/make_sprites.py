@@ -210,6 +210,18 @@ ICONS = {
 # top and darkens towards the bottom; without the picture it is flat in that colour.
 BACKGROUNDS = {
     "bg_shade": ((1.0, 1.0, 1.0), (0.6, 0.6, 0.6)),
+    # One picture per chapter, in full colour: the forest's moods from a mossy glade
+    # through autumn, marsh and mist to the rune grove at night.
+    "bg_chapter_0": ((0.16, 0.3, 0.22), (0.096, 0.18, 0.132)),
+    "bg_chapter_1": ((0.18, 0.36, 0.32), (0.07, 0.16, 0.15)),
+    "bg_chapter_2": ((0.3, 0.42, 0.2), (0.13, 0.2, 0.08)),
+    "bg_chapter_3": ((0.5, 0.38, 0.16), (0.22, 0.15, 0.05)),
+    "bg_chapter_4": ((0.42, 0.22, 0.18), (0.18, 0.08, 0.07)),
+    "bg_chapter_5": ((0.24, 0.3, 0.36), (0.09, 0.12, 0.16)),
+    "bg_chapter_6": ((0.44, 0.46, 0.42), (0.18, 0.2, 0.18)),
+    "bg_chapter_7": ((0.34, 0.3, 0.18), (0.14, 0.12, 0.06)),
+    "bg_chapter_8": ((0.4, 0.44, 0.5), (0.16, 0.18, 0.22)),
+    "bg_chapter_9": ((0.22, 0.18, 0.38), (0.08, 0.06, 0.16)),
 }
 GRADIENT_WIDTH, GRADIENT_HEIGHT = 8, 256
 

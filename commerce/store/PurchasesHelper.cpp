@@ -1,7 +1,9 @@
 #include "commerce/store/PurchasesHelper.h"
 
+#include "analytics/AnalyticsController.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "shell/audio/AudioController.h"
 
@@ -30,6 +32,39 @@ std::vector<Corvane::Modules::Shop::StoreBundleItem> PurchasesHelper::GetAllBund
     addPage(page);
   addPage(Corvane::Models::Data::PlayerInventory::Instance().DailyBonusPage());
   return bundles;
+}
+
+void PurchasesHelper::SuccessBuy(const Corvane::Modules::Shop::StoreBundleItem& bundle, PurchasesCallback callback,
+                                 bool fromRewarded) {
+  using Corvane::Models::PlayerItem;
+  using Analytics = Corvane::Modules::Analytics::AnalyticsController;
+  if (callback.BeforeAwardingCallback) callback.BeforeAwardingCallback(true);
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  Analytics* analytics = Analytics::Instance();
+  const auto type = fromRewarded ? Analytics::ResourceType::Reward : Analytics::ResourceType::IAP;
+  for (const auto& line : bundle.Containers) {
+    const auto item = kiln::EnumParse<PlayerItem>(line.Type);
+    if (!item) {
+      kiln::Log::Warning("[PurchasesHelper] the bundle " + bundle.Id + " holds the unknown item " + line.Type);
+      continue;
+    }
+    if (*item == PlayerItem::PiggyBank) {
+      const int coins = inventory.PiggyBankCoinsCount();
+      inventory.AddCoinsSilence(coins);
+      inventory.PiggyBankCoinsCount(0);
+      analytics->TrackPiggyBankOpen(coins);
+      analytics->SetPiggyBankOpened();
+      analytics->TrackResourceSource(PlayerItem::Coins, coins, type, Analytics::ResourceId::Level);
+    } else if (*item == PlayerItem::Coins) {
+      inventory.AddCoinsSilence(line.Amount);
+    } else if (*item == PlayerItem::Lightning || *item == PlayerItem::Wand || *item == PlayerItem::Rocket) {
+      inventory.AddHints(*item, line.Amount);
+    } else {
+      kiln::Log::Warning("[PurchasesHelper] the bundle " + bundle.Id + " holds " + line.Type +
+                         ", which is not granted before the store arrives");
+    }
+  }
+  if (callback.AfterAwardingCallback) callback.AfterAwardingCallback(true, kiln::Sequence());
 }
 
 std::vector<PurchasesHelper::Request>& PurchasesHelper::Requests() {

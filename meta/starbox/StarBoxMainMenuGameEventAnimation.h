@@ -1,8 +1,7 @@
 #pragma once
-// The star box's main-menu animation, in the group after the level complete.
-//
-// Least form: the star-box widget's own animation; the star flight and the box's
-// reward come with the star box.
+// The star a level earned flies from the Play button into the star box: it pops up
+// over the button, bounces, then curves into the box's star icon, shrinking, fading
+// and turning; then the box shows its new count.
 #include "meta/mainmenu/BaseMainMenuGameEventAnimation.h"
 
 namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations {
@@ -10,9 +9,7 @@ namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations {
 class StarBoxMainMenuGameEventAnimation : public BaseMainMenuGameEventAnimation {
  public:
   using BaseMainMenuGameEventAnimation::BaseMainMenuGameEventAnimation;
-  kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence) override {
-    return BaseThenWidgetAnimation(continueAnimationSequence);
-  }
+  kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence) override;
 };
 
 }  // namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations

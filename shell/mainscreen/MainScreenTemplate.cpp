@@ -31,6 +31,8 @@
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
 #include "meta/update/UpdateMainMenu.h"
+#include "meta/MainMenuWidgetTemplates.h"
+#include "meta/chapters/ChapterArt.h"
 #include "foundation/localization/LocalizedComponent.h"
 #include "shell/mainscreen/SettingsPanelController.h"
 #include "shell/mainscreen/settings/SettingsPanelTemplate.h"
@@ -47,7 +49,6 @@ constexpr float kIconSize = 110;
 
 // The main screen's look: the forest greens of the game screen, a warm amber Play
 // button with dark lettering, pale icons on a deep green bar.
-constexpr kiln::Color kBackground{0.16f, 0.3f, 0.22f, 1};
 constexpr kiln::Color kPlayRim{0.8f, 0.5f, 0.13f, 1};
 constexpr kiln::Color kPlayFace{0.96f, 0.7f, 0.26f, 1};
 constexpr kiln::Color kPlayText{0.24f, 0.13f, 0.03f, 1};
@@ -61,18 +62,6 @@ constexpr kiln::Color kMarker{0.2f, 0.34f, 0.26f, 1};
 constexpr kiln::Color kIcon{0.93f, 0.9f, 0.8f, 1};
 // Generated icons (tools/make_sprites.py), white on clear so the image tints them.
 constexpr float kSpriteSide = 128;
-// The build's one chapter of art: the background shade that darkens the green
-// towards the navigation bar.
-constexpr int kArtChapter = 0;
-constexpr const char* kBackgroundShade = "Sprites/UI/bg_shade";
-
-std::shared_ptr<const Corvane::Modules::Chapters::ChapterSettings> ChapterArt() {
-  auto art = std::make_shared<Corvane::Modules::Chapters::ChapterSettings>();
-  auto shade = kiln::Sprite::Create(kBackgroundShade, kSpriteSide, kSpriteSide);
-  art->chapterResources_[kArtChapter] = {shade, shade};
-  return art;
-}
-
 kiln::SpritePtr NavigationIcon(MainScreenPanel type) {
   const char* name = "Sprites/UI/nav_home";
   switch (type) {
@@ -233,9 +222,10 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   kiln::Transform& menuPage = mainMenu->GetTransform();
   kiln::RectTransform* background = Stretched("Background", menuPage);
   auto* backgroundImage = background->GetGameObject().AddComponent<kiln::Image>();
-  backgroundImage->SetColor(kBackground);
+  // The chapter pictures carry their own colours.
+  backgroundImage->SetColor({1, 1, 1, 1});
   mainMenu->backgroundImage = backgroundImage;
-  mainMenu->chapterSettings = ChapterArt();
+  mainMenu->chapterSettings = Corvane::Dialogs::Chapters::ChapterArt::Shared();
   mainMenu->playGameButton = MakePlayButton(menuPage);
   Corvane::Views::UI::CoinsViewTemplate::Build(menuPage, {1, 1},
                                                {-Corvane::Views::UI::CoinsViewTemplate::Width / 2 - 40, -110}, 1);
@@ -244,6 +234,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
   MakeUpdateSticker(menuPage);
   MakeDailyBonusSticker(menuPage);
+  Corvane::Meta::MainMenuWidgetTemplates::Build(*mainMenu, menuPage);
 
   // The navigation bar along the bottom, over the pager.
   kiln::RectTransform* bar = kiln::CreateUIObject("Navigation", rootRect);

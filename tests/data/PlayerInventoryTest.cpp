@@ -190,7 +190,7 @@ TEST_F(PlayerInventoryTest, StarBoxStarsRequestASaveOnEveryWrite) {
 }
 
 TEST_F(PlayerInventoryTest, PiggyBankWriteClampsBeforeStoringReportingAndRaising) {
-  Registry().PiggyBankGameEventSettings.MaxCoins = 500;
+  Registry().PiggyBankGameEventSettings.MaxCoinsAmount = 500;
   std::string reported;
   auto probe = inventory.PiggyBankCoinsCountChanged.Add([&] { reported = UserProperty("rl_piggy_bank_coins"); });
   inventory.PiggyBankCoinsCount(800);

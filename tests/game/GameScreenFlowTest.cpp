@@ -16,8 +16,10 @@
 #include "data/PlayerInventory.h"
 #include "game/hints/FireflyHintController.h"
 #include "data/settings/GameSettings.h"
+#include "data/settings/PlayerSystemSettings.h"
 #include "game/dialogs/TutorialDialogController.h"
 #include "game/views/LevelStatisticsView.h"
+#include "meta/mainmenu/ChapterMainMenuGameEvent.h"
 #include "meta/mainmenu/MainMenuGameEventManager.h"
 #include "online/GameStateDataSynchronizer.h"
 #include "online/server/ServerRequestManager.h"
@@ -372,6 +374,60 @@ TEST_F(GameScreenFlow, ClosingTheShopWithNothingBoughtActivatesItsPlacementWhile
   Settle(1.0);
   ASSERT_EQ(placements.ActivatedTypes().size(), before + 1);
   EXPECT_EQ(placements.ActivatedTypes().back(), PlacementType::GameScreenShopClose);
+}
+
+
+// A returning player on the last level of the first chapter (level ids 0-9).
+class ChapterChangeFlow : public GameScreenFlow {
+ protected:
+  void SetUp() override {
+    kiln::PlayerPrefs::SetInt("_SessionNumber", 4);
+    Corvane::Models::Data::PlayerGameProgress::Instance().SetUnlockedLevelId(
+        Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName(), 9);
+    GameScreenFlow::SetUp();
+  }
+  static int ChapterGifts() {
+    int gifts = 0;
+    for (const auto& e : Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackedEvents())
+      if (e.Operation == "TrackResourceSource" && e.Value.find(" Chapter") != std::string::npos) ++gifts;
+    return gifts;
+  }
+};
+
+TEST_F(ChapterChangeFlow, TheLastLevelOfAChapterStoresTheNextChaptersGiftOnceEvenWhenTheGameEndsBeforeTheMenu) {
+  if (Current() == Screen::Main) PressPlay();
+  ASSERT_TRUE(RunToGameScreen());
+  ASSERT_EQ(Game()->CurrentLevelInfo()->LevelId(), 9);
+  auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
+  const auto& chapter = *Corvane::Models::Data::Settings::GameSettings::Instance().ChaptersSettings.Chapter(1);
+  ASSERT_GT(chapter.CoinsGift, 0);
+  Settle(8.0);  // the firefly opens its letter first
+  std::optional<std::string> word;
+  int guard = 0;
+  while ((word = Board()->GetFirstUnguessedWord()) && guard++ < 20) {
+    Swipe(*word);
+    if (!Board()->IsAllWordsGuessed()) Settle(1.0);
+  }
+  ASSERT_TRUE(RunUntil([] { return kiln::PlayerPrefs::GetInt("_UnlockedLevelIdPropertyName_en", 0) == 10; }, 5));
+  // Stored with the level, before the menu plays anything; the ceremony is queued.
+  EXPECT_EQ(ChapterGifts(), 1);
+  bool queued = false;
+  for (const auto& e : Corvane::Views::MainScreen::MainMenu::GameEvents::MainMenuGameEventManager::Instance().gameEvents)
+    if (auto* c = dynamic_cast<const Corvane::Views::MainScreen::MainMenu::GameEvents::ChapterMainMenuGameEvent*>(e.get()))
+      queued = c->ChapterId == 1 && c->PreviouslyChapterId == 0;
+  EXPECT_TRUE(queued);
+  const int coins = inventory.CoinsCount();
+  ShutDown();
+  {
+    kiln::Engine second;
+    second.OpenStorage(dataDir.Path().string());
+    StartGame(second);
+    ASSERT_TRUE(RunToFirstScreen());
+    RunUntil([] { return false; }, 6);
+    EXPECT_EQ(Corvane::Models::Data::PlayerInventory::Instance().CoinsCount(), coins);
+    EXPECT_EQ(ChapterGifts(), 0);
+    ShutDown();
+  }
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ using GameEvents::GameEvent;
 using Factory = GameEvents::Animations::MainMenuGameEventAnimationFactory;
 using Panel = Corvane::Screens::MainScreenPanel;
 
-// A widget whose animation lasts one second and notes the time it starts at.
+// A widget whose animation lasts one second and notes the time it first starts at.
 class TimedWidget : public GameEvents::BaseMainMenuGameEventView {
  public:
   std::map<GameEvent, double>* starts = nullptr;
   kiln::Tween UpdateViewState(const GameEvents::BaseMainMenuGameEvent& gameEvent) override {
     kiln::Sequence s = kiln::Tweening::NewSequence();
-    s.InsertCallback(0, [starts = starts, kind = gameEvent.GameEvent()] { (*starts)[kind] = kiln::Time::Elapsed(); });
+    s.InsertCallback(0, [starts = starts, kind = gameEvent.GameEvent()] { starts->emplace(kind, kiln::Time::Elapsed()); });
     s.AppendInterval(1.0f);
     return s;
   }
@@ -84,24 +84,26 @@ TEST_F(MainMenuEventQueueTest, TheSixKindsPlayInTheirPriorityGroupsAtTheirDelays
       AnimationOf(std::make_shared<GameEvents::QuestCompletedGameEvent>())};
   begin = kiln::Time::Elapsed();
   panel->PlayGameEventAnimations(animations);
-  // Groups: chapter [0, 1], level complete [1, 2], star box / quest progress / piggy
-  // bank from 2 at 0, 0.7 and 1.3 (to 4.3), quest completed [4.3, 5.3].
+  // Groups: the chapter ceremony [0, 4] (its widget moves on after 1 s), level
+  // complete [4, 5], star box / quest progress / piggy bank from 5 at 0, 0.7 and 1.3
+  // (to 6.7; the piggy's widget catches up when its coins have flown, none here),
+  // quest completed [6.7, 7.7].
   const float total = panel->GameEventAnimationSequence().Duration();
-  EXPECT_NEAR(total, 5.3f, 1e-4);
+  EXPECT_NEAR(total, 7.7f, 1e-4);
   EXPECT_TRUE(Locked());
-  for (int i = 0; i < 6 * 100 && kiln::Time::Elapsed() - begin < 0.8 * total - 0.02; ++i) Tick(0.01f);
+  for (int i = 0; i < 10 * 100 && kiln::Time::Elapsed() - begin < 0.8 * total - 0.02; ++i) Tick(0.01f);
   EXPECT_TRUE(Locked());
   Tick(0.03f);
   Tick(0.01f);
   EXPECT_FALSE(Locked());
   for (int i = 0; i < 200; ++i) Tick(0.01f);
   const double step = 0.011;  // one tick of slack
-  EXPECT_NEAR(StartOf(GameEvent::Chapter), 0.0, step);
-  EXPECT_NEAR(StartOf(GameEvent::LevelComplete), 1.0, step);
-  EXPECT_NEAR(StartOf(GameEvent::StarBox), 2.0, step);
-  EXPECT_NEAR(StartOf(GameEvent::QuestProgress), 2.7, step);
-  EXPECT_NEAR(StartOf(GameEvent::PiggyBank), 3.3, step);
-  EXPECT_NEAR(StartOf(GameEvent::QuestCompleted), 4.3, step);
+  EXPECT_NEAR(StartOf(GameEvent::Chapter), 1.0, step);
+  EXPECT_NEAR(StartOf(GameEvent::LevelComplete), 4.0, step);
+  EXPECT_NEAR(StartOf(GameEvent::StarBox), 5.0, step);
+  EXPECT_NEAR(StartOf(GameEvent::QuestProgress), 5.7, step);
+  EXPECT_NEAR(StartOf(GameEvent::PiggyBank), 6.3, step);
+  EXPECT_NEAR(StartOf(GameEvent::QuestCompleted), 6.7, step);
 }
 
 TEST_F(MainMenuEventQueueTest, AnEmptyQueueLocksAndUnlocksAtOnce) {
