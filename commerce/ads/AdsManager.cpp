@@ -10,6 +10,8 @@ void AdsManager::Initialize() {
   IsSplash = true;
   placements_[AdConst::kBannerGameScreen] = std::make_unique<AdPlacement>(AdConst::kBannerGameScreen);
   placements_[AdConst::kRewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::kRewardedExtraWords);
+  adManager_.MarkInitialized();
+  OnInitialize.Raise(true);
 }
 
 AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {
