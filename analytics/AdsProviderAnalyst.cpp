@@ -10,6 +10,7 @@
 #include "commerce/ads/AdConst.h"
 #include "commerce/ads/AdPlacements.h"
 #include "commerce/ads/AdsManager.h"
+#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/analytics/FirebaseAnalytics.h"
@@ -74,8 +75,10 @@ void AdsProviderAnalyst::Initialize() {
 
 void AdsProviderAnalyst::Subscribe() {
   using Corvane::Modules::Ads::AdsManager;
-  if (AdsManager::IsNull()) return;
-  auto& manager = AdsManager::Instance()->Manager();
+  // The ad manager reports from its own creation step, maybe before it is enrolled.
+  AdsManager* ads = AdsManager::IsNull() ? kiln::FindObjectOfType<AdsManager>() : AdsManager::Instance();
+  if (!ads) return;
+  auto& manager = ads->Manager();
   // A second success report renews the subscriptions instead of doubling them.
   library_.clear();
   library_.push_back(manager.OnRevenueEvent.Add([this](::Ads::AdTypes type, double revenue) { OnRevenueEvent(type, revenue); }));

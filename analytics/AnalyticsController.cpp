@@ -92,11 +92,17 @@ void AddMechanics(kiln::Json& parameters, const AnalyticsController::MechanicsLi
 
 int LocalHour() { return kiln::DateTime::Now().Hour(); }
 
+// The scene's singleton of that type when there is one; never makes one.
+template <class T>
+T* Existing() {
+  return T::IsNull() ? kiln::FindObjectOfType<T>() : T::Instance();
+}
+
 // The game screen while it is the current screen with a level on its board; null
 // otherwise.
 Corvane::Screens::Game::GameScreenController* ActiveGameScreen() {
-  if (Corvane::Screens::ScreensRouter::IsNull()) return nullptr;
-  auto* router = Corvane::Screens::ScreensRouter::Instance();
+  auto* router = Existing<Corvane::Screens::ScreensRouter>();
+  if (!router) return nullptr;
   if (router->CurrentScreen().Value() != Corvane::Screens::Screen::Game) return nullptr;
   auto it = router->Screens.find(Corvane::Screens::Screen::Game);
   if (it == router->Screens.end()) return nullptr;
@@ -107,8 +113,15 @@ Corvane::Screens::Game::GameScreenController* ActiveGameScreen() {
   return screen;
 }
 
+// The services object's remote configuration; null without one (never made here).
+Corvane::Modules::FirebaseServices::RemoteConfigManager* RemoteConfig() {
+  auto* services = Existing<Corvane::Modules::FirebaseServices::FirebaseManager>();
+  return services ? services->RemoteConfigManager() : nullptr;
+}
+
 bool HasActiveDialog() {
-  return !Corvane::Dialogs::DialogsManager::IsNull() && Corvane::Dialogs::DialogsManager::Instance()->HasActiveDialog();
+  auto* dialogs = Existing<Corvane::Dialogs::DialogsManager>();
+  return dialogs && dialogs->HasActiveDialog();
 }
 
 kiln::Json SaveSummary(const Corvane::Modules::CloudSave::GameSaveData& record) {
@@ -193,7 +206,7 @@ void AnalyticsController::SetId() {
 void AnalyticsController::UpdateFirebaseConfigs() {
   using Corvane::Modules::FirebaseServices::FirebaseManager;
   if (!FirebaseManager::DependenciesCheckFinished) return;
-  auto* remoteConfig = FirebaseManager::Instance()->RemoteConfigManager();
+  auto* remoteConfig = RemoteConfig();
   if (!remoteConfig) return;
   if (!remoteConfig->IsSyncStarted()) {
     OnRemoteConfigFinish();
@@ -207,8 +220,7 @@ void AnalyticsController::UpdateFirebaseConfigs() {
 
 void AnalyticsController::OnRemoteConfigFinish() {
   remoteConfigFinished_.Reset();
-  using Corvane::Modules::FirebaseServices::FirebaseManager;
-  if (auto* remoteConfig = FirebaseManager::Instance()->RemoteConfigManager()) {
+  if (auto* remoteConfig = RemoteConfig()) {
     remoteConfig->Fetch();
   }
 }

@@ -8,8 +8,8 @@
 // DeviceId attribute and the crash reporter once the services' dependency check has
 // finished, followed by one more remote-config fetch.
 //
-// Every operation also appends its name and arguments as text to TrackedEvents, a
-// record of the run for tests and the cheat panel; nothing is logged.
+// Most operations also append their name and arguments as text to TrackedEvents, an
+// in-memory record of the run that tests read; nothing is logged.
 #include <map>
 #include <memory>
 #include <string>

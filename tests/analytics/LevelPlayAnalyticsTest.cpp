@@ -2,10 +2,14 @@
 // screen, and the play-time counter that stops when another screen takes over.
 #include <gtest/gtest.h>
 
+#include "analytics/AdsProviderAnalyst.h"
 #include "analytics/AnalyticsController.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "sdk/crashlytics/Crashlytics.h"
+#include "sdk/remoteconfig/FirebaseRemoteConfig.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "shell/scenes/GameStartFixture.h"
 #include "shell/screens/ScreensRouter.h"
 
@@ -63,6 +67,7 @@ TEST_F(LevelPlayAnalyticsTest, AHintUsedWithinTheCheckIsReportedOnlyAsUsed) {
 
 TEST_F(LevelPlayAnalyticsTest, PlayTimeCountsOnlyWhileTheGameScreenShows) {
   auto* analytics = AnalyticsController::Instance();
+  EXPECT_TRUE(analytics->RevenueAnalyst().IsSubscribedToAdLibrary()) << "the ad library was set up at start";
   ASSERT_TRUE(analytics->IsTrackingLevelTime(Type::Simple));
   const int before = kiln::PlayerPrefs::GetInt("_LevelPlayTime_en_Simple");
   Wait(3.0);
@@ -71,6 +76,17 @@ TEST_F(LevelPlayAnalyticsTest, PlayTimeCountsOnlyWhileTheGameScreenShows) {
   const int left = kiln::PlayerPrefs::GetInt("_LevelPlayTime_en_Simple");
   Wait(5.0);
   EXPECT_EQ(kiln::PlayerPrefs::GetInt("_LevelPlayTime_en_Simple"), left);
+}
+
+TEST_F(LevelPlayAnalyticsTest, TheDeviceIdReachesTheServicesAndRemoteConfigIsFetchedAgain) {
+  auto* analytics = AnalyticsController::Instance();
+  const std::string id = analytics->AppmetricaDeviceId();
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(analytics->UserProperties().at("rl_am_device_id"), id);
+  EXPECT_EQ(Firebase::Crashlytics::Crashlytics::UserId(), id);
+  auto* local = dynamic_cast<Firebase::RemoteConfig::LocalRemoteConfig*>(&Firebase::RemoteConfig::FirebaseRemoteConfig::DefaultInstance());
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(local->SourceReads(), 2) << "the first synchronisation, then one fetch once the id was known";
 }
 
 }  // namespace
