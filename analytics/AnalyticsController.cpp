@@ -635,12 +635,14 @@ void AnalyticsController::TrackDeadlockHint(LevelType levelType, int levelId, co
                                                       {"language", language},
                                                       {"type", Snake(kiln::EnumName(item))}});
   kiln::Ref<AnalyticsController> self = this;
+  const std::string timerKey = "DeadlockTimerCheck_" + kiln::EnumName(levelType);
+  // A new offer replaces this controller's callback on a running check of the type.
   Corvane::Modules::Timer::TimerController::Instance()->PlayTimer(
-      "DeadlockTimerCheck_" + kiln::EnumName(levelType), kiln::TimeSpan(0, 0, kDeadlockCheckSeconds),
+      timerKey, kiln::TimeSpan(0, 0, kDeadlockCheckSeconds),
       [self](long long secondsLeft) {
         if (auto* controller = self.Get()) controller->CheckDeadlockHintUse(secondsLeft);
       },
-      deadlockCheck_);
+      deadlockChecks_[timerKey]);
 }
 
 void AnalyticsController::TrackDeadlockHintUse(LevelType levelType, PlayerItem item) {

@@ -297,7 +297,8 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   kiln::Subscription abSegmentUpdate_;
   kiln::Subscription firebaseInitialized_;
   kiln::Subscription remoteConfigFinished_;
-  kiln::Subscription deadlockCheck_;
+  // The deadlock check of each level type, by its timer key.
+  std::map<std::string, kiln::Subscription> deadlockChecks_;
 };
 
 }  // namespace Corvane::Modules::Analytics
