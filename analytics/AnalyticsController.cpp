@@ -109,7 +109,7 @@ Corvane::Screens::Game::GameScreenController* ActiveGameScreen() {
   auto* screen = dynamic_cast<Corvane::Screens::Game::GameScreenController*>(it->second.Get());
   if (!screen) return nullptr;
   auto* board = screen->crosswordController.Get();
-  if (!board || !board->GetLevelInfo()) return nullptr;
+  if (!board || !board->GetLevelInfo() || !screen->CurrentLevelInfo()) return nullptr;
   return screen;
 }
 
