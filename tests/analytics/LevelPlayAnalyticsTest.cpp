@@ -11,6 +11,7 @@
 #include "sdk/remoteconfig/FirebaseRemoteConfig.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "shell/scenes/GameStartFixture.h"
+#include "shell/dialogs/DialogsManager.h"
 #include "shell/screens/ScreensRouter.h"
 
 namespace {
@@ -76,6 +77,16 @@ TEST_F(LevelPlayAnalyticsTest, PlayTimeCountsOnlyWhileTheGameScreenShows) {
   const int left = kiln::PlayerPrefs::GetInt("_LevelPlayTime_en_Simple");
   Wait(5.0);
   EXPECT_EQ(kiln::PlayerPrefs::GetInt("_LevelPlayTime_en_Simple"), left);
+}
+
+TEST_F(LevelPlayAnalyticsTest, AnOpenDialogPausesTheCounterAndNoneIsMadeUnderIt) {
+  auto* analytics = AnalyticsController::Instance();
+  ASSERT_NE(Corvane::Dialogs::DialogsManager::Instance()->ShowDictionaryDialog(), nullptr);
+  Wait(0.5);
+  analytics->TryTrackLevelTime(Type::Simple, true);
+  EXPECT_FALSE(analytics->IsTrackingLevelTime(Type::Simple)) << "paused while the dialog shows";
+  analytics->TryTrackLevelTime(Type::DailyLevel, true);
+  EXPECT_FALSE(analytics->IsTrackingLevelTime(Type::DailyLevel)) << "none made under a dialog";
 }
 
 TEST_F(LevelPlayAnalyticsTest, TheDeviceIdReachesTheServicesAndRemoteConfigIsFetchedAgain) {
