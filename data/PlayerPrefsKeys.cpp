@@ -106,6 +106,10 @@ std::string PlayerPrefsKeys::TrackDeadlockHintAnalyticItem(LevelType type) {
   return LevelTypeKey("_TrackDeadLockItem_", type);
 }
 
+std::string PlayerPrefsKeys::IsRetentionDayLogged(int days) {
+  return "_IsRetentionDayLogged_" + std::to_string(days);
+}
+
 std::string PlayerPrefsKeys::CurrentQuestTask() { return QuestKey("_CurrQuestTask"); }
 std::string PlayerPrefsKeys::FirstQuestActivationDate() { return QuestKey("_FirstQuestActivationDate"); }
 std::string PlayerPrefsKeys::CurrentQuestActivationDate() { return QuestKey("_CurrentQuestActivationDate"); }

@@ -69,6 +69,24 @@ class PlayerPrefsKeys {
   static constexpr const char* kIapHistoryList = "_IapList";
   static constexpr const char* kIapTotalRevenue = "_IapTotalRevenue";
   static constexpr const char* kIapTotalCount = "_IapTotalCount";
+  // Ad revenue summed over the current period and when (UTC) that period began.
+  static constexpr const char* kAnalyticsAccumulatedRevenueForAPeriod = "_AnalyticsAccumulatedRevenueForAPeriod";
+  static constexpr const char* kAnalyticsLastTrackedDateForAPeriodRevenue =
+      "_AnalyticsLastTrackedDateForAPeriodRevenue";
+  // Lifetime revenue totals of ads, in thousandths of a dollar.
+  static constexpr const char* kAdRevenueTotal = "_adRevenueTotal";
+  static constexpr const char* kAdInterstitialRevenue = "_adInterstitialRevenue";
+  static constexpr const char* kAdBannerRevenue = "_adBannerRevenue";
+  static constexpr const char* kAdRewardedRevenue = "_adRewardedRevenue";
+  // Retention: the first start of the game scene and the day counts reported.
+  static constexpr const char* kFirstOpenDate = "_FirstOpenDate";
+  static std::string IsRetentionDayLogged(int days);
+  // Sessions and lifetime, and the counts up to which their milestones were sent.
+  static constexpr const char* kLifeTimeSessionNumber = "_ltSessionNumber";
+  static constexpr const char* kLifeTimeTotalLifeTime = "_ltTotalLifeTime";
+  static constexpr const char* kLifeTimeLastPauseTime = "_ltLastPauseTime";
+  static constexpr const char* kLastLoggedSessionNumber = "_aLastLoggedSessionNumber";
+  static constexpr const char* kLastLoggedTotalLifeTime = "_aLastLoggedTotalLifeTime";
 
   // Meta-game events. The quest keys are per current language, so quests run
   // separately in each language.

@@ -431,20 +431,21 @@ void GameScreenController::OnHintUsed(PlayerItem playerItem, bool free, bool suc
   if (!success) return;
   auto& inventory = PlayerInventory::Instance();
   auto* board = crosswordController.Get();
-  const size_t mechanics = board ? board->Mechanics().size() : 0;
+  static const AnalyticsController::MechanicsList kNoMechanics;
+  const auto& mechanics = board ? board->Mechanics() : kNoMechanics;
   if (!free && hintsUsed > 0) {
-    std::string hintSource;
+    AnalyticsController::HintSourceType hintSource;
     if (inventory.HintCount(playerItem) <= 0) {
       const auto* settings = GameSettings::Instance().HintsSettings.GetHintSettings(playerItem);
       const int price = settings ? settings->HintPrice : 0;
       inventory.CoinsCount(inventory.CoinsCount() - price);
-      Analytics().TrackLevelSpendCoins(price);
+      Analytics().TrackLevelSpendCoins(levelInfo_->Type, price);
       Analytics().TrackResourceSink(PlayerItem::Coins, price, ResourceType::GamePlay, ResourceId::Level);
-      hintSource = "Bought";
+      hintSource = AnalyticsController::HintSourceType::Bought;
     } else {
       inventory.SetHintCount(playerItem, inventory.HintCount(playerItem) - hintsUsed);
       Analytics().TrackResourceSink(playerItem, hintsUsed, ResourceType::GamePlay, ResourceId::Level);
-      hintSource = "Accumulation";
+      hintSource = AnalyticsController::HintSourceType::Accumulation;
     }
     Analytics().TrackUseHintAdditional(inventory.CoinsCount(), levelInfo_->LevelId(), Language(), mechanics,
                                        hintSource, playerItem);
@@ -598,8 +599,9 @@ void GameScreenController::OnLevelComplete() {
   auto* board = crosswordController.Get();
   Analytics().TrackLevelState(levelInfo_->Type, Language(), levelInfo_->LevelId(),
                               Crossword::LevelInfoState::Complete, levelInfo_->LevelSource);
+  static const AnalyticsController::MechanicsList kNoMechanics;
   Analytics().TrackCompleteLevel(levelInfo_->Type, Language(), levelInfo_->LevelId(),
-                                 board ? board->Mechanics().size() : 0, PlayerInventory::Instance().CoinsCount());
+                                 board ? board->Mechanics() : kNoMechanics, PlayerInventory::Instance().CoinsCount());
   ShowLevelCompleteDialog(daily ? Corvane::Screens::MainScreenPanel::DailyLevel
                                 : Corvane::Screens::MainScreenPanel::MainMenu);
   Corvane::Modules::Online::Server::ServerRequestManager::Instance().SendRequest(

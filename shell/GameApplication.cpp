@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/PlayerLifeTimeAnalytics.h"
 #include "commerce/ads/AdsManager.h"
 #include "data/ActualLanguageProvider.h"
 #include "data/FirebaseManager.h"
@@ -39,6 +40,7 @@
 #include "shell/scenes/KilnServicesInitializer.h"
 #include "shell/scenes/SystemListener.h"
 #include "shell/screens/ScreensRouter.h"
+#include "sdk/analytics/AppMetrica.h"
 
 namespace Corvane::GameApplication {
 
@@ -137,6 +139,7 @@ void BuildGameScene(kiln::Scene& scene) {
   Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
   // Routes the pointer to the screens, the wheel and the dialogs.
   scene.CreateObject("EventSystem")->AddComponent<kiln::EventSystem>();
+  scene.CreateObject("LifeTimeAnalytics")->AddComponent<Corvane::Modules::Analytics::PlayerLifeTimeAnalytics>();
 
   kiln::GameObject& canvas = CanvasRoot(scene, "GameCanvas", 0);
   auto* router = StretchedChild("Screens", canvas)->GetGameObject().AddComponent<Corvane::Screens::ScreensRouter>();
@@ -170,6 +173,8 @@ void RegisterGame(kiln::Engine& engine) {
 }
 
 void StartGame(kiln::Engine& engine) {
+  // The analytics SDK answers the controller's device-id request once it is active.
+  Io::AppMetrica::AppMetrica::Activate();
   engine.Scenes().LoadScene(kIntroSceneName);
   // The registry is made once the services object is awake (it looks the object up),
   // and before its first frame starts the synchronisation: every key the registry

@@ -11,6 +11,8 @@ void AdsManager::Initialize() {
   placements_[AdConst::kBannerGameScreen] = std::make_unique<AdPlacement>(AdConst::kBannerGameScreen);
   placements_[AdConst::kRewardedExtraWords] = std::make_unique<AdPlacement>(AdConst::kRewardedExtraWords);
   placements_[AdConst::kRewardedDailyBonus] = std::make_unique<AdPlacement>(AdConst::kRewardedDailyBonus);
+  adManager_.MarkInitialized();
+  OnInitialize.Raise(true);
 }
 
 AdPlacement* AdsManager::GetPlacement(const std::string& placement) const {

@@ -11,6 +11,7 @@
 
 #include "commerce/ads/AdManager.h"
 #include "commerce/ads/AdPlacement.h"
+#include "engine/Event.h"
 #include "foundation/KilnSingleton.h"
 #include "sdk/ads/IAdProvider.h"
 #include "sdk/ads/IRewardedProvider.h"
@@ -22,6 +23,8 @@ class AdsManager : public Corvane::Utils::Singletons::KilnSingleton<AdsManager> 
  public:
   // Set while the splash of a start shows; cleared when the game starts.
   static inline bool IsSplash = true;
+  // Raised when the ad manager has set the ad library up: true on success.
+  static inline kiln::Event<bool> OnInitialize;
 
   // The placement registered under the id, or null.
   AdPlacement* GetPlacement(const std::string& placement) const;

@@ -1,7 +1,8 @@
 #include "commerce/ads/RewardedButton.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsHelper.h"
 #include "commerce/ads/AdsManager.h"
-#include "engine/Log.h"
 #include "foundation/PlatformUtils.h"
 
 namespace Corvane::Modules::Ads {
@@ -12,10 +13,11 @@ bool RewardedButton::OnClickResult() {
   const char* state = !Corvane::Utils::PlatformUtils::IsInternetAvailable() ? "no_internet"
                       : (!provider || !provider->IsLoaded())       ? "no_advertise"
                                                                    : "ready";
-  kiln::Log::Info(std::string("[RewardedButton] click ") + placement + " " + state);
+  Corvane::Modules::Analytics::AnalyticsHelper::Ads::TrackRewardedButtonClick(placement, state);
   if (std::string_view(state) != "ready") return false;
   kiln::Ref<RewardedButton> self = this;
-  provider->Show(ads->GetPlacement(placement), [self](bool isSuccess) {
+  provider->Show(ads->GetPlacement(placement), [self, placement = placement](bool isSuccess) {
+    if (isSuccess) Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackRewardedVideoFinished(placement);
     if (RewardedButton* button = self.Get())
       if (IRewardedCallback* callback = button->Callback()) callback->RewardCallback(isSuccess, true);
   });

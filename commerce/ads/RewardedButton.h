@@ -3,8 +3,9 @@
 // state ("ready", "no_advertise" or "no_internet") and asks for the video; the outcome
 // reaches the callback object, when it is still set then.
 //
-// Least form: the state is logged, the video comes from the ads manager's rewarded
-// provider; the button's look and its availability events come with the ads.
+// The click and its state, and a video watched to the end, are reported to analytics.
+// Least form: the video comes from the ads manager's rewarded provider; the button's
+// look and its availability events come with the ads.
 #include <string>
 
 #include "commerce/ads/IRewardedCallback.h"

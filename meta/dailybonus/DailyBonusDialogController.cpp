@@ -76,7 +76,7 @@ void DailyBonusDialogController::OnShowDialog() {
       }
   }
   if (!Settings::IsCooldownOver()) StartTimer();
-  AnalyticsHelper::Rewarded::TrackRewardedButtonShow(placementKey, RewardedState());
+  AnalyticsHelper::Ads::TrackRewardedButtonShow(placementKey, RewardedState());
 }
 
 kiln::Sequence DailyBonusDialogController::PlayShowDialogAnimation(DialogCallback onShowComplete) {
@@ -142,7 +142,7 @@ void DailyBonusDialogController::ProcessItem() {
       BuyItem();
       return;
     case DailyBonusType::Rewarded:
-      AnalyticsHelper::Rewarded::TrackRewardedButtonClick(placementKey, RewardedState());
+      AnalyticsHelper::Ads::TrackRewardedButtonClick(placementKey, RewardedState());
       if (!CanShowAd()) {
         OnAdResult(claim_, AdResult::NoInternet);
         return;

@@ -1,9 +1,11 @@
 #include "meta/dailybonus/DailyBonusSettings.h"
 
+#include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsHelper.h"
 #include "data/PlayerGameProgress.h"
 #include "data/PlayerInventory.h"
 #include "data/settings/GameSettings.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -100,9 +102,9 @@ std::optional<std::vector<ReceiveItemInfo>> DailyBonusSettings::ClaimCard(int in
   for (const ReceiveItemInfo& item : items)
     item.StoreItemToInventory(Corvane::Modules::Analytics::AnalyticsController::ResourceId::DailyBonus, true);
   kiln::PlayerPrefs::Save();
-  Corvane::Modules::Analytics::AnalyticsHelper::DailyBonus::TrackDailyBonus(
-      GameSettings::Instance().PlayerSystemSettings.SessionNumber(), placement, card.BonusType(),
-      card.View.RewardType());
+  if (auto* analytics = Corvane::Modules::Analytics::AnalyticsController::Instance())
+    analytics->TrackDailyBonus(GameSettings::Instance().PlayerSystemSettings.SessionNumber(), placement,
+                               kiln::EnumName(card.BonusType()), kiln::EnumName(card.View.RewardType()));
   return items;
 }
 

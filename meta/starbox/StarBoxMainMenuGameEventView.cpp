@@ -118,7 +118,7 @@ kiln::Vector3 StarBoxMainMenuGameEventView::PointPosition() const {
 void StarBoxMainMenuGameEventView::OnClick() {
   auto& settings = Settings();
   const bool ready = settings.IsReadyForOpen();
-  Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackStarBoxClick(ready ? "available" : "unavailable");
+  Corvane::Modules::Analytics::AnalyticsController::Instance()->TrackStarBoxClick(ready);
   if (!ready) return;
   const auto* container = settings.CurrentContainerInfo();
   if (!container) {

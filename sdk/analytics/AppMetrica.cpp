@@ -1,6 +1,15 @@
 #include "sdk/analytics/AppMetrica.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Dispatcher.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 
 #include "sdk/EngineBinding.h"
 #include "sdk/analytics/AnalyticsJournal.h"
@@ -13,6 +22,8 @@ namespace {
 
 struct Profile {
   std::map<std::string, kiln::Json> attributes;
+  bool activated = false;
+  std::vector<std::function<void(const std::string&, const std::string&)>> waitingForId;
 };
 
 Profile& CurrentProfile() {
@@ -32,6 +43,49 @@ const char* KindName(UserProfileUpdate::Kind kind) {
 }
 
 }  // namespace
+
+namespace {
+
+void AnswerDeviceId(std::function<void(const std::string& deviceId, const std::string& error)> callback) {
+  const std::filesystem::path path =
+      std::filesystem::path(kiln::Application::PersistentDataPath()) / "sdk" / "appmetrica_device_id.txt";
+  std::string id = kiln::ReadFile(path).value_or("");
+  if (id.empty()) {
+    auto& stream = kiln::Random::Stream("appmetrica_device_id");
+    for (int i = 0; i < 4; ++i) {
+      char part[9];
+      std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(kiln::Random::Range(stream, 0, 0x7fffffff)));
+      id += part;
+    }
+    std::string error;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (!kiln::WriteFileAtomically(path, id, &error))
+      kiln::Log::Warning("[AppMetrica] the device id could not be kept: " + error);
+  }
+  kiln::Dispatcher::EnqueueOnMain([callback = std::move(callback), id] { callback(id, ""); });
+}
+
+}  // namespace
+
+void AppMetrica::Activate() {
+  auto& profile = CurrentProfile();
+  profile.activated = true;
+  auto waiting = std::move(profile.waitingForId);
+  profile.waitingForId.clear();
+  for (auto& callback : waiting) AnswerDeviceId(std::move(callback));
+}
+
+bool AppMetrica::IsActivated() { return CurrentProfile().activated; }
+
+void AppMetrica::RequestAppMetricaDeviceID(
+    std::function<void(const std::string& deviceId, const std::string& error)> callback) {
+  if (!CurrentProfile().activated) {
+    CurrentProfile().waitingForId.push_back(std::move(callback));
+    return;
+  }
+  AnswerDeviceId(std::move(callback));
+}
 
 UserProfileUpdate Attribute::CustomString(std::string name, std::string value) {
   return {UserProfileUpdate::Kind::String, std::move(name), std::move(value)};

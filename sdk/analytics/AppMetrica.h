@@ -4,6 +4,7 @@
 // Run locally: every call is recorded in the AnalyticsJournal under "appmetrica" (one
 // record per profile attribute), and the profile's attributes are kept for the run,
 // counters growing by their deltas, so they can be read back.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,15 @@ class AppMetrica {
   static void ReportUserProfile(const UserProfile& profile);
   static void ReportRevenue(const Revenue& revenue);
 
+  // Starts the SDK (the application does, with its key); until then device-id
+  // requests wait.
+  static void Activate();
+  static bool IsActivated();
+  // Asks for the device id; the callback hears it with an error text (empty on
+  // success), possibly on another thread, once the SDK is active. Run locally the id
+  // is made once per data directory, kept in "<data>/sdk/appmetrica_device_id.txt",
+  // and told in a later frame.
+  static void RequestAppMetricaDeviceID(std::function<void(const std::string& deviceId, const std::string& error)> callback);
   // The profile attribute as the service holds it now; null when never reported.
   static kiln::Json ProfileAttribute(const std::string& name);
 };

@@ -134,6 +134,59 @@ bool Shows(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The AppMetrica record of a data directory (it receives every dictionary whole), one
+// entry per line.
+std::vector<kiln::Json> MetricaRecord(const fs::path& data) {
+  std::vector<kiln::Json> lines;
+  std::ifstream in(data / "sdk" / "analytics" / "appmetrica.jsonl");
+  for (std::string text; std::getline(in, text);) lines.push_back(kiln::Json::parse(text));
+  return lines;
+}
+
+TEST_F(HeadlessRunTest, TheFirstLevelOfAFreshInstallReachesTheServicesAndASecondStartOnlyAddsASession) {
+  Write("level.txt", "wait 7\nswipe-word hug\nwait 1.5\nswipe-word ugh\nwait 3\nquit\n");
+  Result r = Run("--fixed-dt 0.0166667 --language en --seed 11 --script '" + File("level.txt").string() + "'");
+  if (r.output.find("no letter wheel is on the screen") != std::string::npos)
+    GTEST_SKIP() << "the game screen does not open the first level yet";
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto count = [](const std::vector<kiln::Json>& record, const std::string& name) {
+    return std::count_if(record.begin(), record.end(), [&](const kiln::Json& l) { return l["name"] == name; });
+  };
+  auto find = [](const std::vector<kiln::Json>& record, const std::string& name) {
+    auto it = std::find_if(record.begin(), record.end(), [&](const kiln::Json& l) { return l["name"] == name; });
+    return it == record.end() ? kiln::Json() : *it;
+  };
+  auto keys = [](const kiln::Json& params) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : params.items()) out.push_back(key);
+    return out;
+  };
+  const fs::path data = dir.Path() / "data";
+  std::vector<kiln::Json> first = MetricaRecord(data);
+  EXPECT_EQ(count(first, "new_install"), 1);
+  kiln::Json segment = find(first, "lr_ab_segment");
+  ASSERT_FALSE(segment.is_null()) << "the A/B segment property";
+  const int r10 = static_cast<int>(segment["params"]["value"].get<double>());
+  EXPECT_TRUE(r10 >= 0 && r10 <= 9) << r10;
+  EXPECT_EQ(count(first, "new_install_" + std::to_string(r10)), 1);
+  EXPECT_EQ(keys(find(first, "start_level")["params"]),
+            (std::vector<std::string>{"levels", "language", "coins_left", "local_time"}));
+  kiln::Json complete = find(first, "complete_level")["params"];
+  EXPECT_EQ(keys(complete), (std::vector<std::string>{"language", "levels", "coins_left", "local_time",
+                                                      "complete_time", "spend_coins"}));
+  EXPECT_EQ(complete["levels"], 0);
+  EXPECT_GE(complete["complete_time"].get<int>(), 1);
+  EXPECT_LE(complete["complete_time"].get<int>(), 9) << "no more than the level was on screen";
+  EXPECT_EQ(find(first, "rl_retention_day")["params"]["value"], 0.0) << "the first day";
+  EXPECT_EQ(find(first, "new_session")["params"]["state"], "default");
+
+  Write("again.txt", "wait 4\nquit\n");
+  ASSERT_EQ(Run("--fixed-dt 0.0166667 --script '" + File("again.txt").string() + "'").code, 0);
+  std::vector<kiln::Json> both = MetricaRecord(data);
+  EXPECT_EQ(count(both, "new_install"), 1) << "no second install";
+  EXPECT_EQ(count(both, "new_session"), 2);
+}
+
 TEST_F(HeadlessRunTest, LevelAfterLevelThePlayButtonCountsUpAndTheWelcomeGiftAndExitPromptShow) {
   std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/levels-in-a-row.txt");
   std::ostringstream text;

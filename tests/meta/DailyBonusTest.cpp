@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsController.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "analytics/AnalyticsHelper.h"
 #include "commerce/ads/AdsManager.h"
 #include "commerce/store/PurchasesHelper.h"
@@ -241,18 +243,20 @@ TEST_F(DailyBonusTest, TheFirstCardStartsTheCooldownAndTheNextIsClaimableAtOnce)
   EXPECT_TRUE(dialog->IsPageRegenerated());
   const int coins = Inventory().CoinsCount();
   const int lightning = Inventory().HintCount(PlayerItem::Lightning);
-  Corvane::Modules::Analytics::AnalyticsHelper::ClearSentEvents();
+  Corvane::Modules::Analytics::AnalyticsController::Instance();
+  LocalAnalytics::AnalyticsJournal::Current().Clear();
   Tap(0);
   EXPECT_EQ(Inventory().DailyBonusItemIndex(), 0);
   EXPECT_EQ(Inventory().DailyBonusLastTime(), kiln::DateTime::Now());
   EXPECT_FALSE(Inventory().IsDailyBonusPageGenerated());
   EXPECT_EQ(Inventory().CoinsCount(), coins + 10);
-  const auto& sent = Corvane::Modules::Analytics::AnalyticsHelper::SentEvents();
+  std::vector<kiln::Json> sent;
+  for (const auto& call : LocalAnalytics::AnalyticsJournal::Current().Calls(LocalAnalytics::AnalyticsJournal::kAppMetrica))
+    if (call.call == "ReportEvent" && call.name == "daily_bonus") sent.push_back(call.params);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].name, "daily_bonus");
-  EXPECT_EQ(sent[0].parameters["use_after"], "test_placement");
-  EXPECT_EQ(sent[0].parameters["category_type"], "free");
-  EXPECT_EQ(sent[0].parameters["reward_type"], "coins");
+  EXPECT_EQ(sent[0]["use_after"], "test_placement");
+  EXPECT_EQ(sent[0]["category_type"], "free");
+  EXPECT_EQ(sent[0]["reward_type"], "coins");
   RunFor(1.0f);
   EXPECT_FALSE(dialog->IsProcessed());
   EXPECT_EQ(dialog->view->labelHeader->GetText().find("[Dialog"), std::string::npos);
