@@ -193,6 +193,16 @@ void AnalyticsController::TrackDeadlockHintUse(Corvane::Models::Data::LevelInfo:
   Track("TrackDeadlockHintUse", kiln::EnumName(levelType) + " " + kiln::EnumName(item));
 }
 
+void AnalyticsController::TrackDeadlockHelp(int levelId, DeadlockHelpReason reason) {
+  Track("TrackDeadlockHelp", std::to_string(levelId) + (reason == DeadlockHelpReason::Timer ? " timer" : " mistakes"));
+}
+
+void AnalyticsController::TrackDeadlockHint(Corvane::Models::Data::LevelInfo::LevelType levelType, int levelId,
+                                            const std::string& language, Corvane::Models::PlayerItem item) {
+  Track("TrackDeadlockHint",
+        kiln::EnumName(levelType) + " " + std::to_string(levelId) + " " + language + " " + kiln::EnumName(item));
+}
+
 void AnalyticsController::TrackOpenDictionary(Corvane::Models::Data::LevelInfo::LevelType levelType,
                                               const std::string& language, int levelId) {
   Track("TrackOpenDictionary", kiln::EnumName(levelType) + " " + language + " " + std::to_string(levelId));

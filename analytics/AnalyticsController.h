@@ -151,6 +151,11 @@ class AnalyticsController : public Corvane::Utils::Singletons::KilnSingleton<Ana
   void TrackUseHint(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language, int levelId,
                     Corvane::Models::PlayerItem item);
   void TrackDeadlockHintUse(Corvane::Models::Data::LevelInfo::LevelType levelType, Corvane::Models::PlayerItem item);
+  // Why the stuck-player help came: after the idle time or after wrong words.
+  enum class DeadlockHelpReason { Timer = 0, Mistakes = 1 };
+  void TrackDeadlockHelp(int levelId, DeadlockHelpReason reason);
+  void TrackDeadlockHint(Corvane::Models::Data::LevelInfo::LevelType levelType, int levelId, const std::string& language,
+                         Corvane::Models::PlayerItem item);
   void TrackOpenDictionary(Corvane::Models::Data::LevelInfo::LevelType levelType, const std::string& language,
                            int levelId);
   void TrackExtraWordsGetClick();

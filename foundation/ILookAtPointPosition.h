@@ -1,7 +1,5 @@
 #pragma once
 // How a view tells a tutorial which way its hand should look.
-#include <optional>
-
 #include "engine/Math.h"
 
 namespace Corvane::Tutorials {
@@ -9,8 +7,8 @@ namespace Corvane::Tutorials {
 class ILookAtPointPosition {
  public:
   virtual ~ILookAtPointPosition() = default;
-  // The world point the hand should look at, or none.
-  virtual std::optional<kiln::Vector3> LookAtPosition() = 0;
+  // The world point the hand should look at; false when there is none.
+  virtual bool LookAtPosition(kiln::Vector3& position) const = 0;
 };
 
 }  // namespace Corvane::Tutorials

@@ -1,7 +1,5 @@
 #pragma once
 // How a view tells a tutorial where its hand should point.
-#include <optional>
-
 #include "engine/Math.h"
 
 namespace Corvane::Tutorials {
@@ -9,8 +7,8 @@ namespace Corvane::Tutorials {
 class IPointPosition {
  public:
   virtual ~IPointPosition() = default;
-  // The world point to point at, or none when the view has no point to give now.
-  virtual std::optional<kiln::Vector3> PointPosition() = 0;
+  // The world point to point at; false when the view has no point to give now.
+  virtual bool PointPosition(kiln::Vector3& position) const = 0;
 };
 
 }  // namespace Corvane::Tutorials

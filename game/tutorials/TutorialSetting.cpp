@@ -17,10 +17,9 @@ kiln::RectTransform* TutorialSetting::RectTransform() const { return kiln::GetRe
 
 TutorialSetting::PointInfo TutorialSetting::GetPointInfo() {
   PointInfo info{GetTransform().Position(), {}};
-  if (auto* link = pointPosition.Get())
-    if (auto point = link->PointPosition()) info.point = *point;
-  if (auto* link = lookAtPointPosition.Get())
-    if (auto look = link->LookAtPosition()) info.lookAt = *look;
+  kiln::Vector3 point;
+  if (auto* link = pointPosition.Get(); link && link->PointPosition(point)) info.point = point;
+  if (auto* link = lookAtPointPosition.Get(); link && link->LookAtPosition(point)) info.lookAt = point;
   return info;
 }
 

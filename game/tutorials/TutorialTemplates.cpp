@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Sprite.h"
+#include "game/tutorials/TutorialBlockScreen.h"
 #include "game/tutorials/TutorialItemsPool.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/tutorials/views/BackgroundCombineView.h"
@@ -119,6 +120,15 @@ TutorialsController* TutorialTemplates::Build(kiln::GameObject& canvasRoot) {
   controller->MessagesStaticRects[Orientation::GameScreenTop] = place(Orientation::GameScreenTop, 0.8f);
   controller->MessagesStaticRects[Orientation::GameScreenCenter] = place(Orientation::GameScreenCenter, 0.5f);
   controller->MessagesStaticRects[Orientation::GameScreenBottom] = place(Orientation::GameScreenBottom, 0.2f);
+
+  // The block screen between the steps of a chained tutorial, over everything.
+  auto* blockRect = kiln::CreateStretchedUIObject("TutorialBlockScreen", rect);
+  blockRect->GetGameObject().SetActive(false);
+  auto* block = blockRect->GetGameObject().AddComponent<TutorialBlockScreen>();
+  block->combines = {CombineType::BlockScreen};
+  block->needShowOnDialogsToo = true;
+  block->isMultiPlay = true;
+  blockRect->GetGameObject().SetActive(true);
   return controller;
 }
 

@@ -62,15 +62,15 @@ TEST_F(TutorialsControllerTest, FiftyRandomUnregisteredRequestsSortUnderAStrictW
   }
   EXPECT_TRUE(std::is_sorted(queue.begin(), queue.end(),
                              [&](TutorialType a, TutorialType b) { return controller->GoesBefore(a, b); }));
-  // Multi-play first, and the unregistered ones in the order they came.
-  std::vector<TutorialType> unregistered;
-  for (auto t : arrival)
-    if (t != TutorialType::StarsBonusBox && t != TutorialType::PiggyBank) unregistered.push_back(t);
+  // Multi-play first (the piggy bank over the scene's block screen by priority), and
+  // the unregistered ones in the order they came.
+  const std::vector<TutorialType> registered{TutorialType::PiggyBank, TutorialType::TutorialBlockScreen,
+                                             TutorialType::StarsBonusBox};
   std::vector<TutorialType> expected;
-  if (std::count(arrival.begin(), arrival.end(), TutorialType::PiggyBank)) expected.push_back(TutorialType::PiggyBank);
-  if (std::count(arrival.begin(), arrival.end(), TutorialType::StarsBonusBox))
-    expected.push_back(TutorialType::StarsBonusBox);
-  expected.insert(expected.end(), unregistered.begin(), unregistered.end());
+  for (auto t : registered)
+    if (std::count(arrival.begin(), arrival.end(), t)) expected.push_back(t);
+  for (auto t : arrival)
+    if (std::find(registered.begin(), registered.end(), t) == registered.end()) expected.push_back(t);
   EXPECT_EQ(queue, expected);
 }
 
