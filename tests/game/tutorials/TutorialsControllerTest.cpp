@@ -6,6 +6,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/ui/RichTextLabel.h"
+#include <cmath>
 #include "shell/dialogs/DialogsManager.h"
 #include "game/tutorials/logics/UniversalTutorialLogic.h"
 #include "game/tutorials/views/BaseHandCombineView.h"
@@ -190,6 +192,71 @@ TEST_F(TutorialsControllerTest, ShowOnlyOnceCountsAsDoneWhenHiddenByCodeBeforeAT
   Tick(0.31f);
   setting->Hide();
   EXPECT_FALSE(TutorialSetting::IsActive(TutorialType::PiggyBank));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tutorials_testing;
+using Corvane::Tutorials::Orientation;
+
+class TutorialViews : public TutorialsTest {
+ protected:
+  // The overlay part of that type shown for the setting's type.
+  template <class View>
+  View* Part(TutorialType type, CombineType part) {
+    auto* view = controller->ShownView(type);
+    return view ? dynamic_cast<View*>(view->Part(part)) : nullptr;
+  }
+};
+
+TEST_F(TutorialViews, TheBackgroundGoesBehindThePartsBuiltInTheSettingsOrder) {
+  auto* setting = Enable(Add(TutorialType::PlayButton, 0,
+                             {CombineType::Background, CombineType::Message, CombineType::HandClick}));
+  controller->SetEvent(TutorialType::PlayButton);
+  Tick(0.31f);
+  auto* view = controller->ShownView(TutorialType::PlayButton);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->Parts().size(), 3u);
+  EXPECT_EQ(view->Part(CombineType::Background)->GetTransform().GetSiblingIndex(), 0);
+  EXPECT_LT(view->Part(CombineType::Message)->GetTransform().GetSiblingIndex(),
+            view->Part(CombineType::HandClick)->GetTransform().GetSiblingIndex());
+  EXPECT_EQ(Part<Corvane::Tutorials::MessageCombineView>(TutorialType::PlayButton, CombineType::Message)->text->GetText(),
+            "Well done! Tap Play for the next puzzle.");
+  setting->controlTutorialHideByCode = true;
+  view->Part(CombineType::Background)->OnClick();
+  EXPECT_TRUE(controller->IsShown(TutorialType::PlayButton));
+}
+
+TEST_F(TutorialViews, AMessageAtTheLeftEdgeWithSidesLeftThenRightGoesRight) {
+  auto* setting = Add(TutorialType::PlayButton, 0, {CombineType::Message});
+  setting->orientationsMessages = {Orientation::Left, Orientation::Right};
+  auto* rect = setting->RectTransform();
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetAnchoredPosition({60, 0});
+  Enable(setting);
+  controller->SetEvent(TutorialType::PlayButton);
+  Tick(0.31f);
+  auto* message = Part<Corvane::Tutorials::MessageCombineView>(TutorialType::PlayButton, CombineType::Message);
+  ASSERT_NE(message, nullptr);
+  EXPECT_GT(message->GetTransform().Position().x, setting->GetTransform().Position().x);
+}
+
+TEST_F(TutorialViews, AHandLookingToItsRightTurnsHalfARoundAndIsMirrored) {
+  EXPECT_FLOAT_EQ(Corvane::Tutorials::BaseHandCombineView::AngleFromXAxis({-5, 0, 0}), 180);
+  struct LookRight : TestSetting {
+    PointInfo GetPointInfo() override { return {{100, 200, 0}, {400, 200, 0}}; }
+  };
+  auto* setting = Enable(Add<LookRight>(TutorialType::PlayButton, 0, {CombineType::HandPointer}));
+  setting->type = TutorialType::PlayButton;
+  controller->SetEvent(TutorialType::PlayButton);
+  Tick(0.31f);
+  auto* hand = Part<Corvane::Tutorials::HandPointerCombineView>(TutorialType::PlayButton, CombineType::HandPointer);
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NEAR(std::fabs(hand->GetTransform().LocalEulerAngles().z), 180, 0.01f);
+  EXPECT_LT(hand->GetTransform().LocalScale().y, 0);
 }
 
 }  // namespace
