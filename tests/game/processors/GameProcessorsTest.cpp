@@ -107,3 +107,42 @@ TEST_F(DeadlockTriggers, TheTimerHelpsAtItsConfiguredTimeOnceTheScreenShows) {
 }
 
 }  // namespace
+
+#include "game/processors/QuestButtonPlacement.h"
+
+namespace {
+
+using Corvane::Screens::Game::QuestButtonPlacement;
+
+// A 4 x 3 grid drawn as text: '#' a letter, '.' empty.
+bool Letter(const std::vector<std::string>& grid, int r, int c) {
+  return r >= 0 && c >= 0 && r < static_cast<int>(grid.size()) && c < static_cast<int>(grid[r].size()) &&
+         grid[r][c] == '#';
+}
+
+TEST(QuestButtonPlacementTest, TheFirstLetterWithTwoFreeCellsAboveFromTheStartThenOneThenRowZero) {
+  const std::vector<std::string> grid{"#..", "#.#", "###", "..#"};
+  auto at = [&](int r0, int c0) {
+    auto cell = QuestButtonPlacement::FindCell(4, 3, [&](int r, int c) { return Letter(grid, r, c); }, r0, c0);
+    return cell ? std::pair{cell->x, cell->y} : std::pair{-1, -1};
+  };
+  EXPECT_EQ(at(0, 0), (std::pair{2, 1}));  // two free cells above (1,1) and (0,1)
+  EXPECT_EQ(at(3, 2), (std::pair{2, 1}));  // from row 3 on, cyclically: row 3 has none with room
+  const std::vector<std::string> full{"###", "###"};
+  auto crowded = QuestButtonPlacement::FindCell(2, 3, [&](int r, int c) { return Letter(full, r, c); }, 1, 2);
+  ASSERT_TRUE(crowded.has_value());
+  EXPECT_EQ(crowded->x, 0);
+  EXPECT_EQ(crowded->y, 2);
+}
+
+TEST(QuestButtonPlacementTest, AnEmptyGridHasNoPlaceAndNoSearch) {
+  auto never = [](int, int) -> bool {
+    ADD_FAILURE() << "an empty grid is never searched";
+    return false;
+  };
+  EXPECT_FALSE(QuestButtonPlacement::FindCell(0, 0, never, 0, 0).has_value());
+  EXPECT_FALSE(QuestButtonPlacement::FindCell(3, 0, never, 1, 0).has_value());
+  EXPECT_FALSE(QuestButtonPlacement::FindCell(0, 4, never, 0, 2).has_value());
+}
+
+}  // namespace
