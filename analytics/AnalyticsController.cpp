@@ -667,9 +667,9 @@ void AnalyticsController::CheckDeadlockHintUse(long long secondsLeft) {
 }
 
 void AnalyticsController::TrackDeadlockHelp(int levelId, DeadlockHelpReason reason) {
-  Track("TrackDeadlockHelp", std::to_string(levelId));
-  aggregator_->TrackEvent("deadlock_help", kiln::Json{{"level_id", levelId},
-                                                      {"reason", reason == DeadlockHelpReason::Timer ? "timer" : "mistakes"}});
+  const char* reasonName = reason == DeadlockHelpReason::Timer ? "timer" : "mistakes";
+  Track("TrackDeadlockHelp", std::to_string(levelId) + " " + reasonName);
+  aggregator_->TrackEvent("deadlock_help", kiln::Json{{"level_id", levelId}, {"reason", reasonName}});
 }
 
 void AnalyticsController::TrackTakeFreeInfo(LevelType levelType, int levelId,

@@ -12,6 +12,8 @@ class RewardedCoinsButtonSettings : public Base::RemoteConfigSettings<RewardedCo
   RewardedCoinsButtonSettings() : RemoteConfigSettings(Base::RemoteConfigSetting{"rl_rewarded_coins_button_settings", false, "Ads"}) {}
   // Least form until the rewarded-coins button arrives: it stays locked.
   bool Unlocked() const { return false; }
+  // Whether this level may still pay rewarded coins (least form: never).
+  bool AreRewardedAllowed() const { return false; }
   void ResetRewardsPerLevelReceivedValue() {}
 };
 

@@ -44,6 +44,8 @@
 #include "game/hints/HintControllerFactory.h"
 #include "game/hints/HintPanelView.h"
 #include "game/hints/HintView.h"
+#include "game/processors/AttentionLastWordGameProcessor.h"
+#include "game/processors/DeadlockHelpGameProcessor.h"
 #include "game/tutorials/TutorialsController.h"
 #include "game/views/ExtraWordsCauldronView.h"
 #include "game/views/GameScreenBannerView.h"
@@ -254,9 +256,9 @@ bool GameScreenController::AnyMechanicOnTutorialLevel() const {
 }
 
 void GameScreenController::SetupProcessors() {
-  // The processors (last-word attention, deadlock help, quests) join this list as
-  // they arrive.
   gameProcessors_.clear();
+  gameProcessors_.push_back(std::make_unique<AttentionLastWordGameProcessor>(this));
+  gameProcessors_.push_back(std::make_unique<DeadlockHelpGameProcessor>(this));
   for (auto& processor : gameProcessors_) processor->OnStartGameScreenShow();
   processorsActive_ = true;
 }

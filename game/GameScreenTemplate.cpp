@@ -30,6 +30,7 @@
 #include "game/crossword/mechanics/views/DailyLevelCrosswordMechanicsView.h"
 #include "game/hints/HintPanelView.h"
 #include "game/hints/HintView.h"
+#include "game/tutorials/GameScreenTutorials.h"
 #include "game/vfx/CrosswordMechanicsStrikeVfx.h"
 #include "game/vfx/GameHintVfx.h"
 #include "foundation/effects/VfxPool.h"
@@ -490,6 +491,7 @@ void GameScreenTemplate::Build(kiln::GameObject& root) {
                        HintButton("WandHintButton", wheelArea, {-side, 0}, Corvane::Models::PlayerItem::Wand,
                                   kWandIcon)};
   screen->hintPanel = BuildHintPanel(boardArea);
+  Corvane::Tutorials::GameScreenTutorials::Build(*screen, *rootRect);
 
   // The lock panel covers everything, so it comes last.
   auto* lockRect = kiln::CreateStretchedUIObject("GameScreenLocker", rootRect);

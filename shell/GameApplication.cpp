@@ -27,7 +27,7 @@
 #include "foundation/localization/LanguageSettings.h"
 #include "foundation/localization/Localization.h"
 #include "game/GameScreenTemplate.h"
-#include "game/tutorials/TutorialsController.h"
+#include "game/tutorials/TutorialTemplates.h"
 #include "foundation/jobs/JobManager.h"
 #include "foundation/uiconstructor/UIElementsTemplates.h"
 #include "shell/audio/AudioCatalogue.h"
@@ -134,7 +134,6 @@ void BuildIntroScene(kiln::Scene& scene) {
 }
 
 void BuildGameScene(kiln::Scene& scene) {
-  scene.CreateObject("Tutorials")->AddComponent<Corvane::Tutorials::TutorialsController>();
   Corvane::Audio::AudioCatalogue::Build(*scene.CreateObject("AudioController"));
   Corvane::Screens::Game::GameScreenTemplate::BuildCharactersPool(scene);
   // Routes the pointer to the screens, the wheel and the dialogs.
@@ -153,6 +152,9 @@ void BuildGameScene(kiln::Scene& scene) {
   auto* dialogs = dialogsCanvas.AddComponent<Corvane::Dialogs::DialogsManager>();
   dialogs->dialogsPoolItems = Corvane::Dialogs::DialogTemplates::All();
 
+  // Above the dialogs: some tutorials show over an open dialog.
+  Corvane::Tutorials::TutorialTemplates::Build(CanvasRoot(scene, "TutorialsCanvas", 60));
+
   kiln::GameObject& loadingCanvas = CanvasRoot(scene, "LoadingCanvas", 90);
   auto* loading = StretchedChild("LoadingScreen", loadingCanvas);
   loading->GetGameObject().AddComponent<kiln::Image>()->SetColor({0.09f, 0.16f, 0.12f, 1});
@@ -167,6 +169,7 @@ void RegisterGame(kiln::Engine& engine) {
   engine.Prefabs().Register(kMainScreenTemplate, Corvane::Views::MainScreen::MainScreenTemplate::Build);
   Corvane::Screens::Game::GameScreenTemplate::Register(engine.Prefabs());
   Corvane::Dialogs::DialogTemplates::Register(engine.Prefabs());
+  Corvane::Tutorials::TutorialTemplates::Register(engine.Prefabs());
   Corvane::Modules::UIConstructor::UIElementsTemplates::Register(engine.Prefabs());
   engine.Scenes().Register(kIntroSceneName, BuildIntroScene);
   engine.Scenes().Register(kGameSceneName, BuildGameScene);

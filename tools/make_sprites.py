@@ -185,6 +185,14 @@ def ingredient():
     return union(cut(circle(0.5, 0.56, 0.3), box(0.0, 0.0, 1.0, 0.3)), segment(0.5, 0.3, 0.62, 0.12, 0.06))
 
 
+def hand():
+    # A pointing hand whose finger points to the left (the look-at side at no turn).
+    palm = box(0.5, 0.36, 0.88, 0.8, 0.12)
+    finger = box(0.1, 0.4, 0.62, 0.54, 0.07)
+    thumb = segment(0.6, 0.74, 0.44, 0.86, 0.1)
+    return union(palm, finger, thumb)
+
+
 ICONS = {
     "nav_settings": gear,
     "nav_shop": bag,
@@ -202,6 +210,7 @@ ICONS = {
     "mark_tarot": tarot,
     "mark_curse": curse,
     "mark_ingredient": ingredient,
+    "hand_pointer": hand,
 }
 
 

@@ -5,6 +5,7 @@
 // ends emission and, by default, lets live particles fade out (IsAlive until the
 // last has died); StopEmittingAndClear drops them. Children play and stop with it
 // unless told otherwise. Timed by the scaled frame time times `simulationSpeed`.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,6 +33,10 @@ class ParticleSystem : public Component {
     bool enabled = true;
     float rateOverTime = 10;
   } emission;
+
+  // Where the renderer draws the particles: its sorting layer and order in it.
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
 
   // Raised once when a played system has stopped and its last particle died.
   Event<> OnStopped;

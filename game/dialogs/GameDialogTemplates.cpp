@@ -23,6 +23,10 @@
 #include "sdk/webview/WebViewObject.h"
 #include "shell/dialogs/BannerSwitchDialogComponent.h"
 #include "shell/dialogs/SimpleScaleDialogElementAnimation.h"
+#include "engine/media/SkeletonDataAsset.h"
+#include "engine/media/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "game/dialogs/TutorialDialogController.h"
 
 namespace Corvane::Dialogs {
 
@@ -198,6 +202,41 @@ void GameDialogTemplates::BuildWordDescription(kiln::GameObject& root) {
   dialog->loadingPanel = &loading->GetGameObject();
   dialog->webViewTemplate = &Registered(kWebViewPath, BuildWebView);
   CloseButton(*panel, *dialog, dialog->sceneBindings);
+}
+
+void GameDialogTemplates::BuildTutorial(kiln::GameObject& root) {
+  Frame(root);
+  auto* dialog = root.AddComponent<TutorialDialogController>();
+  // A tap anywhere closes the message.
+  dialog->closeArea = root.AddComponent<kiln::Button>();
+  kiln::RectTransform* character = kiln::CreateAnchoredUIObject("Character", &root.GetTransform(), {0.5f, 0.5f},
+                                                                {260, 260}, {-250, -260});
+  auto* skeleton = character->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
+  skeleton->SetColor(kCoin);
+  skeleton->raycastTarget = false;
+  auto data = std::make_shared<kiln::SkeletonDataAsset>("TutorialCharacter");
+  data->AddAnimation({TutorialDialogController::ShowAnimation, kSkeletonSeconds, {}});
+  data->AddAnimation({TutorialDialogController::IdleAnimation, 2, {}});
+  data->AddAnimation({TutorialDialogController::Idle2Animation, 0.4f, {}});
+  skeleton->skeletonDataAsset = data;
+  dialog->backgroundSkeletonGraphic = skeleton;
+  // The bubble's sizes are those of the reference layout, scaled up for the screen.
+  kiln::RectTransform* holder = kiln::CreateAnchoredUIObject("BubbleHolder", &root.GetTransform(), {0.5f, 0.5f},
+                                                             {420, 240}, {60, 60});
+  holder->SetLocalScale({2, 2, 1});
+  kiln::RectTransform* bubble = kiln::CreateAnchoredUIObject("Bubble", holder, {0.5f, 0.5f}, {420, 240});
+  bubble->GetGameObject().AddComponent<kiln::Image>()->SetColor(kPanel);
+  bubble->GetGameObject().AddComponent<SimpleScaleDialogElementAnimation>()->AnimationDurationScaler = kPanelSeconds;
+  dialog->bubbleRect = bubble;
+  kiln::RectTransform* text = kiln::CreateStretchedUIObject("Text", bubble);
+  text->SetOffsetMin({16, 12});
+  text->SetOffsetMax({-16, -12});
+  auto* label = text->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->raycastTarget = false;
+  label->SetAlignment(kiln::TextAlignment::Center);
+  label->SetFontSize(26);
+  label->SetColor(kText);
+  dialog->tutorialText = label;
 }
 
 void GameDialogTemplates::BuildExtraWords(kiln::GameObject& root) {

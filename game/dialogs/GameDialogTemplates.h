@@ -14,6 +14,7 @@ class GameDialogTemplates {
   static void BuildDictionary(kiln::GameObject& root);
   static void BuildWordDescription(kiln::GameObject& root);
   static void BuildExtraWords(kiln::GameObject& root);
+  static void BuildTutorial(kiln::GameObject& root);
 };
 
 }  // namespace Corvane::Dialogs

@@ -7,6 +7,8 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "foundation/ILookAtPointPosition.h"
+#include "foundation/IPointPosition.h"
 #include "shell/effects/collect/ICollectItemVfxTarget.h"
 #include "shell/effects/collect/ITemporaryPanelVfxTarget.h"
 #include "data/PlayerItem.h"
@@ -15,7 +17,9 @@ namespace Corvane::Screens::Game::Hints {
 
 class HintPanelView : public kiln::Component,
                       public Corvane::Views::VFX::Common::CollectItems::ITemporaryPanelVfxTarget,
-                      public Corvane::Views::VFX::Common::CollectItems::ICollectItemVfxTarget {
+                      public Corvane::Views::VFX::Common::CollectItems::ICollectItemVfxTarget,
+                      public Corvane::Tutorials::IPointPosition,
+                      public Corvane::Tutorials::ILookAtPointPosition {
  public:
   static constexpr float kShowDuration = 0.4f;
   static constexpr float kHideDuration = 0.1f;
@@ -41,8 +45,8 @@ class HintPanelView : public kiln::Component,
   kiln::Tween PlayHintCountAttentionFullAnimation();
   void OnItemCollected() override { UpdatePanel(); }
   // The icon's left edge, and its centre.
-  bool PointPosition(kiln::Vector3& position) const;
-  bool LookAtPosition(kiln::Vector3& position) const;
+  bool PointPosition(kiln::Vector3& position) const override;
+  bool LookAtPosition(kiln::Vector3& position) const override;
 
  protected:
   void Awake() override;

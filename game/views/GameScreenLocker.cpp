@@ -1,5 +1,8 @@
 #include "game/views/GameScreenLocker.h"
 
+#include "game/tutorials/TutorialSetting.h"
+#include "game/tutorials/TutorialsController.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -79,8 +82,11 @@ void GameScreenLocker::UnlockScreen(std::function<void()> onUnlocked, bool anima
 
 void GameScreenLocker::OnCancel() {
   Cancel.Raise();
-  // The kWand tutorial that explains the pick comes with the kWand hint's tutorials.
-  kiln::Log::Info("[GameScreenLocker] hide the wand tutorial");
+  if (!Corvane::Tutorials::TutorialsController::IsNull())
+    if (auto* wand = Corvane::Tutorials::TutorialsController::Instance()->RegisteredSetting(
+            Corvane::Tutorials::TutorialType::MagicWand);
+        wand && wand->IsShown)
+      wand->Hide();
   UnlockScreen(nullptr, true);
 }
 

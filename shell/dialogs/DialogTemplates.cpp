@@ -268,6 +268,7 @@ kiln::Prefab::Builder BuilderOf(DialogType type) {
     case DialogType::Dictionary: return GameDialogTemplates::BuildDictionary;
     case DialogType::WordDescription: return GameDialogTemplates::BuildWordDescription;
     case DialogType::ExtraWords: return GameDialogTemplates::BuildExtraWords;
+    case DialogType::Tutorial: return GameDialogTemplates::BuildTutorial;
     default:
       if (kiln::Prefab::Builder feature = Corvane::Meta::MetaDialogTemplates::BuilderOf(type)) return feature;
       return [type](kiln::GameObject& root) { BuildPlain(root, type); };

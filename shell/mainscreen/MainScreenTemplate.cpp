@@ -30,6 +30,7 @@
 #include "shell/mainscreen/MainScreenNavigator.h"
 #include "shell/mainscreen/MainScreenPanelScrollView.h"
 #include "shell/mainscreen/PlayGameButton.h"
+#include "game/tutorials/logics/TypedTutorialLogics.h"
 #include "meta/update/UpdateMainMenu.h"
 #include "meta/MainMenuWidgetTemplates.h"
 #include "meta/chapters/ChapterArt.h"
@@ -125,6 +126,13 @@ MainMenu::PlayGameButton* MakePlayButton(kiln::Transform& panel) {
   label->SetColor(kPlayText);
   label->raycastTarget = false;
   auto* button = object.AddComponent<MainMenu::PlayGameButton>();
+  // Lifted above the dim until the player taps it.
+  auto* tutorial = object.AddComponent<Corvane::Tutorials::PlayButtonTutorialLogic>();
+  tutorial->combines = {Corvane::Tutorials::CombineType::Background, Corvane::Tutorials::CombineType::HandClick,
+                        Corvane::Tutorials::CombineType::Message};
+  tutorial->typeParent = Corvane::Tutorials::TypeParent::ViewToTutorial;
+  tutorial->eventClick = button;
+  tutorial->orientationsMessages = {Corvane::Tutorials::Orientation::Top};
   button->titleText = label;
   button->skeletonGraphic_ = graphic;
   return button;

@@ -144,7 +144,7 @@ std::vector<kiln::Json> MetricaRecord(const fs::path& data) {
 }
 
 TEST_F(HeadlessRunTest, TheFirstLevelOfAFreshInstallReachesTheServicesAndASecondStartOnlyAddsASession) {
-  Write("level.txt", "wait 7\nswipe-word hug\nwait 1.5\nswipe-word ugh\nwait 3\nquit\n");
+  Write("level.txt", "wait 7\ntap 540 960\nwait 1\nswipe-word hug\nwait 1.5\nswipe-word ugh\nwait 3\nquit\n");
   Result r = Run("--fixed-dt 0.0166667 --language en --seed 11 --script '" + File("level.txt").string() + "'");
   if (r.output.find("no letter wheel is on the screen") != std::string::npos)
     GTEST_SKIP() << "the game screen does not open the first level yet";
@@ -314,7 +314,7 @@ TEST_F(HeadlessRunTest, ADailyLevelFillsThePotionAndLeavesAnUnfinishedMainLevelA
   const std::string panel = File("panel.json").string(), again = File("again.json").string();
   // Taps are in screen points from the bottom left: the Play button, the daily and
   // home buttons of the navigation bar, the daily panel's play button.
-  Write("daily.txt", "wait 7\nswipe-word hug\nswipe-word ugh\nwait 9\ntap 540 672\nwait 3\nswipe-word ads\nwait 1\n"
+  Write("daily.txt", "wait 7\ntap 540 960\nwait 1\nswipe-word hug\nswipe-word ugh\nwait 9\ntap 540 672\nwait 3\nswipe-word ads\nwait 1\n"
                      "back\nwait 3\ntap 756 110\nwait 2\nback\nwait 5\ntap 540 435\nwait 3\nback\nwait 1\n"
                      "swipe-word cat\nwait 1\nback\nwait 3\ntap 540 435\nwait 3\nswipe-word cow\nswipe-word ten\nwait 9\ndump-ui " + panel +
                      "\ntap 540 110\nwait 2\ntap 540 672\nwait 3\ndump-ui " + again + "\nquit\n");

@@ -60,6 +60,7 @@ class Hints : public testing_support::GameStartTest {
  protected:
   void SetUp() override {
     StartGame();
+    MarkTutorialsDone();
     ASSERT_TRUE(RunToFirstScreen());
     ASSERT_TRUE(RunUntil([this] { return Game() && Game()->IsScreenOpened(); }));
   }

@@ -3,6 +3,9 @@
 // same data directory, for a second start): the game's scenes and templates are
 // registered, "IntroScene" is loaded and frames run until the first screen is ready.
 #include <functional>
+
+#include "data/settings/GameSettings.h"
+#include "game/tutorials/TutorialSetting.h"
 #include <string>
 
 #include "data/FirebaseManager.h"
@@ -50,6 +53,14 @@ class GameStartTest : public EngineTest {
 
   // A real tap on the middle of the component's rectangle, so whatever covers it
   // takes the tap; one frame down, one frame up.
+  // Every tutorial overlay and the first level's message as done, for tests of what
+  // lies under them (they take the taps and the back key while they show). Run once
+  // the game has started, so the store and the language are in place.
+  static void MarkTutorialsDone() {
+    Corvane::Models::Data::Settings::GameSettings::Instance().PlayerSystemSettings.SetLevelMessageTutorialShown(0, true);
+    for (int t = 1; t <= static_cast<int>(Corvane::Tutorials::TutorialType::DideraReminder); ++t)
+      Corvane::Tutorials::TutorialSetting::SetActivity(static_cast<Corvane::Tutorials::TutorialType>(t), false);
+  }
   void TapMiddle(kiln::Component& component) {
     auto* rect = component.GetGameObject().GetComponent<kiln::RectTransform>();
     ASSERT_NE(rect, nullptr);

@@ -175,6 +175,8 @@ class GameSceneBack : public testing_support::GameStartTest {};
 
 TEST_F(GameSceneBack, ABackKeyNoDialogTookGoesToTheCurrentScreen) {
   StartGame();
+  // The first level's tutorial message would take the back key first.
+  MarkTutorialsDone();
   ASSERT_TRUE(RunToFirstScreen());
   auto* router = ScreensRouter::Instance();
   ASSERT_EQ(router->CurrentScreen().Value(), Screen::Game);
