@@ -2,6 +2,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "engine/Log.h"
+#include "data/settings/PlayerSystemSettings.h"
+#include "engine/DateTime.h"
+#include "meta/quests/QuestInfo.h"
 #include "meta/roulette/ZavaruZuvudInfo.h"
 
 namespace Corvane::Modules::Analytics {
@@ -75,6 +78,47 @@ void AnalyticsHelper::Shop::TrackMonthIapProperty() {
 
 void AnalyticsHelper::Revenue::CheckTimeForAPeriodRevenueAndTrackIfNeed() {
   kiln::Log::Info("[AnalyticsHelper] CheckTimeForAPeriodRevenueAndTrackIfNeed: no ad revenue gathered");
+}
+
+kiln::Json AnalyticsHelper::Quests::GetQuestTypeAndTaskInfo(const Corvane::Modules::Quests::QuestTaskInfo& task) {
+  std::string type;
+  for (size_t i = 0; i < task.QuestType.size(); ++i) {
+    const char c = task.QuestType[i];
+    if (i > 0 && c >= 'A' && c <= 'Z') type += '_';
+    type += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (!task.LetterToFound.empty()) return kiln::Json{{type, task.LetterToFound}};
+  if (task.WordLengthToFound != 0) return kiln::Json{{type, std::to_string(task.WordLengthToFound)}};
+  return type;
+}
+
+void AnalyticsHelper::Quests::TrackMissedQuestActivation(int viewedLevels) {
+  using Corvane::Models::Data::Settings::PlayerSystemSettings;
+  Send(kQuestsEvent, kiln::Json{{"activation", "False"},
+                                {"viewed_levels", std::to_string(viewedLevels)},
+                                {"language", PlayerSystemSettings::LocaleName()}});
+}
+
+void AnalyticsHelper::Quests::TrackQuestStart(const Corvane::Modules::Quests::QuestTaskInfo& task, int viewedLevels) {
+  using Corvane::Models::Data::Settings::PlayerSystemSettings;
+  Send(kQuestsEvent, kiln::Json{{"type", GetQuestTypeAndTaskInfo(task)},
+                                {"activation", "True"},
+                                {"viewed_levels", std::to_string(viewedLevels)},
+                                {"language", PlayerSystemSettings::LocaleName()}});
+}
+
+void AnalyticsHelper::Quests::TrackQuestEnd(const Corvane::Modules::Quests::QuestTaskInfo& task, int viewedLevels,
+                                            bool completed, const kiln::DateTime& endDate) {
+  using Corvane::Models::Data::Settings::PlayerSystemSettings;
+  kiln::Json result = "out_of_time";
+  if (completed) {
+    const long long minutes = (endDate - kiln::DateTime::Now()).Ticks() / kiln::TimeSpan::kTicksPerMinute;
+    result = kiln::Json{{"complete", {{"time_left_in_minutes", std::to_string(minutes)}}}};
+  }
+  Send(kQuestsEvent, kiln::Json{{"type", GetQuestTypeAndTaskInfo(task)},
+                                {"viewed_levels", std::to_string(viewedLevels)},
+                                {"language", PlayerSystemSettings::LocaleName()},
+                                {"result", result}});
 }
 
 }  // namespace Corvane::Modules::Analytics

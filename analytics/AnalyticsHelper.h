@@ -13,6 +13,13 @@ namespace Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud {
 struct ZavaruZuvudInfo;
 }
 
+namespace Corvane::Modules::Quests {
+struct QuestTaskInfo;
+}
+namespace kiln {
+class DateTime;
+}
+
 namespace Corvane::Modules::Analytics {
 
 class AnalyticsHelper {
@@ -57,6 +64,20 @@ class AnalyticsHelper {
     // Sends the ad revenue gathered over the configured period once it has passed.
     // Least form: no ad revenue is gathered yet; it logs.
     static void CheckTimeForAPeriodRevenueAndTrackIfNeed();
+  };
+
+  // The "quests" event: offers missed, quests started and quests ended, each with
+  // the quest span and the player's language.
+  class Quests {
+   public:
+    static constexpr const char* kQuestsEvent = "quests";
+    static void TrackMissedQuestActivation(int viewedLevels);
+    static void TrackQuestStart(const Corvane::Modules::Quests::QuestTaskInfo& task, int viewedLevels);
+    // Completed: the whole minutes left until `endDate`; else "out_of_time".
+    static void TrackQuestEnd(const Corvane::Modules::Quests::QuestTaskInfo& task, int viewedLevels, bool completed,
+                              const kiln::DateTime& endDate);
+    // {type: letter}, {type: length} or the type, in snake case ("open_x_letters").
+    static kiln::Json GetQuestTypeAndTaskInfo(const Corvane::Modules::Quests::QuestTaskInfo& task);
   };
 
   // Every event sent so far in this run, oldest first.

@@ -56,6 +56,8 @@
 #include "meta/mainmenu/MainMenuGameEventManager.h"
 #include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
 #include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
+#include "game/processors/QuestGameProcessor.h"
+#include "meta/quests/QuestGameEventSettings.h"
 #include "meta/quests/QuestLogic.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "analytics/segmentation/Segment.h"
@@ -256,6 +258,9 @@ void GameScreenController::SetupProcessors() {
   // The processors (last-word attention, deadlock help, quests) join this list as
   // they arrive.
   gameProcessors_.clear();
+  if (GameSettings::Instance().QuestGameEventSettings.Enabled && levelInfo_ &&
+      levelInfo_->Type == LevelInfo::LevelType::Simple)
+    gameProcessors_.push_back(std::make_unique<QuestGameProcessor>(this));
   for (auto& processor : gameProcessors_) processor->OnStartGameScreenShow();
   processorsActive_ = true;
 }
@@ -701,11 +706,11 @@ void GameScreenController::GeneratePiggyBankGameEvent() {
 }
 
 void GameScreenController::GenerateQuestsProgressGameEvent() {
-  Corvane::Modules::Quests::QuestLogic::GenerateQuestsProgressGameEvent(false);
+  GameSettings::Instance().QuestGameEventSettings.Logic().GenerateQuestsProgressGameEvent(false);
 }
 
 void GameScreenController::GenerateGameEventsOnBack() {
-  if (Corvane::Modules::Quests::QuestLogic::CurrentQuestCompleted()) GenerateQuestsProgressGameEvent();
+  if (GameSettings::Instance().QuestGameEventSettings.Logic().CurrentQuestCompleted()) GenerateQuestsProgressGameEvent();
 }
 
 // ---- Word check ------------------------------------------------------------------

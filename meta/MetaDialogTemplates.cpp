@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "meta/quests/QuestTemplates.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -297,6 +298,7 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::Exit: return BuildExit;
     case DialogType::TermsOfUse: return BuildTermsOfUse;
     case DialogType::Reward: return BuildReward;
+    case DialogType::Quest: return Corvane::Modules::Quests::QuestTemplates::BuildDialog;
     case DialogType::ReceiveItems:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };
     default: return {};

@@ -30,6 +30,8 @@
 #include "shell/mainscreen/PlayGameButton.h"
 #include "meta/update/UpdateMainMenu.h"
 #include "foundation/localization/LocalizedComponent.h"
+#include "meta/quests/QuestMainMenu.h"
+#include "meta/quests/QuestTemplates.h"
 #include "shell/mainscreen/SettingsPanelController.h"
 #include "shell/mainscreen/settings/SettingsPanelTemplate.h"
 
@@ -209,6 +211,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   // The Play button is the widget of the level-complete event.
   mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
   mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
+  mainMenu->gameEventViews.emplace_back(Corvane::Modules::Quests::QuestTemplates::BuildMainMenuWidget(menuPage));
   MakeUpdateSticker(menuPage);
 
   // The navigation bar along the bottom, over the pager.
