@@ -13,6 +13,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PlayerPrefsExtensions.h"
 #include "foundation/effects/VfxPool.h"
@@ -152,7 +153,16 @@ void QuestActivationButtonLogic::CreateButton(kiln::Transform* parent) {
     return;
   }
   bird_ = root;
-  if (auto* rect = kiln::GetRectTransform(root->GetGameObject())) rect->SetSizeDelta(kBirdSize);
+  if (auto* rect = kiln::GetRectTransform(root->GetGameObject())) {
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(kBirdSize);
+  }
+  // The bird sits over the board, outside any layout of its parent.
+  auto* element = root->GetGameObject().GetComponent<kiln::LayoutElement>();
+  if (!element) element = root->GetGameObject().AddComponent<kiln::LayoutElement>();
+  element->ignoreLayout = true;
   root->GetTransform().SetLocalEulerAngles({0, 0, 0});
   SetSkeletonFacing(*root, 1);
   SetInteractable(true);
