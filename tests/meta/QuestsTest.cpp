@@ -452,3 +452,36 @@ TEST_F(QuestsTest, TheWidgetShowsReadyAndItsTimerExpiresAnActiveQuest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestsTest, NeverOfferedIsToldByTheStoredPlaceNotByItsValue) {
+  auto& bird = Logic().ActivationButton();
+  EXPECT_TRUE(bird.FirstQuestActivationShow());
+  bird.ButtonTransformData({{0, 0, 0}, {1, 1, 1}});  // a bird that landed at the origin
+  Logic().ResetLoadedData();
+  EXPECT_FALSE(bird.FirstQuestActivationShow());
+}
+
+TEST_F(QuestsTest, QuestReportsNameTheTaskAndTheTimeLeft) {
+  using Helper = Corvane::Modules::Analytics::AnalyticsHelper;
+  QuestTaskInfo letters = Task("OpenStartOrEndXLetters", 4);
+  letters.LetterToFound = "a";
+  QuestTaskInfo lengths = Task("OpenXWordsWithXLetters", 4);
+  lengths.WordLengthToFound = 5;
+  EXPECT_EQ(Helper::Quests::GetQuestTypeAndTaskInfo(letters), (kiln::Json{{"open_start_or_end_x_letters", "a"}}));
+  EXPECT_EQ(Helper::Quests::GetQuestTypeAndTaskInfo(lengths), (kiln::Json{{"open_x_words_with_x_letters", "5"}}));
+  EXPECT_EQ(Helper::Quests::GetQuestTypeAndTaskInfo(Task("OpenXWords", 4)), kiln::Json("open_x_words"));
+
+  Helper::ClearSentEvents();
+  Helper::Quests::TrackQuestEnd(letters, 4, true, kiln::DateTime::Now().AddMinutes(90.7));
+  Helper::Quests::TrackQuestEnd(letters, 4, false, kiln::DateTime::Now());
+  const auto& sent = Helper::SentEvents();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].name, "quests");
+  EXPECT_EQ(sent[0].parameters["result"]["complete"]["time_left_in_minutes"], "90");
+  EXPECT_EQ(sent[1].parameters["result"], "out_of_time");
+  EXPECT_EQ(sent[1].parameters["viewed_levels"], "4");
+}
+
+}  // namespace
