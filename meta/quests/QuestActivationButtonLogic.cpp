@@ -77,7 +77,9 @@ void SetSkeletonFacing(AnimatedButton& bird, float x) {
 QuestActivationButtonLogic::QuestActivationButtonLogic(Settings& settings, QuestLogic& questLogic)
     : settings_(settings), questLogic_(questLogic) {}
 
-QuestActivationButtonLogic::~QuestActivationButtonLogic() = default;
+QuestActivationButtonLogic::~QuestActivationButtonLogic() {
+  if (currentTween_.IsActive()) currentTween_.Kill();
+}
 
 void QuestActivationButtonLogic::ResetLoadedData() {
   showed_.reset();
@@ -145,7 +147,10 @@ QuestActivationButtonLogic::ScreenBox QuestActivationButtonLogic::ScreenCorners(
 void QuestActivationButtonLogic::CreateButton(kiln::Transform* parent) {
   if (bird_) return;
   using namespace Corvane::Modules::UIConstructor;
-  auto click = std::make_shared<Elements::Configs::UIElementButtonConfig>([this] { questLogic_.ActivateQuest(); });
+  std::weak_ptr<QuestActivationButtonLogic*> weak = self_;
+  auto click = std::make_shared<Elements::Configs::UIElementButtonConfig>([weak] {
+    if (auto self = weak.lock()) (*self)->questLogic_.ActivateQuest();
+  });
   ElementRoot::Configs::UIElementRootQuestActivationButtonConfig config(click);
   auto* root = dynamic_cast<AnimatedButton*>(UIElementsPool::Instance()->GetPoolItem(config, parent));
   if (!root) {
@@ -293,7 +298,10 @@ void QuestActivationButtonLogic::ShowActivationButtonOfQuest(int currentLevelId,
   }
   showCompletion_ = [] {};
   currentTween_ = ShowAnimation();
-  currentTween_.OnComplete([this] { CompleteShow(true); });
+  std::weak_ptr<QuestActivationButtonLogic*> weak = self_;
+  currentTween_.OnComplete([weak] {
+    if (auto self = weak.lock()) (*self)->CompleteShow(true);
+  });
 }
 
 void QuestActivationButtonLogic::TryToContinueShowActivationOfQuest(bool isSuitableLevel, int currentLevelId,
@@ -344,7 +352,10 @@ void QuestActivationButtonLogic::HideQuestActivationButton() {
   idleSubscription_.Reset();
   currentTween_.Kill();
   currentTween_ = HideAnimation();
-  currentTween_.OnComplete([this] { ReleaseQuestActivationButton(false); });
+  std::weak_ptr<QuestActivationButtonLogic*> weak = self_;
+  currentTween_.OnComplete([weak] {
+    if (auto self = weak.lock()) (*self)->ReleaseQuestActivationButton(false);
+  });
   Corvane::Modules::Analytics::AnalyticsHelper::Quests::TrackMissedQuestActivation(questLogic_.LevelsToCalculateQuest());
 }
 

@@ -11,6 +11,7 @@
 // a bird released or sent away during that flight only lets the lock go (no idle, no
 // tutorial request), so the screen is never left locked.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -106,6 +107,8 @@ class QuestActivationButtonLogic {
   int actionPeriod_ = 3;
   std::optional<bool> showed_;
   std::optional<TransformData> transformData_;
+  // Callbacks handed to the pooled bird and to tweens hold this weakly.
+  std::shared_ptr<QuestActivationButtonLogic*> self_ = std::make_shared<QuestActivationButtonLogic*>(this);
 };
 
 }  // namespace Corvane::Modules::Quests
