@@ -215,6 +215,10 @@ void QuestActivationButtonLogic::OnIdleAnimationComplete() {
   ++playedIdles_;
 }
 
+void QuestActivationButtonLogic::RequestTutorial() {
+  Corvane::Tutorials::TutorialsController::Instance()->SetEvent(TutorialType::QuestActivation);
+}
+
 void QuestActivationButtonLogic::CompleteShow(bool full) {
   if (!showCompletion_) return;
   showCompletion_ = nullptr;
@@ -226,7 +230,7 @@ void QuestActivationButtonLogic::CompleteShow(bool full) {
   SetInteractable(true);
   QueueAnimation(kIdle);
   SubscribeIdle();
-  Corvane::Tutorials::TutorialsController::Instance()->SetEvent(TutorialType::QuestActivation);
+  RequestTutorial();
 }
 
 kiln::Sequence QuestActivationButtonLogic::ShowAnimation() {
@@ -314,7 +318,7 @@ void QuestActivationButtonLogic::TryToContinueShowActivationOfQuest(bool isSuita
     bird_->GetTransform().SetLocalScale(data.LocalScale);
     if (auto* skeleton = bird_->ButtonSkeleton()) skeleton->GetAnimationState().SetAnimation(0, kIdle, true);
     SubscribeIdle();
-    Corvane::Tutorials::TutorialsController::Instance()->SetEvent(TutorialType::QuestActivation);
+    RequestTutorial();
     return;
   }
   if (!isSuitableLevel && bird_) ReleaseQuestActivationButton(false);

@@ -84,6 +84,8 @@ class QuestActivationButtonLogic {
   // Runs the flight-in's pending completion: the unlock, and with `full` the idle
   // chain and the tutorial request.
   void CompleteShow(bool full);
+  // The bird's tutorial, once it waits to be tapped.
+  static void RequestTutorial();
   void SubscribeIdle();
   void OnIdleAnimationComplete();
   void QueueAnimation(const char* name);

@@ -13,20 +13,15 @@ namespace {
 using Corvane::Models::Data::PlayerPrefsKeys;
 }
 
-void QuestDelayLogic::ResetLoadedData() {
-  startLevel_.reset();
-  resetDate_.reset();
-}
+void QuestDelayLogic::ResetLoadedData() { resetDate_.reset(); }
 
 int QuestDelayLogic::CurrentDelayStartsFromLevel() {
-  if (!startLevel_)
-    startLevel_ = kiln::PlayerPrefs::GetInt(
-        PlayerPrefsKeys::QuestCurrentDelayStartsFromLevelInLocale(PlayerPrefsKeys::Locale()), kCurrentDelayInactive);
-  return *startLevel_;
+  // Read through: the level settings also clear it when a language's level is reset.
+  return kiln::PlayerPrefs::GetInt(PlayerPrefsKeys::QuestCurrentDelayStartsFromLevelInLocale(PlayerPrefsKeys::Locale()),
+                                   kCurrentDelayInactive);
 }
 
 void QuestDelayLogic::CurrentDelayStartsFromLevel(int value) {
-  startLevel_ = value;
   kiln::PlayerPrefs::SetInt(PlayerPrefsKeys::QuestCurrentDelayStartsFromLevelInLocale(PlayerPrefsKeys::Locale()), value);
   kiln::PlayerPrefs::Save();
 }

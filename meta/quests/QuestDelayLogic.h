@@ -42,7 +42,6 @@ class QuestDelayLogic {
 
   Settings& settings_;
   QuestLogic& questLogic_;
-  std::optional<int> startLevel_;
   std::optional<kiln::DateTime> resetDate_;
 };
 

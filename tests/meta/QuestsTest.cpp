@@ -27,6 +27,7 @@
 #include "meta/quests/QuestProgressGameEvent.h"
 #include "meta/quests/QuestSelectionLogic.h"
 #include "meta/quests/QuestTaskCalculationLogic.h"
+#include "meta/quests/QuestTaskViews.h"
 #include "meta/quests/QuestTemplates.h"
 #include "meta/rewards/SimpleReceiveItemsDialogController.h"
 #include "shell/dialogs/DialogsFixture.h"
@@ -482,6 +483,34 @@ TEST_F(QuestsTest, QuestReportsNameTheTaskAndTheTimeLeft) {
   EXPECT_EQ(sent[0].parameters["result"]["complete"]["time_left_in_minutes"], "90");
   EXPECT_EQ(sent[1].parameters["result"], "out_of_time");
   EXPECT_EQ(sent[1].parameters["viewed_levels"], "4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestsTest, TheDialogShowsOnlyTheTasksPictureWithOneColumnPerLetterOfTheLength) {
+  auto columns = [](QuestDialogController& dialog) {
+    for (auto& view : dialog.taskViews)
+      if (auto* lengths = dynamic_cast<Corvane::Views::Quests::WordLengthTaskView*>(view.Get())) {
+        int active = 0;
+        for (int i = 0; i < lengths->container->ChildCount(); ++i)
+          active += lengths->container->GetChild(i)->GetGameObject().ActiveSelf() ? 1 : 0;
+        return std::pair{active, lengths->container->ChildCount()};
+      }
+    return std::pair{-1, -1};
+  };
+  for (auto [length, expected] : {std::pair{7, std::pair{7, 7}}, std::pair{3, std::pair{3, 7}}}) {
+    QuestTaskInfo task = Task("OpenXWordsWithXLetters", 4);
+    task.WordLengthToFound = length;
+    Logic().CurrentQuestTask(task);
+    QuestDialogController* dialog = manager->ShowQuestDialog();
+    EXPECT_EQ(columns(*dialog), expected) << length;
+    int shown = 0;
+    for (auto& view : dialog->taskViews) shown += view->GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    dialog->CloseDialog(false);
+  }
 }
 
 }  // namespace
