@@ -279,6 +279,12 @@ TEST_F(QuestsTest, TheDelayOverADay) {
   delay.UpdateLevelInfo(24);
   for (int level : {24, 25}) EXPECT_TRUE(delay.CooldownIsActive(level)) << level;
   EXPECT_FALSE(delay.CooldownIsActive(26));
+  // The cheat panel's override of the next delay, and its removal.
+  kiln::PlayerPrefs::SetInt(PlayerPrefsKeys::kDebugNextQuestLevelsDelay, 0);
+  EXPECT_EQ(delay.CurrentQuestLevelsDelay(), 0);
+  EXPECT_FALSE(delay.CooldownIsActive(24));
+  kiln::PlayerPrefs::DeleteKey(PlayerPrefsKeys::kDebugNextQuestLevelsDelay);
+  EXPECT_EQ(delay.CurrentQuestLevelsDelay(), 2);
 
   // No start level: nothing is delayed, also the levels just above -1.
   delay.CurrentDelayStartsFromLevel(-1);
