@@ -14,6 +14,9 @@
 #include "foundation/PrefsDataService.h"
 #include "foundation/StringExtensions.h"
 #include "meta/quests/QuestLogic.h"
+#include "data/settings/PlayerSystemSettings.h"
+#include "engine/DateTime.h"
+#include "meta/quests/QuestInfo.h"
 #include "meta/roulette/ZavaruZuvudInfo.h"
 #include "sdk/ads/MaxSdkCallbacks.h"
 

@@ -23,6 +23,13 @@ struct AdInfo;
 struct ErrorInfo;
 }  // namespace MaxSdkBase
 
+namespace Corvane::Modules::Quests {
+struct QuestTaskInfo;
+}
+namespace kiln {
+class DateTime;
+}
+
 namespace Corvane::Modules::Analytics {
 
 class AnalyticsHelper {

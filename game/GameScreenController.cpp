@@ -58,6 +58,8 @@
 #include "meta/mainmenu/MainMenuGameEventManager.h"
 #include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
 #include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
+#include "game/processors/QuestGameProcessor.h"
+#include "meta/quests/QuestGameEventSettings.h"
 #include "meta/quests/QuestLogic.h"
 #include "meta/rewards/ReceiveItemInfo.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
@@ -259,6 +261,9 @@ void GameScreenController::SetupProcessors() {
   gameProcessors_.clear();
   gameProcessors_.push_back(std::make_unique<AttentionLastWordGameProcessor>(this));
   gameProcessors_.push_back(std::make_unique<DeadlockHelpGameProcessor>(this));
+  if (GameSettings::Instance().QuestGameEventSettings.Enabled && levelInfo_ &&
+      levelInfo_->Type == LevelInfo::LevelType::Simple)
+    gameProcessors_.push_back(std::make_unique<QuestGameProcessor>(this));
   for (auto& processor : gameProcessors_) processor->OnStartGameScreenShow();
   processorsActive_ = true;
 }
@@ -711,11 +716,11 @@ void GameScreenController::GeneratePiggyBankGameEvent() {
 }
 
 void GameScreenController::GenerateQuestsProgressGameEvent() {
-  Corvane::Modules::Quests::QuestLogic::GenerateQuestsProgressGameEvent(false);
+  GameSettings::Instance().QuestGameEventSettings.Logic().GenerateQuestsProgressGameEvent(false);
 }
 
 void GameScreenController::GenerateGameEventsOnBack() {
-  if (Corvane::Modules::Quests::QuestLogic::CurrentQuestCompleted()) GenerateQuestsProgressGameEvent();
+  if (GameSettings::Instance().QuestGameEventSettings.Logic().CurrentQuestCompleted()) GenerateQuestsProgressGameEvent();
 }
 
 // ---- Word check ------------------------------------------------------------------

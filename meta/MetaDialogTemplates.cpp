@@ -15,6 +15,7 @@
 #include "meta/dailylevel/DailyLevelOpenChestDialogController.h"
 #include "meta/chapters/ChaptersDialogTemplate.h"
 #include "meta/piggybank/PiggyBankDialogTemplate.h"
+#include "meta/quests/QuestTemplates.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -311,6 +312,7 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::DailyBonus: return Corvane::Views::DailyBonus::DailyBonusDialogTemplate::Build;
     case DialogType::Chapters: return Corvane::Dialogs::Chapters::ChaptersDialogTemplate::Build;
     case DialogType::PiggyBank: return Corvane::Dialogs::PiggyBankDialogTemplate::Build;
+    case DialogType::Quest: return Corvane::Modules::Quests::QuestTemplates::BuildDialog;
     case DialogType::ReceiveItems:
     case DialogType::DailyLevelOpenChest:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };

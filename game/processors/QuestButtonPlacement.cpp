@@ -36,8 +36,9 @@ std::optional<Quorvex::Utils::IntVector2> QuestButtonPlacement::FindCell(const C
     const auto* cell = cells[r][c].Get();
     return cell && !cell->IsEmpty();
   };
-  const int r0 = kiln::Random::Range(0, rows);
-  const int c0 = kiln::Random::Range(0, columns);
+  auto& stream = kiln::Random::Stream("QuestButton");
+  const int r0 = kiln::Random::Range(stream, 0, rows);
+  const int c0 = kiln::Random::Range(stream, 0, columns);
   return FindCell(rows, columns, isLetter, r0, c0);
 }
 

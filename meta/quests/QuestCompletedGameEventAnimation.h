@@ -1,8 +1,10 @@
 #pragma once
 // The completed quest's main-menu animation: it plays last, after every other group.
-//
-// Least form: the quest widget's own animation; the quest dialog it waits for comes
-// with the quests.
+// It holds the main-menu sequence, opens the quest dialog (which pays the reward by
+// itself) and lets the sequence go on once the reward has been received.
+#include <memory>
+
+#include "engine/Event.h"
 #include "meta/mainmenu/BaseMainMenuGameEventAnimation.h"
 
 namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations {
@@ -11,9 +13,14 @@ class QuestCompletedGameEventAnimation : public BaseMainMenuGameEventAnimation {
  public:
   using BaseMainMenuGameEventAnimation::BaseMainMenuGameEventAnimation;
   int Priority() const override { return 6; }
-  kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence) override {
-    return BaseThenWidgetAnimation(continueAnimationSequence);
-  }
+  kiln::Tween StartAnimation(std::function<void(bool)> continueAnimationSequence) override;
+
+ private:
+  struct Waiting {
+    std::function<void(bool)> continueAnimationSequence;
+    kiln::Subscription rewardReceived;
+  };
+  std::shared_ptr<Waiting> waiting_;
 };
 
 }  // namespace Corvane::Views::MainScreen::MainMenu::GameEvents::Animations

@@ -35,6 +35,8 @@
 #include "meta/MainMenuWidgetTemplates.h"
 #include "meta/chapters/ChapterArt.h"
 #include "foundation/localization/LocalizedComponent.h"
+#include "meta/quests/QuestMainMenu.h"
+#include "meta/quests/QuestTemplates.h"
 #include "shell/mainscreen/SettingsPanelController.h"
 #include "shell/mainscreen/settings/SettingsPanelTemplate.h"
 
@@ -240,6 +242,7 @@ void MainScreenTemplate::Build(kiln::GameObject& root) {
   // The Play button is the widget of the level-complete event.
   mainMenu->playGameButton->gameEvent = MainMenu::GameEvents::GameEvent::LevelComplete;
   mainMenu->gameEventViews.emplace_back(mainMenu->playGameButton.Get());
+  mainMenu->gameEventViews.emplace_back(Corvane::Modules::Quests::QuestTemplates::BuildMainMenuWidget(menuPage));
   MakeUpdateSticker(menuPage);
   MakeDailyBonusSticker(menuPage);
   Corvane::Meta::MainMenuWidgetTemplates::Build(*mainMenu, menuPage);

@@ -48,9 +48,9 @@ class HelperTest : public testing_support::EngineTest {
 TEST_F(HelperTest, EveryDomainSendsItsDictionaryInOrder) {
   MaxSdkBase::ErrorInfo error{"NoFill", "no ad", "waterfall empty", 204, "none"};
   MaxSdkBase::AdInfo ad{"p", "REWARDED", "c1", "dsp", "Mintegral", "np", "unit7", 0.02, "w", "t"};
-  Corvane::Modules::Quests::QuestTaskInfo letter{Quest::OpenStartOrEndXLetters, "a", 0};
-  Corvane::Modules::Quests::QuestTaskInfo length{Quest::OpenXWordsWithXLetters, "", 5};
-  Corvane::Modules::Quests::QuestTaskInfo plain{Quest::OpenXWords, "", 0};
+  Corvane::Modules::Quests::QuestTaskInfo letter{"OpenStartOrEndXLetters", 0, "a", 0};
+  Corvane::Modules::Quests::QuestTaskInfo length{"OpenXWordsWithXLetters", 0, "", 5};
+  Corvane::Modules::Quests::QuestTaskInfo plain{"OpenXWords", 0, "", 0};
   using Corvane::Modules::Offers::RejectionDialogType;
   using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudType;
   // Columns: the report, the AppMetrica line it gives.
@@ -96,7 +96,7 @@ TEST_F(HelperTest, EveryDomainSendsItsDictionaryInOrder) {
 }
 
 TEST_F(HelperTest, QuestEndGivesTheWholeMinutesLeftTruncated) {
-  Corvane::Modules::Quests::QuestTaskInfo task{Quest::OpenXLetters, "", 0};
+  Corvane::Modules::Quests::QuestTaskInfo task{"OpenXLetters", 0, "", 0};
   // Columns: minutes from now to the end date, the minutes sent.
   for (auto [minutes, sent] : std::vector<std::pair<double, std::string>>{{90.7, "90"}, {-2.5, "-2"}, {0.2, "0"}}) {
     AnalyticsJournal::Current().Clear();

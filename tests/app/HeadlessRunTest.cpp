@@ -28,6 +28,16 @@ class HeadlessRunTest : public ::testing::Test {
   };
   fs::path File(const std::string& name) const { return dir.Path() / name; }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
+  // A script of scripts/demo/ with its output paths moved into the scratch folder.
+  void WriteDemoScript(const std::string& demo, const std::string& name) const {
+    std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo" / demo);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    for (size_t at; (at = script.find("build/demo/")) != std::string::npos;)
+      script.replace(at, 11, dir.Path().string() + "/");
+    Write(name, script);
+  }
   // Headless unless `launcher` is given (a display wrapper that runs the window).
   Result Run(const std::string& args, const std::string& launcher = "") const {
     std::string log = File("run.log").string();
@@ -188,13 +198,7 @@ TEST_F(HeadlessRunTest, TheFirstLevelOfAFreshInstallReachesTheServicesAndASecond
 }
 
 TEST_F(HeadlessRunTest, LevelAfterLevelThePlayButtonCountsUpAndTheWelcomeGiftAndExitPromptShow) {
-  std::ifstream in(fs::path(RUNELEAF_SOURCE_DIR) / "scripts/demo/levels-in-a-row.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string script = text.str();
-  for (size_t at; (at = script.find("build/demo/")) != std::string::npos;)
-    script.replace(at, 11, dir.Path().string() + "/");
-  Write("levels.txt", script);
+  WriteDemoScript("levels-in-a-row.txt", "levels.txt");
   Result r = Run("--fixed-dt 0.0166667 --language en --script '" + File("levels.txt").string() + "'");
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(Shows(TextsOf(File("level0-main-menu-animation.json")), "Level 1"));
@@ -206,6 +210,21 @@ TEST_F(HeadlessRunTest, LevelAfterLevelThePlayButtonCountsUpAndTheWelcomeGiftAnd
   auto exit = TextsOf(File("exit-prompt.json"));
   EXPECT_TRUE(Shows(exit, "Leaving already?") && Shows(exit, "Quit") && Shows(exit, "Keep playing")) << r.output;
   EXPECT_TRUE(fs::exists(File("level0-main-menu-animation.png")));
+}
+
+TEST_F(HeadlessRunTest, AQuestIsOfferedTakenPlayedToItsEndAndPaid) {
+  WriteDemoScript("quests.txt", "quests.txt");
+  Result r = Run("--fixed-dt 0.0166667 --seed 7 --language en --script '" + File("quests.txt").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream bird(File("quest-bird.json"));
+  EXPECT_TRUE(HasNode(kiln::Json::parse(bird), "QuestActivationButton"));
+  auto widget = TextsOf(File("quest-widget.json"));
+  EXPECT_TRUE(Shows(widget, "Quest") && Shows(widget, "1/3")) << r.output;
+  auto reward = TextsOf(File("quest-completed.json"));
+  EXPECT_TRUE(Shows(reward, "+15") && Shows(reward, "318")) << r.output;
+  EXPECT_TRUE(Shows(TextsOf(File("quest-rewarded.json")), "333")) << r.output;
+  for (const char* shot : {"quest-bird.png", "quest-dialog.png", "quest-widget.png"})
+    EXPECT_TRUE(fs::exists(File(shot))) << shot;
 }
 
 TEST_F(HeadlessRunTest, ABadScriptLineStopsTheRunWithItsLineNumber) {

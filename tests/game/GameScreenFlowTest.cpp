@@ -38,6 +38,14 @@
 #include "shell/mainscreen/MainScreenNavigator.h"
 #include "shell/mainscreen/PlayGameButton.h"
 #include "shell/scenes/GameStartFixture.h"
+#include "analytics/AnalyticsHelper.h"
+#include "data/settings/GameSettings.h"
+#include "foundation/uiconstructor/UIElementRoot.h"
+#include "game/tutorials/TutorialSetting.h"
+#include "game/tutorials/TutorialsController.h"
+#include "meta/quests/QuestActivationButtonLogic.h"
+#include "meta/quests/QuestGameEventSettings.h"
+#include "meta/quests/QuestLogic.h"
 #include "shell/screens/ScreensRouter.h"
 
 namespace {
@@ -431,3 +439,93 @@ TEST_F(ChapterChangeFlow, TheLastLevelOfAChapterStoresTheNextChaptersGiftOnceEve
 }
 
 }  // namespace
+
+namespace {
+
+class QuestBirdFlow : public GameScreenFlow {
+ protected:
+  using Settings = Corvane::Models::Data::Settings::Events::Quests::QuestGameEventSettings;
+  static Settings& Quests() { return Corvane::Models::Data::Settings::GameSettings::Instance().QuestGameEventSettings; }
+  static Corvane::Modules::Quests::QuestActivationButtonLogic& Bird() { return Quests().Logic().ActivationButton(); }
+  // Opens the six-word level 152 (arm, ham, hem, per, harp, hamper) with the bird due
+  // after its second word and gone after three more.
+  bool OpenSixWords(bool tutorialDone) {
+    Quests().Enabled = true;
+    Quests().StartLevel = 1;
+    Quests().WordsCountToShowQuestActivateButton = 2;
+    Quests().WordsCountToHideQuestActivateButtonAfterShow = 3;
+    // No overlay takes the swipes, and no firefly flies over the board at the start.
+    MarkTutorialsDone();
+    Corvane::Models::Data::PlayerInventory::Instance().SetHintCount(Corvane::Models::PlayerItem::Firefly, 0);
+    using Corvane::Tutorials::TutorialSetting;
+    TutorialSetting::SetActivity(Corvane::Tutorials::TutorialType::QuestActivation, !tutorialDone);
+    Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(152);
+    Router().ShowGameScreen(nullptr, true);
+    if (!RunUntil([&] { return Game()->IsScreenOpened() && Game()->CurrentLevelInfo()->LevelId() == 152; }))
+      return false;
+    Settle(3);  // the screen's start
+    return true;
+  }
+  static int MissedActivations() {
+    int missed = 0;
+    for (const auto& e : Corvane::Modules::Analytics::AnalyticsHelper::SentEvents())
+      if (e.name == "quests" && e.parameters.value("activation", "") == "False") ++missed;
+    return missed;
+  }
+};
+
+TEST_F(QuestBirdFlow, TheBirdComesAfterTheSecondWordAndLeavesAfterTheFifth) {
+  ASSERT_TRUE(RunToGameScreen());
+  ASSERT_TRUE(OpenSixWords(true));
+  for (const char* word : {"arm"}) Swipe(word);
+  Settle(1);
+  EXPECT_FALSE(Bird().QuestActivationButtonExist());
+  Swipe("ham");
+  Settle(1);
+  ASSERT_EQ(Board()->GetUnguessedWordsCount(), 4);
+  ASSERT_TRUE(Bird().QuestActivationButtonExist());
+  EXPECT_TRUE(Bird().QuestActivationShowed());
+  EXPECT_FALSE(Router().HasLockScreen());  // the tutorial is done: no lock for the flight
+  for (const char* word : {"hem", "per"}) Swipe(word);
+  Settle(1);
+  EXPECT_TRUE(Bird().QuestActivationButtonExist());
+  const int missed = MissedActivations();
+  Swipe("harp");
+  EXPECT_EQ(MissedActivations(), missed + 1);
+  Settle(15);
+  EXPECT_FALSE(Bird().QuestActivationButtonExist());
+}
+
+TEST_F(QuestBirdFlow, LeavingMidFlightFreesTheScreenAndTheReopenedLevelShowsTheBirdInItsPlace) {
+  ASSERT_TRUE(RunToGameScreen());
+  ASSERT_TRUE(OpenSixWords(false));
+  Swipe("arm");
+  Swipe("ham");
+  Settle(0.5);
+  ASSERT_TRUE(Bird().QuestActivationButtonExist());
+  EXPECT_TRUE(Router().HasLockScreen());  // held for the quest tutorial during the flight
+  auto birdTutorials = [] {
+    const auto& requests = Corvane::Tutorials::TutorialsController::Instance()->Requests();
+    return std::count(requests.begin(), requests.end(), Corvane::Tutorials::TutorialType::QuestActivation);
+  };
+  ASSERT_EQ(birdTutorials(), 0);
+
+  // The lock takes the back key; the screen is closed by a switch.
+  Router().ShowMainScreen(Corvane::Screens::MainScreenPanel::MainMenu, false);
+  ASSERT_TRUE(RunUntil([] { return Current() == Screen::Main; }, 5));
+  EXPECT_FALSE(Bird().QuestActivationButtonExist());
+  EXPECT_FALSE(Router().HasLockScreen());
+  EXPECT_EQ(birdTutorials(), 0);  // a bird gone before it landed asks for no tutorial
+
+  Settle(2);
+  PressPlay();
+  ASSERT_TRUE(RunToGameScreen());
+  ASSERT_TRUE(Bird().QuestActivationButtonExist());
+  const auto stored = Bird().ButtonTransformData().GlobalPosition;
+  const auto at = Bird().Bird()->GetTransform().Position();
+  EXPECT_NEAR(at.x, stored.x, 1e-3);
+  EXPECT_NEAR(at.y, stored.y, 1e-3);
+}
+
+}  // namespace
+

@@ -19,7 +19,11 @@
 #include "meta/mainmenu/PiggyBankMainMenuGameEvent.h"
 #include "meta/mainmenu/StarBoxMainMenuGameEvent.h"
 #include "meta/quests/QuestCompletedGameEvent.h"
+#include "meta/quests/QuestDialogController.h"
+#include "meta/quests/QuestGameEventSettings.h"
+#include "meta/quests/QuestLogic.h"
 #include "meta/quests/QuestProgressGameEvent.h"
+#include "shell/dialogs/DialogsManager.h"
 #include "shell/mainscreen/MainMenuPanelController.h"
 #include "shell/mainscreen/MainScreenFixture.h"
 #include "shell/screens/ScreensRouter.h"
@@ -53,6 +57,11 @@ class MainMenuEventQueueTest : public mainscreen_testing::MainScreenTest {
     widget = kiln::GameObject::Create("Widget")->AddComponent<TimedWidget>();
     widget->starts = &starts;
     Settings().UxSettings.LevelCompleteMainMenuAnimations.LockScreen.Enabled = true;
+    // The quest animations play only for a current quest.
+    Corvane::Modules::Quests::QuestTaskInfo task;
+    task.QuestType = "OpenXWords";
+    task.TargetCount = 5;
+    Settings().QuestGameEventSettings.Logic().CurrentQuestTask(task);
   }
   void TearDown() override {
     Settings().UxSettings.LevelCompleteMainMenuAnimations.LockScreen.Enabled = false;
@@ -86,10 +95,11 @@ TEST_F(MainMenuEventQueueTest, TheSixKindsPlayInTheirPriorityGroupsAtTheirDelays
   panel->PlayGameEventAnimations(animations);
   // Groups: the chapter ceremony [0, 4] (its widget moves on after 1 s), level
   // complete [4, 5], star box / quest progress / piggy bank from 5 at 0, 0.7 and 1.3
-  // (to 6.7; the piggy's widget catches up when its coins have flown, none here),
-  // quest completed [6.7, 7.7].
+  // (to 6.5; the piggy's widget catches up when its coins have flown, none here),
+  // quest completed [6.5, 6.61] (it opens the quest dialog and holds the sequence
+  // until the reward).
   const float total = panel->GameEventAnimationSequence().Duration();
-  EXPECT_NEAR(total, 7.7f, 1e-4);
+  EXPECT_NEAR(total, 6.61f, 1e-4);
   EXPECT_TRUE(Locked());
   for (int i = 0; i < 10 * 100 && kiln::Time::Elapsed() - begin < 0.8 * total - 0.02; ++i) Tick(0.01f);
   EXPECT_TRUE(Locked());
@@ -103,7 +113,7 @@ TEST_F(MainMenuEventQueueTest, TheSixKindsPlayInTheirPriorityGroupsAtTheirDelays
   EXPECT_NEAR(StartOf(GameEvent::StarBox), 5.0, step);
   EXPECT_NEAR(StartOf(GameEvent::QuestProgress), 5.7, step);
   EXPECT_NEAR(StartOf(GameEvent::PiggyBank), 6.3, step);
-  EXPECT_NEAR(StartOf(GameEvent::QuestCompleted), 6.7, step);
+  EXPECT_TRUE(Corvane::Dialogs::DialogsManager::Instance()->IsActiveDialog<Corvane::Dialogs::QuestDialogController>());
 }
 
 TEST_F(MainMenuEventQueueTest, AnEmptyQueueLocksAndUnlocksAtOnce) {
@@ -122,7 +132,7 @@ TEST_F(MainMenuEventQueueTest, SwitchingPanelMidPlayCompletesTheEventsAndRelease
   screen->ShowScreen(Panel::Shop, true);
   EXPECT_FALSE(Locked());
   EXPECT_FALSE(panel->GameEventAnimationSequence().IsActive());
-  EXPECT_EQ(starts.count(GameEvent::QuestCompleted), 1u);
+  EXPECT_EQ(starts.count(GameEvent::StarBox), 1u);
 }
 
 TEST_F(MainMenuEventQueueTest, RateUsAndSaleHaveNoAnimation) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "meta/rateus/RateUsDialogController.h"
+
 #include "commerce/offers/PlacementOffersSetDialogControllerBase.h"
 #include "commerce/offers/SaleOffersSet.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -157,7 +159,8 @@ TEST_F(DialogsFramework, ALockingDialogIsUntouchableWhileItAnimatesAndLocksTheOn
   RunFor(kPlainShow + 0.05f);
   EXPECT_TRUE(Touchable(bottom));
 
-  BaseDialogController* middle = manager->ShowQuestDialog();
+  // A plain dialog that stays up by itself (the quest dialog closes at once without a quest).
+  BaseDialogController* middle = manager->ShowRateUsDialog();
   EXPECT_FALSE(Touchable(middle));
   EXPECT_FALSE(Touchable(bottom));
   RunFor(kPlainShow + 0.05f);

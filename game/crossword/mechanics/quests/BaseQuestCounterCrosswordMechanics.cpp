@@ -5,13 +5,16 @@
 #include "engine/Log.h"
 #include "foundation/GlideworkExtensions.h"
 #include "game/crossword/CrosswordController.h"
+#include "meta/quests/QuestGameEventSettings.h"
 #include "meta/quests/QuestLogic.h"
 
 namespace Corvane::Screens::Game::Crossword::Mechanics::Quests {
 
 namespace {
-using Corvane::Modules::Quests::QuestLogic;
 using LevelType = Corvane::Models::Data::LevelInfo::LevelType;
+Corvane::Modules::Quests::QuestLogic& Logic() {
+  return Corvane::Models::Data::Settings::GameSettings::Instance().QuestGameEventSettings.Logic();
+}
 }  // namespace
 
 bool BaseQuestCounterCrosswordMechanics::IsAvailable() { return Joins(); }
@@ -22,18 +25,19 @@ bool BaseQuestCounterCrosswordMechanics::Joins() const {
   const CrosswordController* board = GetCrosswordController();
   if (!board || !board->GetLevelInfo() || board->GetLevelInfo()->Type == LevelType::DailyLevel) return false;
   const auto& settings = Corvane::Models::Data::Settings::GameSettings::Instance().QuestGameEventSettings;
-  const bool playable = settings.Enabled || (QuestLogic::CurrentQuestIsActive() && settings.CanPlayLastActivatedQuest);
-  const auto* task = QuestLogic::CurrentQuestTask();
-  return playable && task && QuestLogic::CurrentQuestIsActive() && !QuestLogic::CurrentQuestCompleted() &&
+  auto& logic = settings.Logic();
+  const bool playable = settings.Enabled || (logic.CurrentQuestIsActive() && settings.CanPlayLastActivatedQuest);
+  const auto* task = logic.CurrentQuestTask();
+  return playable && task && !logic.CurrentQuestCompleted() &&
          task->GetQuestType() == QuestTypeCounter();
 }
 
 bool BaseQuestCounterCrosswordMechanics::QuestIsInactive() {
-  return !QuestLogic::CurrentQuestTask() || QuestLogic::CurrentQuestCompleted();
+  return !Logic().CurrentQuestTask() || Logic().CurrentQuestCompleted();
 }
 
 void BaseQuestCounterCrosswordMechanics::ShowLetterCounterVfx(CrosswordCharacterController& cell) {
-  const auto* task = QuestLogic::CurrentQuestTask();
+  const auto* task = Logic().CurrentQuestTask();
   if (!task) return;
   // The counter pop-up comes with the quest feature's effects.
   kiln::Log::Info("[QuestCounter] " + kiln::EnumName(QuestTypeCounter()) + " +1 on \"" + cell.Character() + "\"");
@@ -42,7 +46,7 @@ void BaseQuestCounterCrosswordMechanics::ShowLetterCounterVfx(CrosswordCharacter
 bool BaseQuestCounterCrosswordMechanics::CountLetter(CrosswordCharacterController& cell, kiln::Tween animation,
                                                      bool startOrEndOnly) {
   if (QuestIsInactive()) return false;
-  const auto* task = QuestLogic::CurrentQuestTask();
+  const auto* task = Logic().CurrentQuestTask();
   // An empty task letter (or cell) matches nothing.
   if (task->LetterToFound.empty() || cell.Character().empty() || cell.Character() != task->LetterToFound) return false;
   if (startOrEndOnly) {
@@ -55,7 +59,7 @@ bool BaseQuestCounterCrosswordMechanics::CountLetter(CrosswordCharacterControlle
       }
     if (!atEnd) return false;
   }
-  QuestLogic::AddTaskProgress(1);
+  Logic().TaskProgress(Logic().TaskProgress() + 1);
   kiln::Ref<CrosswordCharacterController> ref = &cell;
   auto show = [self = this, alive = Lifetime(), ref] {
     if (!alive.expired() && ref) self->ShowLetterCounterVfx(*ref);
@@ -69,7 +73,7 @@ bool BaseQuestCounterCrosswordMechanics::CountLetter(CrosswordCharacterControlle
 
 void BaseQuestCounterCrosswordMechanics::CountWord() {
   if (QuestIsInactive()) return;
-  QuestLogic::AddTaskProgress(1);
+  Logic().TaskProgress(Logic().TaskProgress() + 1);
   kiln::Log::Info("[QuestCounter] " + kiln::EnumName(QuestTypeCounter()) + " +1");
 }
 
@@ -89,7 +93,7 @@ void OpenStartOrEndXLettersCounterCrosswordMechanics::OnCharacterFound(Crossword
 }
 void OpenXWordsCounterCrosswordMechanics::OnWordFound(const Corvane::Models::Data::WordInfo&, bool) { CountWord(); }
 void OpenXWordsWithXLettersCounterCrosswordMechanics::OnWordFound(const Corvane::Models::Data::WordInfo& word, bool) {
-  const auto* task = QuestLogic::CurrentQuestTask();
+  const auto* task = Logic().CurrentQuestTask();
   if (task && word.Length() == task->WordLengthToFound) CountWord();
 }
 void OpenXExtraWordsCounterCrosswordMechanics::OnExtraWordFound(const std::string&) { CountWord(); }

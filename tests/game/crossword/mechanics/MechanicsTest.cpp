@@ -22,6 +22,7 @@
 #include "game/crossword/mechanics/quests/BaseQuestCounterCrosswordMechanics.h"
 #include "game/crossword/mechanics/views/BaseAnimCrosswordMechanicsView.h"
 #include "game/vfx/BoardUnits.h"
+#include "meta/quests/QuestGameEventSettings.h"
 #include "meta/quests/QuestLogic.h"
 
 namespace {
@@ -364,6 +365,31 @@ TEST_F(Mechanics, AQuestCounterWithoutATaskCountsNothingAndNeverJoins) {
   EXPECT_TRUE(M::Quests::BaseQuestCounterCrosswordMechanics::QuestIsInactive());
   counter.OnCharacterHinted(Cell(0, 0), {});
   EXPECT_FALSE(log.Contains(kiln::LogLevel::Info, "TaskProgress"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Mechanics, ALetterCounterCountsOnlyItsTasksLetterAndAnEmptyLetterMatchesNothing) {
+  auto& settings = GameSettings::Instance().QuestGameEventSettings;
+  settings.Enabled = true;
+  auto& logic = settings.Logic();
+  for (const auto& [letter, expected] : std::vector<std::pair<std::string, int>>{{"", 0}, {"a", 1}, {"x", 0}}) {
+    Corvane::Modules::Quests::QuestTaskInfo task;
+    task.QuestType = "OpenXLetters";
+    task.TargetCount = 5;
+    task.LetterToFound = letter;
+    logic.CurrentQuestTask(task);
+    logic.ResetTaskProgress();
+    ASSERT_TRUE(Show(Level(0, 3, 3, kCatCowTea)));
+    M::Quests::OpenXLettersCounterCrosswordMechanics counter(board);
+    EXPECT_TRUE(counter.IsAvailable());
+    counter.OnCharacterHinted(Cell(0, 1), {});  // the a of cat
+    counter.OnCharacterHinted(Cell(1, 1), {});  // an empty cell
+    EXPECT_EQ(logic.TaskProgress(), expected) << "letter \"" << letter << "\"";
+  }
+  logic.CurrentQuestTask(std::nullopt);
 }
 
 }  // namespace
