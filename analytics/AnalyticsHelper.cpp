@@ -60,7 +60,7 @@ void AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(
     int levelId, const Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudInfo& bonusInfo,
     const std::string& language, bool fromRewarded) {
   kiln::Log::Info("[AnalyticsHelper] TrackUseZavaruZuvud " + std::to_string(levelId) + " " +
-                  kiln::EnumName(bonusInfo.Type) + " " + std::to_string(bonusInfo.Amount) + " " + language +
+                  bonusInfo.Type + " " + std::to_string(bonusInfo.Amount) + " " + language +
                   (fromRewarded ? " rewarded" : " free"));
 }
 
