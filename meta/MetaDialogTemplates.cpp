@@ -17,6 +17,7 @@
 #include "meta/rewards/RigwellReceiveItemContainerSourceView.h"
 #include "meta/rewards/SimpleReceiveItemContainerSourceView.h"
 #include "meta/rewards/SimpleReceiveItemsDialogController.h"
+#include "meta/roulette/ZavaruZuvudDialogTemplate.h"
 #include "meta/update/UpdateDialogController.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "shell/dialogs/DialogTemplates.h"
@@ -297,6 +298,7 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::Exit: return BuildExit;
     case DialogType::TermsOfUse: return BuildTermsOfUse;
     case DialogType::Reward: return BuildReward;
+    case DialogType::ZavaruZuvud: return Corvane::Dialogs::ZavaruZuvud::ZavaruZuvudDialogTemplate::Build;
     case DialogType::ReceiveItems:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };
     default: return {};
