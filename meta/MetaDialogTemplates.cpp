@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "meta/prediction/PredictionContainerSourceView.h"
+#include "meta/prediction/PredictionDialogController.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -237,10 +239,19 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
       dialog->containerSourceViews[kind] = view->GetGameObject().AddComponent<Views::Rewards::SimpleReceiveItemContainerSourceView>();
       continue;
     }
-    auto* rig = view->GetGameObject().AddComponent<Views::Rewards::RigwellReceiveItemContainerSourceView>();
+    using Views::Rewards::PredictionContainerSourceView;
+    const bool ball = kind == ReceiveItemsDialogType::Prediction;
+    auto* rig = ball ? view->GetGameObject().AddComponent<PredictionContainerSourceView>()
+                     : view->GetGameObject().AddComponent<Views::Rewards::RigwellReceiveItemContainerSourceView>();
     auto* graphic = kiln::CreateStretchedUIObject("Skeleton", view)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
     auto data = std::make_shared<kiln::SkeletonDataAsset>("RewardContainer");
     data->AddAnimation({rig->OpenAnimationName(), 0.6f, {}});
+    if (ball) {
+      image->SetSprite(kiln::Sprite::Create("crystal_ball_disc", 320, 320));
+      image->SetColor({0.62f, 0.55f, 0.95f, 1});
+      for (const char* step : {"1click", "2click", "1click_idle", "2click_idle", "show"})
+        data->AddAnimation({step, 0.5f, {}});
+    }
     for (const char* idle : {rig->ClosedIdleAnimationName(), rig->OpenedIdleAnimationName(), rig->ReadyForOpenIdleAnimationName()})
       data->AddAnimation({idle, 1.0f, {}});
     graphic->skeletonDataAsset = data;
@@ -288,6 +299,25 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
   }
 }
 
+// The prediction's own views over the reward dialog: the tap hint under the ball, the
+// quote and its author under the items, and the close button that fades in.
+void BuildPrediction(kiln::GameObject& root) {
+  BuildReceiveItems(root, DialogType::Prediction);
+  auto* dialog = root.GetComponent<PredictionDialogController>();
+  kiln::RectTransform* panel = kiln::GetRectTransform(dialog->sourceViewContainer->Parent()->GetGameObject());
+  T::PanelText(*panel, "Title", "Prediction.Title", 0.88f, 0.96f, kTitleSize)->SetFontStyle(kiln::FontStyles::Bold);
+  kiln::RichTextLabel* hint = T::PanelText(*panel, "Hint", "Prediction.Hint", 0.5f, 0.54f, kTextSize);
+  dialog->PredictionMessageHint = hint->GetGameObject().AddComponent<kiln::CanvasGroup>();
+  dialog->QuoteMessage = T::PanelText(*panel, "QuoteMessage", "", 0.2f, 0.33f, kTextSize);
+  dialog->QuoteAuthor = T::PanelText(*panel, "QuoteAuthor", "", 0.14f, 0.2f, kTextSize);
+  if (kiln::GameObject* close = dialog->closeButton.Get()) {
+    dialog->CloseButtonCanvasGroup = close->AddComponent<kiln::CanvasGroup>();
+    dialog->CloseButtonText = close->GetComponentInChildren<kiln::RichTextLabel>(true);
+    if (auto* localized = close->GetComponentInChildren<Extensions::Localization::LocalizedComponent>(true))
+      localized->SetEnabled(false);  // the dialog names the button by the reward
+  }
+}
+
 }  // namespace
 
 kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
@@ -298,6 +328,7 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::Exit: return BuildExit;
     case DialogType::TermsOfUse: return BuildTermsOfUse;
     case DialogType::Reward: return BuildReward;
+    case DialogType::Prediction: return BuildPrediction;
     case DialogType::ZavaruZuvud: return Corvane::Dialogs::ZavaruZuvud::ZavaruZuvudDialogTemplate::Build;
     case DialogType::ReceiveItems:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };
