@@ -131,11 +131,19 @@ void ZavaruZuvudDialogTemplate::Build(kiln::GameObject& root) {
 
   kiln::Ref<ZavaruZuvudDialogController> self = dialog;
   dialog->spinsLeftLabel = T::PanelText(*panel, "SpinsLeft", "", 0.25f, 0.3f, 40);
-  dialog->saleLabel = T::PanelText(*panel, "SaleLabel", "", 0.84f, 0.89f, 44);
-  kiln::Image* sale = Disc("SaleIcon", panel, {120, 120}, "sale_badge_round", {0.85f, 0.2f, 0.25f, 1});
-  sale->GetRectTransform()->SetAnchorMin({0.12f, 0.86f});
-  sale->GetRectTransform()->SetAnchorMax({0.12f, 0.86f});
+  // The sale badge carries its discount text, so both show only while a sale runs.
+  kiln::Image* sale = Disc("SaleIcon", panel, {150, 150}, "sale_badge_round", {0.85f, 0.2f, 0.25f, 1});
+  sale->GetRectTransform()->SetAnchorMin({0.12f, 0.88f});
+  sale->GetRectTransform()->SetAnchorMax({0.12f, 0.88f});
   dialog->saleIcon = &sale->GetGameObject();
+  kiln::RectTransform* saleText = kiln::CreateStretchedUIObject("SaleLabel", sale->GetRectTransform());
+  auto* saleLabel = saleText->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  saleLabel->SetAlignment(kiln::TextAlignment::Center);
+  saleLabel->SetFontSize(40);
+  saleLabel->SetFontStyle(kiln::FontStyles::Bold);
+  saleLabel->SetColor({1, 1, 1, 1});
+  saleLabel->raycastTarget = false;
+  dialog->saleLabel = saleLabel;
 
   kiln::RichTextLabel* spinLabel = nullptr;
   kiln::Button* spin = OwnLabelButton(*panel, "SpinButton", {0.5f, 0.2f}, spinLabel);
