@@ -306,10 +306,23 @@ void BuildPrediction(kiln::GameObject& root) {
   auto* dialog = root.GetComponent<PredictionDialogController>();
   kiln::RectTransform* panel = kiln::GetRectTransform(dialog->sourceViewContainer->Parent()->GetGameObject());
   T::PanelText(*panel, "Title", "Prediction.Title", 0.88f, 0.96f, kTitleSize)->SetFontStyle(kiln::FontStyles::Bold);
-  kiln::RichTextLabel* hint = T::PanelText(*panel, "Hint", "Prediction.Hint", 0.5f, 0.54f, kTextSize);
+  kiln::RichTextLabel* hint = T::PanelText(*panel, "Hint", "Prediction.Hint", 0.47f, 0.51f, kTextSize);
   dialog->PredictionMessageHint = hint->GetGameObject().AddComponent<kiln::CanvasGroup>();
-  dialog->QuoteMessage = T::PanelText(*panel, "QuoteMessage", "", 0.2f, 0.33f, kTextSize);
-  dialog->QuoteAuthor = T::PanelText(*panel, "QuoteAuthor", "", 0.14f, 0.2f, kTextSize);
+  // The quote's gold text sits on a night-sky card of its own.
+  kiln::RectTransform* card = kiln::CreateUIObject("QuoteCard", panel);
+  card->SetAnchorMin({0.05f, 0.145f});
+  card->SetAnchorMax({0.95f, 0.3f});
+  card->SetOffsetMin({0, 0});
+  card->SetOffsetMax({0, 0});
+  auto* sky = card->GetGameObject().AddComponent<kiln::Image>();
+  sky->SetColor({0.2f, 0.16f, 0.32f, 1});
+  sky->raycastTarget = false;
+  dialog->QuoteMessage = T::PanelText(*panel, "QuoteMessage", "", 0.12f, 0.3f, kTextSize);
+  dialog->QuoteAuthor = T::PanelText(*panel, "QuoteAuthor", "", 0.145f, 0.19f, kTextSize);
+  dialog->QuoteAuthor->SetColor({0.93f, 0.9f, 1, 1});
+  dialog->QuoteMessage->GetGameObject().SetActive(false);
+  dialog->QuoteAuthor->GetGameObject().SetActive(false);
+  dialog->quoteCard = &card->GetGameObject();
   if (kiln::GameObject* close = dialog->closeButton.Get()) {
     dialog->CloseButtonCanvasGroup = close->AddComponent<kiln::CanvasGroup>();
     dialog->CloseButtonText = close->GetComponentInChildren<kiln::RichTextLabel>(true);

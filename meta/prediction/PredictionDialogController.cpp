@@ -36,6 +36,7 @@ void PredictionDialogController::InitializeDialog(kiln::Transform* initializeSou
   quoteAnimation_ = kiln::Sequence();
   Show(QuoteMessage, false);
   Show(QuoteAuthor, false);
+  if (auto* card = quoteCard.Get()) card->SetActive(false);
   const bool things = std::any_of(receiveItems.begin(), receiveItems.end(),
                                   [](const ReceiveItemInfo& item) { return item.ItemType != PlayerItem::Quote; });
   closeKey_ = things ? kGetKey : kContinueKey;
@@ -101,6 +102,7 @@ kiln::Sequence PredictionDialogController::ShowReceiveItem(const ReceiveItemInfo
   if (authorLabel) authorLabel->SetText(author);
   Show(QuoteMessage, true);
   Show(QuoteAuthor, true);
+  if (auto* card = quoteCard.Get()) card->SetActive(true);
   if (!quoteAnimation_.IsActive()) {
     quoteAnimation_ = kiln::Tweening::NewSequence();
     if (messageLabel) {

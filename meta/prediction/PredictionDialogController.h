@@ -30,6 +30,8 @@ class PredictionDialogController : public ReceiveItemsDialogController {
   kiln::Ref<kiln::RichTextLabel> CloseButtonText;
   kiln::Ref<kiln::CanvasGroup> PredictionMessageHint;
   kiln::Ref<kiln::CanvasGroup> CloseButtonCanvasGroup;
+  // Optional backdrop of the quote, shown with it.
+  kiln::Ref<kiln::GameObject> quoteCard;
 
   DialogType GetDialogType() const override { return DialogType::Prediction; }
 

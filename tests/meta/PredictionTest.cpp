@@ -13,6 +13,7 @@
 #include "meta/prediction/PredictionDialogController.h"
 #include "meta/prediction/PredictionGameEventSettings.h"
 #include "shell/dialogs/DialogsFixture.h"
+#include "support/GameScene.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using State = Corvane::Dialogs::ReceiveItemsDialogController::DialogState;
 class PredictionTest : public dialogs_testing::DialogsTest {
  protected:
   void SetUp() override {
+    testing_support::GameScene::AddLocalization("en");
     DialogsTest::SetUp();
     GameSettings::Instance().PlayerSystemSettings.SessionNumber(1);
   }
@@ -114,6 +116,7 @@ TEST_F(PredictionTest, TheButtonNamesTheRewardAndThreeTapsOpenTheBall) {
   ASSERT_NE(dialog, nullptr);
   dialog->InitializeDialog(nullptr, ReceiveItemsDialogType::Prediction, {{PlayerItem::Quote, 1, false}}, true, nullptr);
   EXPECT_EQ(dialog->CloseButtonKey(), "Prediction.Button.Continue");
+  EXPECT_EQ(dialog->CloseButtonText->GetText(), "Continue");
   dialog->InitializeDialog(nullptr, ReceiveItemsDialogType::Prediction,
                            {{PlayerItem::Quote, 1, false}, {PlayerItem::Coins, 25, false}}, true, nullptr);
   EXPECT_EQ(dialog->CloseButtonKey(), "Prediction.Button.Get");
