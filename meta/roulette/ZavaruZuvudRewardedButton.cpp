@@ -1,5 +1,6 @@
 #include "meta/roulette/ZavaruZuvudRewardedButton.h"
 
+#include "commerce/offers/ExtraCoinsOfferDialogController.h"
 #include "data/settings/GameSettings.h"
 #include "foundation/localization/Localization.h"
 #include "shell/dialogs/DialogsManager.h"
@@ -63,7 +64,8 @@ bool ZavaruZuvudRewardedButton::TryMakeFreeSpin() {
 }
 
 void ZavaruZuvudRewardedButton::RewardCallback(bool isSuccess, bool fromRewarded) {
-  if (!isSuccess) return;
+  // The extra-coins offer pays its own ad rewards while it is up.
+  if (!isSuccess || DialogsManager::Instance()->IsActiveDialog<ExtraCoinsOfferDialogController>()) return;
   RewardedFinished.Raise(fromRewarded);
   SetEnabled(true);
   UpdateView();

@@ -8,6 +8,8 @@
 
 #include "data/settings/GameSettings.h"
 #include "data/settings/RemoteConfigUtils.h"
+#include "data/PlayerPrefsKeys.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "game/GameScreenController.h"
 #include "game/crossword/CrosswordController.h"
@@ -58,6 +60,9 @@ class RouletteDialogTest : public testing_support::GameStartTest {
     engine.RunFor(1.0);
     return dialog;
   }
+  static void NoAdSpinsLeft() {
+    kiln::PlayerPrefs::SetInt(Corvane::Models::Data::PlayerPrefsKeys::kDideraRewardedSpinsCount, 0);
+  }
   static float WheelAngle(ZavaruZuvudDialogController& dialog) {
     const float z = dialog.RouletteRectTransform->LocalEulerAngles().z;
     return std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f);
@@ -95,6 +100,28 @@ TEST_F(RouletteDialogTest, ACoinPrizeStopsTheWheelOnItsSectorAndKeepsTheDialogOp
   }
   EXPECT_EQ(Roulette().SpinsCount(), 0);
   EXPECT_TRUE(dialog->buySpinButton->ActiveSelf()) << "the buy button once the free spins are gone";
+}
+
+TEST_F(RouletteDialogTest, WithoutFreeSpinsAnAdPaysTheSpinAndOnlyItsSuccessTurnsTheWheel) {
+  ZavaruZuvudDialogController* dialog = Open(OnlyPrize(1, "Coins", 10));
+  ASSERT_NE(dialog, nullptr);
+  Roulette().SpinsCount(0);
+  const int ads = Roulette().RewardedSpinsCount();
+  ASSERT_GT(ads, 0);
+  auto* button = dialog->rewardedButton.Get();
+  button->RewardCallback(false, true);
+  EXPECT_FALSE(dialog->Locked()) << "a failed or cancelled ad turns nothing";
+  button->RewardCallback(true, true);
+  EXPECT_TRUE(dialog->Locked());
+  engine.RunFor(4.0);
+  EXPECT_EQ(Roulette().SpinsCount(), 0) << "an ad spin leaves the free spins alone";
+  EXPECT_EQ(Roulette().RewardedSpinsCount(), ads - 1);
+
+  NoAdSpinsLeft();
+  dialog->UpdateView();
+  button->OnClick();
+  EXPECT_FALSE(dialog->Locked()) << "no attempts left: a toast, no spin";
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "the spin button hides without free or ad spins";
 }
 
 TEST_F(RouletteDialogTest, AHintOrNonePrizeHidesTheDialogAndReopensItUnlockingTheScreen) {
