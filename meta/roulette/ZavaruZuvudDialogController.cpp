@@ -66,6 +66,8 @@ float ZavaruZuvudDialogController::TargetAngle(int sectors, int winner, float of
   return offset - (360.0f - s * static_cast<float>(winner)) - 720.0f;
 }
 
+int ZavaruZuvudDialogController::DialogLastOpenLevel() { return Roulette().DialogLastOpenLevel(); }
+
 void ZavaruZuvudDialogController::OnInitializePoolItem() {
   if (auto* wheel = RouletteRectTransform.Get()) wheel->SetLocalEulerAngles({0, 0, 0});
   if (auto* skeleton = rouletteAnimation.Get()) skeleton->GetAnimationState().SetAnimation(0, kIdleAnimation, true);

@@ -63,6 +63,9 @@ class ZavaruZuvudDialogController : public BaseDialogController {
   // winner's span.
   static float TargetAngle(int sectors, int winner, float offset);
 
+  // "_DideraDialogLastOpenLevel": the unlocked level id when the dialog last opened.
+  static int DialogLastOpenLevel();
+
   // Refreshes the buttons, labels and timer text from the roulette's state.
   void UpdateView();
   // Bound to the spin button's RewardedFinished: ignored while a spin runs.

@@ -289,6 +289,19 @@ void ZavaruZuvudSettings::SpinSpent(bool fromRewarded) {
       AttributeNames::kVevovaDivozUse, [](auto& attribute) { attribute.Increment(); });
 }
 
+int ZavaruZuvudSettings::DialogLastOpenLevel() const {
+  return kiln::PlayerPrefs::GetInt(PlayerPrefsKeys::kDideraDialogLastOpenLevel, UnlockLevel);
+}
+
+bool ZavaruZuvudSettings::TakeReminder() {
+  if (ReminderInfo.RemindTimeInSeconds <= 0 || SpinsCount() <= 0) return false;
+  const int unlocked = Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId();
+  if (unlocked - DialogLastOpenLevel() <= ReminderInfo.LevelIntervalForRemind) return false;
+  kiln::PlayerPrefs::SetInt(PlayerPrefsKeys::kDideraDialogLastOpenLevel, unlocked);
+  kiln::PlayerPrefs::Save();
+  return true;
+}
+
 // ---- Settings lifecycle -----------------------------------------------------------
 
 bool ZavaruZuvudSettings::ConfigUsable() const {

@@ -113,6 +113,14 @@ class ZavaruZuvudSettings : public Base::RemoteConfigSettings<ZavaruZuvudSetting
   // (1-based) wins, the ticket falling by each weight passed; sector 0 when none.
   static int WinningSector(const std::vector<int>& weights, int ticket);
 
+  // The game-screen reminder, asked when the roulette button shows: true (and the
+  // unlocked level stored as the dialog's last open level, which postpones the next
+  // one) when a reminder time is set, free spins are owned and more than
+  // LevelIntervalForRemind levels passed since the roulette last opened.
+  bool TakeReminder();
+  // The unlocked level id when the roulette dialog last opened; UnlockLevel before that.
+  int DialogLastOpenLevel() const;
+
   // Uses up the spin that paid for a draw: a free one, or (not unlimited) an ad-paid one.
   void SpinSpent(bool fromRewarded);
 

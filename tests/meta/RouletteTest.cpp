@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/PlayerGameProgress.h"
@@ -212,6 +213,24 @@ TEST_F(RouletteTest, AnUnusableLayerIsDroppedAndTheLayerBelowApplies) {
     EXPECT_NE(Roulette().MaxFreeSpins, 9) << layer;
     EXPECT_FALSE(Roulette().BonusInfos.empty()) << layer;
   }
+}
+
+TEST_F(RouletteTest, TheReminderComesAfterMoreThanItsIntervalOfLevelsWithSpinsOwnedAndIsPostponed) {
+  Layer(R"({"UnlockLevel": 6, "MaxFreeSpins": 3, "ReminderInfo": {"LevelIntervalForRemind": 5, "RemindTimeInSeconds": 4}})");
+  auto& progress = Corvane::Models::Data::PlayerGameProgress::Instance();
+  // Columns: the unlocked level id, the free spins, whether a reminder comes. The
+  // dialog never opened, so the last open level is UnlockLevel (6).
+  const std::vector<std::tuple<int, int, bool>> cases = {{11, 3, false}, {12, 0, false}, {12, 3, true}, {17, 3, false},
+                                                         {18, 3, true}};
+  for (auto [level, spins, reminds] : cases) {
+    progress.UnlockedLevelId(level);
+    Roulette().SpinsCount(spins);
+    EXPECT_EQ(Roulette().TakeReminder(), reminds) << "level " << level << ", spins " << spins;
+  }
+  EXPECT_EQ(Roulette().DialogLastOpenLevel(), 18);
+  Layer(R"({"ReminderInfo": {"LevelIntervalForRemind": 0, "RemindTimeInSeconds": 0}})");
+  progress.UnlockedLevelId(40);
+  EXPECT_FALSE(Roulette().TakeReminder()) << "no reminder time: never";
 }
 
 TEST_F(RouletteTest, TheBuiltInRouletteIsLiveWithinTheFirstLevels) {
