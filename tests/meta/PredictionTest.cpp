@@ -65,6 +65,22 @@ TEST_F(PredictionTest, EachPassShowsEveryQuoteOnceAndNeverRepeatsTheLastAcrossPa
   for (int i = 0; i < 6; ++i) two.push_back(Draw());
   for (size_t i = 1; i < two.size(); ++i) EXPECT_NE(two[i], two[i - 1]) << "two quotes alternate";
 
+  // A new configuration starts a fresh pass in which the last quote may come first.
+  SetQuotes({"A", "B", "C"});
+  RemoteConfigUtils::SetIsNewConfig("rl_event_prediction_settings", true);
+  const std::vector<Corvane::Models::Data::Settings::Events::Prediction::PredictionQuote> quotes = Prediction().Quotes;
+  Prediction().Update();
+  EXPECT_FALSE(RemoteConfigUtils::IsNewConfig("rl_event_prediction_settings"));
+  Prediction().Quotes = quotes;
+  std::set<std::string> firsts;
+  for (int i = 0; i < 30; ++i) {
+    RemoteConfigUtils::SetIsNewConfig("rl_event_prediction_settings", true);
+    Prediction().Update();
+    Prediction().Quotes = quotes;
+    firsts.insert(Draw());
+  }
+  EXPECT_EQ(firsts.size(), 3u) << "any quote may open a fresh pass";
+
   SetQuotes({"Only"});
   EXPECT_EQ(Draw(), "Only");
   EXPECT_EQ(Draw(), "Only");
@@ -89,8 +105,12 @@ TEST_F(PredictionTest, TheCooldownEndsAtUtcNowPlusItsMinutesAndSurvivesARestart)
   GameSettings::ReleaseInstance();
   GameSettings::Instance().PlayerSystemSettings.SessionNumber(1);
   EXPECT_TRUE(Prediction().IsCooldownActiveForPredictionOpen()) << "after a restart";
+  int ended = 0;
+  auto end = PredictionGameEventSettings::OnPredictionOpenCooldownTimerEnd.Add([&] { ++ended; });
   clock.Advance(kiln::TimeSpan::FromMinutes(minutes) + kiln::TimeSpan::FromSeconds(1));
   EXPECT_FALSE(Prediction().IsCooldownActiveForPredictionOpen());
+  RunFor(0.5);
+  EXPECT_EQ(ended, 1) << "the restarted timer reports the end";
 
   GameSettings::Instance().PlayerSystemSettings.SessionNumber(Prediction().StartSession - 1);
   EXPECT_TRUE(Prediction().IsCooldownActiveForPredictionOpen()) << "before its session it counts as cooling down";
