@@ -268,7 +268,7 @@ void AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(
   Send("didera", kiln::Json{{"levels", std::to_string(levelId)},
                             {"language", language},
                             {"type", fromRewarded ? "rewarded" : "accumulated"},
-                            {"reward", Entry(kiln::EnumName(bonusInfo.Type), std::to_string(bonusInfo.Amount))}});
+                            {"reward", Entry(kiln::EnumName(bonusInfo.BonusType()), std::to_string(bonusInfo.Amount))}});
 }
 
 // Revenue.

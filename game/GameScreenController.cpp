@@ -476,11 +476,11 @@ void GameScreenController::OnZavaruZuvudClick() {
 
 void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, bool fromRewarded) {
   GameSettings::Instance().ZavaruZuvudSettings.SpinSpent(fromRewarded);
-  switch (bonusInfo.Type) {
+  switch (bonusInfo.BonusType()) {
     case ZavaruZuvudType::LightningHint:
     case ZavaruZuvudType::RocketHint: {
       const PlayerItem item =
-          bonusInfo.Type == ZavaruZuvudType::LightningHint ? PlayerItem::Lightning : PlayerItem::Rocket;
+          bonusInfo.BonusType() == ZavaruZuvudType::LightningHint ? PlayerItem::Lightning : PlayerItem::Rocket;
       Analytics().TrackUseZavaruZuvud(levelInfo_->Type, Language(), levelInfo_->LevelId());
       Analytics().TrackResourceSource(item, bonusInfo.Amount, ResourceType::Reward, ResourceId::kDidera);
       for (int i = 0; i < bonusInfo.Amount; ++i) UseHint(item, true);
@@ -496,10 +496,10 @@ void GameScreenController::OnApplyZavaruZuvud(const ZavaruZuvudInfo& bonusInfo, 
       break;
     }
     case ZavaruZuvudType::None:
-      return;
+      break;
     default:
       kiln::Log::Error("[GameScreenController] unknown roulette bonus " +
-                       std::to_string(static_cast<int>(bonusInfo.Type)) + "; nothing granted");
+                       bonusInfo.Type + "; nothing granted");
       return;
   }
   Corvane::Modules::Analytics::AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(levelInfo_->LevelId(), bonusInfo,

@@ -42,6 +42,7 @@
 #include "game/views/GameScreenView.h"
 #include "game/views/LevelStatisticsView.h"
 #include "game/views/ZavaruZuvudView.h"
+#include "shell/ui/ButtonAction.h"
 #include "shell/TimerTextView.h"
 
 namespace Corvane::Screens::Game {
@@ -271,6 +272,10 @@ Views::ZavaruZuvudView* BuildRouletteButton(kiln::Transform* header) {
   auto* button = RoundButton("ZavaruZuvudButton", header, {0.9f, 0.5f}, {0, 0}, nullptr);
   kiln::GameObject& object = button->GetGameObject();
   auto* view = object.AddComponent<Views::ZavaruZuvudView>();
+  kiln::Ref<Views::ZavaruZuvudView> roulette = view;
+  object.AddComponent<Corvane::Views::UI::ButtonAction>()->onClick = [roulette] {
+    if (auto* v = roulette.Get()) v->OnClick();
+  };
   auto* timerLabel = Label("Spins", &object.GetTransform(), kLabelFont, {1, 1, 1, 1});
   auto* timer = timerLabel->GetGameObject().AddComponent<Corvane::Modules::Timer::TimerTextView>();
   timer->text_ = timerLabel;

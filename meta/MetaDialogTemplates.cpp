@@ -16,6 +16,8 @@
 #include "meta/chapters/ChaptersDialogTemplate.h"
 #include "meta/piggybank/PiggyBankDialogTemplate.h"
 #include "meta/quests/QuestTemplates.h"
+#include "meta/prediction/PredictionContainerSourceView.h"
+#include "meta/prediction/PredictionDialogController.h"
 #include "meta/rateus/RateUsDialogController.h"
 #include "meta/rewards/ReceiveItemView.h"
 #include "meta/rewards/ReceiveItemsDialogController.h"
@@ -23,6 +25,7 @@
 #include "meta/rewards/RigwellReceiveItemContainerSourceView.h"
 #include "meta/rewards/SimpleReceiveItemContainerSourceView.h"
 #include "meta/rewards/SimpleReceiveItemsDialogController.h"
+#include "meta/roulette/ZavaruZuvudDialogTemplate.h"
 #include "meta/update/UpdateDialogController.h"
 #include "meta/welcomegift/WelcomeGiftDialogController.h"
 #include "shell/dialogs/DialogTemplates.h"
@@ -242,10 +245,19 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
       dialog->containerSourceViews[kind] = view->GetGameObject().AddComponent<Views::Rewards::SimpleReceiveItemContainerSourceView>();
       continue;
     }
-    auto* rig = view->GetGameObject().AddComponent<Views::Rewards::RigwellReceiveItemContainerSourceView>();
+    using Views::Rewards::PredictionContainerSourceView;
+    const bool ball = kind == ReceiveItemsDialogType::Prediction;
+    auto* rig = ball ? view->GetGameObject().AddComponent<PredictionContainerSourceView>()
+                     : view->GetGameObject().AddComponent<Views::Rewards::RigwellReceiveItemContainerSourceView>();
     auto* graphic = kiln::CreateStretchedUIObject("Skeleton", view)->GetGameObject().AddComponent<kiln::SkeletonGraphic>();
     auto data = std::make_shared<kiln::SkeletonDataAsset>("RewardContainer");
     data->AddAnimation({rig->OpenAnimationName(), 0.6f, {}});
+    if (ball) {
+      image->SetSprite(kiln::Sprite::Create("crystal_ball_disc", 320, 320));
+      image->SetColor({0.62f, 0.55f, 0.95f, 1});
+      for (const char* step : {"1click", "2click", "1click_idle", "2click_idle", "show"})
+        data->AddAnimation({step, 0.5f, {}});
+    }
     for (const char* idle : {rig->ClosedIdleAnimationName(), rig->OpenedIdleAnimationName(), rig->ReadyForOpenIdleAnimationName()})
       data->AddAnimation({idle, 1.0f, {}});
     graphic->skeletonDataAsset = data;
@@ -299,6 +311,38 @@ void BuildReceiveItems(kiln::GameObject& root, DialogType type) {
   }
 }
 
+// The prediction's own views over the reward dialog: the tap hint under the ball, the
+// quote and its author under the items, and the close button that fades in.
+void BuildPrediction(kiln::GameObject& root) {
+  BuildReceiveItems(root, DialogType::Prediction);
+  auto* dialog = root.GetComponent<PredictionDialogController>();
+  kiln::RectTransform* panel = kiln::GetRectTransform(dialog->sourceViewContainer->Parent()->GetGameObject());
+  T::PanelText(*panel, "Title", "Prediction.Title", 0.88f, 0.96f, kTitleSize)->SetFontStyle(kiln::FontStyles::Bold);
+  kiln::RichTextLabel* hint = T::PanelText(*panel, "Hint", "Prediction.Hint", 0.47f, 0.51f, kTextSize);
+  dialog->PredictionMessageHint = hint->GetGameObject().AddComponent<kiln::CanvasGroup>();
+  // The quote's gold text sits on a night-sky card of its own.
+  kiln::RectTransform* card = kiln::CreateUIObject("QuoteCard", panel);
+  card->SetAnchorMin({0.05f, 0.145f});
+  card->SetAnchorMax({0.95f, 0.3f});
+  card->SetOffsetMin({0, 0});
+  card->SetOffsetMax({0, 0});
+  auto* sky = card->GetGameObject().AddComponent<kiln::Image>();
+  sky->SetColor({0.2f, 0.16f, 0.32f, 1});
+  sky->raycastTarget = false;
+  dialog->QuoteMessage = T::PanelText(*panel, "QuoteMessage", "", 0.12f, 0.3f, kTextSize);
+  dialog->QuoteAuthor = T::PanelText(*panel, "QuoteAuthor", "", 0.145f, 0.19f, kTextSize);
+  dialog->QuoteAuthor->SetColor({0.93f, 0.9f, 1, 1});
+  dialog->QuoteMessage->GetGameObject().SetActive(false);
+  dialog->QuoteAuthor->GetGameObject().SetActive(false);
+  dialog->quoteCard = &card->GetGameObject();
+  if (kiln::GameObject* close = dialog->closeButton.Get()) {
+    dialog->CloseButtonCanvasGroup = close->AddComponent<kiln::CanvasGroup>();
+    dialog->CloseButtonText = close->GetComponentInChildren<kiln::RichTextLabel>(true);
+    if (auto* localized = close->GetComponentInChildren<Extensions::Localization::LocalizedComponent>(true))
+      localized->SetEnabled(false);  // the dialog names the button by the reward
+  }
+}
+
 }  // namespace
 
 kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
@@ -313,6 +357,8 @@ kiln::Prefab::Builder MetaDialogTemplates::BuilderOf(DialogType type) {
     case DialogType::Chapters: return Corvane::Dialogs::Chapters::ChaptersDialogTemplate::Build;
     case DialogType::PiggyBank: return Corvane::Dialogs::PiggyBankDialogTemplate::Build;
     case DialogType::Quest: return Corvane::Modules::Quests::QuestTemplates::BuildDialog;
+    case DialogType::Prediction: return BuildPrediction;
+    case DialogType::ZavaruZuvud: return Corvane::Dialogs::ZavaruZuvud::ZavaruZuvudDialogTemplate::Build;
     case DialogType::ReceiveItems:
     case DialogType::DailyLevelOpenChest:
     case DialogType::SimpleReceiveItems: return [type](kiln::GameObject& root) { BuildReceiveItems(root, type); };

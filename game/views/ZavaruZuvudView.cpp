@@ -11,6 +11,7 @@
 #include "shell/TimerTextView.h"
 #include "shell/audio/AudioController.h"
 #include "shell/dialogs/DialogsManager.h"
+#include "game/tutorials/TutorialsController.h"
 
 namespace Corvane::Screens::Game::Views {
 
@@ -36,9 +37,9 @@ void ZavaruZuvudView::OnClick() {
 void ZavaruZuvudView::OnBeforeShow() { Settings().TryActivateSale(); }
 
 void ZavaruZuvudView::OnShow() {
-  // The reminder and the first-time tutorial need the roulette's reminder settings
-  // and tutorial logics, which come with the roulette.
-  kiln::Log::Info("[ZavaruZuvudView] OnShow: reminder and first-time tutorial");
+  // The first-time tutorial needs its tutorial logic, which comes with the tutorials.
+  if (Settings().TakeReminder())
+    Corvane::Tutorials::TutorialsController::Instance()->SetEvent(Corvane::Tutorials::TutorialType::DideraReminder);
 }
 
 void ZavaruZuvudView::OnEnable() {

@@ -88,6 +88,8 @@ class ReceiveItemsDialogController : public BaseDialogController, public Corvane
   const std::vector<kiln::Ref<Corvane::Views::Rewards::ReceiveItemView>>& ItemViews() const { return itemViews_; }
 
  protected:
+  // For a container opened in several taps, which takes each tap but the last.
+  void SetDialogState(DialogState state) { dialogState_ = state; }
   virtual void OnIntroAnimationComplete();
   virtual void OnOpenAnimationComplete();
   virtual void OnOpenContainer();

@@ -365,7 +365,12 @@ PredictionDialogController* DialogsManager::ShowPredictionDialog() {
   std::vector<Corvane::Modules::Rewards::ReceiveItemInfo> reward;
   const auto* container =
       Corvane::Models::Data::Settings::GameSettings::Instance().PredictionGameEventSettings.CurrentPredictionContainerInfo();
-  if (container) reward = GiftContainerInfoHelper::GenerateRandomReward(*container);
+  if (!container) {
+    // Never a prediction drawn from nothing.
+    kiln::Log::Warning("[DialogsManager] no prediction container fits the player's level; the prediction is not opened");
+    return nullptr;
+  }
+  reward = GiftContainerInfoHelper::GenerateRandomReward(*container);
   return Open<PredictionDialogController>(DialogType::Prediction, [reward](PredictionDialogController* d) {
     d->InitializeDialog(nullptr, ReceiveItemsDialogType::Prediction, reward, true, nullptr);
   });

@@ -52,7 +52,6 @@ TEST_F(HelperTest, EveryDomainSendsItsDictionaryInOrder) {
   Corvane::Modules::Quests::QuestTaskInfo length{"OpenXWordsWithXLetters", 0, "", 5};
   Corvane::Modules::Quests::QuestTaskInfo plain{"OpenXWords", 0, "", 0};
   using Corvane::Modules::Offers::RejectionDialogType;
-  using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudType;
   // Columns: the report, the AppMetrica line it gives.
   const std::vector<std::pair<std::function<void()>, std::string>> cases = {
       {[] { AnalyticsHelper::Ads::TrackRewardedLoad(); }, R"(rewarded {"request_load":"success"})"},
@@ -76,7 +75,7 @@ TEST_F(HelperTest, EveryDomainSendsItsDictionaryInOrder) {
        R"(quests {"type":{"open_x_words_with_x_letters":"5"},"activation":"True","viewed_levels":"3","language":"en"})"},
       {[&] { AnalyticsHelper::Events::TrackQuestEnd(plain, 4, false, kiln::DateTime::Now()); },
        R"(quests {"type":"open_x_words","viewed_levels":"4","language":"en","result":"out_of_time"})"},
-      {[] { AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(12, {ZavaruZuvudType::Coins, 50}, "ru", true); },
+      {[] { AnalyticsHelper::GameScreen::TrackUseZavaruZuvud(12, {"Coins", "", 50}, "ru", true); },
        R"(didera {"levels":"12","language":"ru","type":"rewarded","reward":{"Coins":"50"}})"},
       {[] { AnalyticsHelper::Shop::TrackPlacementOfferBuy("MainScreenGameStart", "set1", "offer2"); },
        R"(placements {"MainScreenGameStart":{"set1":{"bought":"offer2"}}})"},

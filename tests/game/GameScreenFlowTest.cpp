@@ -344,7 +344,6 @@ TEST_F(GameScreenFlow, TheCauldronPaysOneCoinPerExtraWordAndAlwaysEmptiesTheCoun
 TEST_F(GameScreenFlow, ARouletteBonusGrantsItsHintsOrCoinsAndNoneGrantsNothing) {
   ASSERT_TRUE(RunToGameScreen());
   using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudSettings;
-  using Corvane::Models::Data::Settings::GamePlay::ZavaruZuvud::ZavaruZuvudType;
   auto& inventory = Corvane::Models::Data::PlayerInventory::Instance();
   auto* analytics = Corvane::Modules::Analytics::AnalyticsController::Instance();
   auto sources = [analytics] {
@@ -355,14 +354,14 @@ TEST_F(GameScreenFlow, ARouletteBonusGrantsItsHintsOrCoinsAndNoneGrantsNothing) 
   };
   inventory.CoinsCount(100);
   const auto before = sources();
-  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::None, 5}, false);
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({"None", "", 5}, false);
   EXPECT_EQ(sources(), before);
   EXPECT_EQ(inventory.CoinsCount(), 100);
 
-  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::Coins, 30}, true);
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({"Coins", "Cheap", 30}, true);
   EXPECT_EQ(sources().back(), "Coins 30 Reward Didera");
   EXPECT_EQ(inventory.CoinsCount(), 130);
-  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({ZavaruZuvudType::RocketHint, 2}, false);
+  ZavaruZuvudSettings::ApplyZavaruZuvud.Raise({"RocketHint", "Rich", 2}, false);
   const auto after = sources();
   ASSERT_GE(after.size(), 2u);
   EXPECT_EQ(after[after.size() - 2], "Simple en 0");
@@ -403,6 +402,7 @@ class ChapterChangeFlow : public GameScreenFlow {
 };
 
 TEST_F(ChapterChangeFlow, TheLastLevelOfAChapterStoresTheNextChaptersGiftOnceEvenWhenTheGameEndsBeforeTheMenu) {
+  MarkTutorialsDone();  // no overlay takes the swipes
   if (Current() == Screen::Main) PressPlay();
   ASSERT_TRUE(RunToGameScreen());
   ASSERT_EQ(Game()->CurrentLevelInfo()->LevelId(), 9);
