@@ -162,12 +162,9 @@ BENCHMARK_CAPTURE(BM_GameScreenDrawn, Unchanged, Activity::kUnchanged)->Args({10
 void BM_GameScreenOpening(benchmark::State& state) {
   auto scene = BuildOrSkip<GameScreenScene>(state);
   if (!scene) return;
-  kiln::SoftwareCanvas picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!picture.Renderer()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  kiln::UiRenderer renderer(picture.Renderer());
+  auto picture = PictureOrSkip(state);
+  if (!picture) return;
+  kiln::UiRenderer renderer(picture->Renderer());
   renderer.Render();
   constexpr int kMaxFrames = 600;
   long frames = 0, drawn = 0;
