@@ -114,7 +114,7 @@ void WordSet::Assign(std::string_view text) {
     for (size_t i = 0; i < line.size(); ++i) {
       const auto c = static_cast<unsigned char>(line[i]);
       high |= c;
-      out[i] = static_cast<char>(c - 'A' < 26u ? c + ('a' - 'A') : c);
+      out[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
     }
     size_t length = line.size();
     if (high >= 0x80) {
