@@ -19,15 +19,18 @@ std::vector<std::unique_ptr<TweenManager>>& Managers() {
   return managers;
 }
 
+// Only sequences hold elements: a plain test of the kind, no call per node.
 void FireKills(TweenNode& n) {
-  n.ForEachChild([](TweenNode& c) { FireKills(c); });
+  if (n.kind == TweenNode::Kind::Sequence)
+    for (auto& c : static_cast<SequenceNode&>(n).children) FireKills(*c);
   if (n.onKill) GuardedCall("[Tweening] OnKill", n.onKill);
 }
 
 void MarkKilled(TweenNode& n) {
   if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
-  n.ForEachChild([](TweenNode& c) { MarkKilled(c); });
+  if (n.kind == TweenNode::Kind::Sequence)
+    for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
 }
 
 int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
@@ -122,12 +125,26 @@ void TweenManager::Register(std::shared_ptr<TweenNode> node) {
   records_.emplace_back();  // none yet: the first frame takes the general course
 }
 
+void TweenManager::RootLeft(TweenNode& n) {
+  const int slot = n.recordSlot;
+  const size_t last = roots_.size() - 1;
+  if (slot >= 0 && static_cast<size_t>(slot) == last && roots_[last].get() == &n && (!updating_ || last >= updateEnd_)) {
+    // The caller holds the node (its sequence takes it), so this is not its last owner.
+    n.recordSlot = -1;
+    roots_.pop_back();
+    records_.pop_back();
+    return;
+  }
+  Gone(n);
+}
+
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // Roots made during this update (by callbacks) sit past `n` and first move next frame.
   // Roots resumed by a callback during this update wait for the next one as well.
   ++updateSerial_;
   updating_ = true;
   const size_t n = roots_.size();
+  updateEnd_ = n;
   // Indexed by a record's ignoreTimeScale, converted once for every root.
   const double deltas[2] = {scaledDelta, unscaledDelta};
   // A quiet frame leaves its root as the one being moved (the next root replaces it);
