@@ -393,6 +393,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
   for (int k = 0; k < count; ++k) {
     TweenNode& c = *s.children[static_cast<size_t>(k)];
     RootRecord::Child& rc = childRecords_[static_cast<size_t>(r.childFirst + k)];
+    const bool sameNode = rc.node == &c;
     rc.node = &c;
     rc.lerp = c.kind == TweenNode::Kind::Tweener ? static_cast<TweenerNode&>(c).floatLerp : nullptr;
     rc.u = c.u;
@@ -404,9 +405,14 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     // DriveChild's first-loop test and write, for a local time at or past u, for a
     // tween started and past its delay.
     const double delay = c.delay, duration = c.duration;
-    rc.quietBefore = c.started && c.u >= c.delay ? FirstFailing(c.u, delay + duration, [&](double x) {
-      return x - delay < duration && (x - delay) / duration < 1;
-    }) : 0;
+    // The bound does not depend on where the search starts, as long as the test holds
+    // there, and a started element's timing is fixed: one taken before still holds.
+    const bool running = c.started && c.u >= c.delay;
+    const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
+    if (!kept)
+      rc.quietBefore = running ? FirstFailing(c.u, delay + duration, [&](double x) {
+        return x - delay < duration && (x - delay) / duration < 1;
+      }) : 0;
     rc.hasTarget = c.hasTarget;
   }
   return true;
