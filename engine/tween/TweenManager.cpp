@@ -51,7 +51,8 @@ double FirstFailing(double from, double near, const Holds& holds) {
   if (near > from && near < end) {
     const auto g = std::bit_cast<std::uint64_t>(near);
     const bool up = holds(near);
-    for (std::uint64_t step = 0;; step = step ? step * 2 : 1) {
+    (up ? lo : hi) = g;  // from < near < end: g lies between lo and hi
+    for (std::uint64_t step = 1;; step *= 2) {
       const std::uint64_t t = up ? g + step : g - step;  // a wrap below 0 lands above hi
       if (t <= lo || t >= hi) break;
       const bool h = holds(std::bit_cast<double>(t));
