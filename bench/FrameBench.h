@@ -22,17 +22,23 @@ std::unique_ptr<Scene> BuildOrSkip(benchmark::State& state) {
   }
 }
 
+// A picture of range(0) x range(1) on the software back end, ready for a renderer;
+// null (the benchmark marked failed) when there is none.
+inline std::unique_ptr<kiln::SoftwareCanvas> PictureOrSkip(benchmark::State& state) {
+  auto picture = std::make_unique<kiln::SoftwareCanvas>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (picture->Renderer()) return picture;
+  state.SkipWithError("no software renderer");
+  return nullptr;
+}
+
 // Frames of 1/60 s drawn into a picture of range(0) x range(1); `before` runs ahead
 // of each frame's update with the frame's number. Counts the share of frames that
 // were drawn (the others were unchanged).
 inline void DrawnFrames(benchmark::State& state, kiln::Engine& engine,
                         const std::function<void(long frame, kiln::UiRenderer&)>& before) {
-  kiln::SoftwareCanvas picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!picture.Renderer()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  kiln::UiRenderer renderer(picture.Renderer());
+  auto picture = PictureOrSkip(state);
+  if (!picture) return;
+  kiln::UiRenderer renderer(picture->Renderer());
   renderer.Render();
   long drawn = 0, frame = 0;
   for (auto _ : state) {

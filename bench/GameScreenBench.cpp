@@ -2,8 +2,9 @@
 // scene and configs of its own: the headless update alone once the opening
 // animations have played out, and drawn frames on the software back end at 1080 x
 // 1920 and 540 x 960: idle (redrawn although unchanged, the whole cost of a picture),
-// mid-swipe (the finger moving between two letters), during the opening animations
-// (the level opened again every second), and an unchanged frame (not drawn again).
+// mid-swipe (the finger moving between two letters) and an unchanged frame (not drawn
+// again); and the whole opening of the level, its animations played out, per
+// iteration.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScreenController.h"
 #include "game/GameScreenTemplate.h"
@@ -92,6 +94,16 @@ struct GameScreenScene {
       if (e.level == kiln::LogLevel::Error) return ": " + e.message;
     return "";
   }
+  // The level opened again, as the router opens the game screen: closed and opened,
+  // so its opening animations start over.
+  void Reopen() {
+    screen->BeforeHide();
+    screen->Hide();
+    screen->Close();
+    screen->Open();
+    screen->BeforeShow();
+    screen->Show();
+  }
   kiln::Vector2 Letter(size_t i) const { return wheel->Characters()[i]->RectTransform()->Position().XY(); }
 
   kiln::LogCapture log;
@@ -113,7 +125,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMicrosecond);
 
-enum class Activity { kIdle, kSwipe, kOpening, kUnchanged };
+enum class Activity { kIdle, kSwipe, kUnchanged };
 
 void BM_GameScreenDrawn(benchmark::State& state, Activity activity) {
   auto scene = BuildOrSkip<GameScreenScene>(state);
@@ -133,17 +145,6 @@ void BM_GameScreenDrawn(benchmark::State& state, Activity activity) {
         kiln::Input::PointerMove({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
         break;
       }
-      case Activity::kOpening:
-        // The level opens again every second, as the router opens the screen.
-        if (frame % 60 == 0) {
-          scene->screen->BeforeHide();
-          scene->screen->Hide();
-          scene->screen->Close();
-          scene->screen->Open();
-          scene->screen->BeforeShow();
-          scene->screen->Show();
-        }
-        break;
       case Activity::kUnchanged:
         break;
     }
@@ -153,8 +154,41 @@ void BM_GameScreenDrawn(benchmark::State& state, Activity activity) {
 // Named BM_GameScreenDrawn/<activity>/<width>/<height>.
 BENCHMARK_CAPTURE(BM_GameScreenDrawn, Idle, Activity::kIdle)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameScreenDrawn, Swipe, Activity::kSwipe)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameScreenDrawn, Opening, Activity::kOpening)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameScreenDrawn, Unchanged, Activity::kUnchanged)->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+// One opening of the level per iteration: the screen opened again and its frames drawn
+// until every animation it started has ended. The counters say how many frames an
+// opening takes and how many of them were drawn.
+void BM_GameScreenOpening(benchmark::State& state) {
+  auto scene = BuildOrSkip<GameScreenScene>(state);
+  if (!scene) return;
+  auto picture = PictureOrSkip(state);
+  if (!picture) return;
+  kiln::UiRenderer renderer(picture->Renderer());
+  renderer.Render();
+  constexpr int kMaxFrames = 600;
+  long frames = 0, drawn = 0;
+  for (auto _ : state) {
+    scene->Reopen();
+    if (kiln::Tweening::ActiveCount() == 0) {
+      state.SkipWithError("the reopened level started no opening animation");
+      break;
+    }
+    int frame = 0;
+    do {
+      scene->engine.Tick(1.0f / 60.0f);
+      drawn += renderer.Render() ? 1 : 0;
+    } while (kiln::Tweening::ActiveCount() > 0 && ++frame < kMaxFrames);
+    if (frame == kMaxFrames) {
+      state.SkipWithError("the opening animations never ended");
+      break;
+    }
+    frames += frame + 1;
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GameScreenOpening)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // The drawing alone of an unchanged game screen: the scene turned into its command
 // list and found equal to the last one.
@@ -169,5 +203,4 @@ void BM_GameScreenUnchangedRender(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(drawn);
 }
 BENCHMARK(BM_GameScreenUnchangedRender)->Unit(benchmark::kMicrosecond);
-
 }  // namespace

@@ -1,15 +1,13 @@
 // Level packs: loading the English built-in pack (the levels file read and parsed,
 // every level indexed) and its word list into the lookup set, against the floor of
 // reading the same two files into memory and splitting them into lines (goal: within
-// 3x of it); building one LevelInfo from the cached pack; one valid-word lookup.
+// 3x of it; the two in turns give the ratio in one run); building one LevelInfo from the cached pack; one valid-word lookup.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "data/LevelInfo.h"
@@ -51,27 +49,41 @@ struct LevelsRun {
 
 std::string ReadAll(const std::filesystem::path& path) { return kiln::ReadFile(path).value_or(""); }
 
-void SplitLines(const std::string& text, std::vector<std::string>& lines) {
+// Lines as views into the text: the split itself, without a heap string per line.
+void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text, start, end - start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
 }
 
+// The floor's work, once: both files read into memory and split into lines.
+size_t ReadAndSplit(const std::filesystem::path& root, std::vector<std::string_view>& lines) {
+  lines.clear();
+  std::string levels = ReadAll(root / "Levels/en/levels.json");
+  std::string words = ReadAll(root / "Levels/en/words_list.txt");
+  SplitLines(levels, lines);
+  SplitLines(words, lines);
+  benchmark::DoNotOptimize(lines.data());
+  return lines.size();
+}
+
+// The load's work, once: the pack read and indexed, the word list read into the set.
+size_t Load(LocaleLevelsSettings& config, Corvane::Models::Data::WordSet& dictionary) {
+  auto levels = config.GetLevels(true);
+  config.ReloadDictionary(dictionary);
+  benchmark::DoNotOptimize(dictionary.Size());
+  return static_cast<size_t>(levels.Count());
+}
+
 // The floor: both files read into memory and split into lines.
 void BM_EnglishPackReadAndSplitFloor(benchmark::State& state) {
-  std::filesystem::path root = kiln::Resources::Root();
-  for (auto _ : state) {
-    std::string levels = ReadAll(root / "Levels/en/levels.json");
-    std::string words = ReadAll(root / "Levels/en/words_list.txt");
-    std::vector<std::string> lines;
-    SplitLines(levels, lines);
-    SplitLines(words, lines);
-    benchmark::DoNotOptimize(lines.data());
-  }
+  const std::filesystem::path root = kiln::Resources::Root();
+  std::vector<std::string_view> lines;
+  for (auto _ : state) ReadAndSplit(root, lines);
 }
 BENCHMARK(BM_EnglishPackReadAndSplitFloor)->Unit(benchmark::kMicrosecond);
 
@@ -79,12 +91,9 @@ void BM_EnglishPackLoad(benchmark::State& state) {
   LevelsRun run;
   LocaleLevelsSettings& config = *GameSettings::Instance().LevelsSettings.Get("en");
   Corvane::Models::Data::WordSet dictionary;
-  for (auto _ : state) {
-    auto levels = config.GetLevels(true);
-    config.ReloadDictionary(dictionary);
-    benchmark::DoNotOptimize(levels.Count());
-    benchmark::DoNotOptimize(dictionary.Size());
-  }
+  size_t levels = 0;
+  for (auto _ : state) levels = Load(config, dictionary);
+  if (levels == 0 || dictionary.Empty()) state.SkipWithError("the English pack or word list did not load");
   // Memory: the word set's bytes beyond the list file's own text, per word.
   auto text = kiln::ReadFile(std::filesystem::path(kiln::Resources::Root()) / "Levels/en/words_list.txt");
   double words = static_cast<double>(std::max<size_t>(1, dictionary.Size()));
@@ -93,6 +102,33 @@ void BM_EnglishPackLoad(benchmark::State& state) {
       (static_cast<double>(dictionary.MemoryBytes()) - static_cast<double>(text ? text->size() : 0)) / words;
 }
 BENCHMARK(BM_EnglishPackLoad)->Unit(benchmark::kMicrosecond);
+
+// The load and its floor in turns within each iteration, each timed on its own, so
+// the ratio between them holds however loaded the machine is while they run. The
+// iteration time is both together; the ratio counter is the goal's figure.
+void BM_EnglishPackLoadAgainstFloor(benchmark::State& state) {
+  LevelsRun run;
+  LocaleLevelsSettings& config = *GameSettings::Instance().LevelsSettings.Get("en");
+  Corvane::Models::Data::WordSet dictionary;
+  const std::filesystem::path root = kiln::Resources::Root();
+  std::vector<std::string_view> lines;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration floor{}, load{};
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    ReadAndSplit(root, lines);
+    const auto b = Clock::now();
+    if (Load(config, dictionary) == 0) {
+      state.SkipWithError("the English pack did not load");
+      break;
+    }
+    load += Clock::now() - b;
+    floor += b - a;
+  }
+  state.counters["load_to_floor"] =
+      static_cast<double>(load.count()) / static_cast<double>(std::max<Clock::rep>(1, floor.count()));
+}
+BENCHMARK(BM_EnglishPackLoadAgainstFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelInfoBuild(benchmark::State& state) {
   LevelsRun run;

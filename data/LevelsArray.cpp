@@ -1,5 +1,6 @@
 #include "data/LevelsArray.h"
 
+#include <array>
 #include <limits>
 
 namespace Corvane::Models::Data {
@@ -7,11 +8,14 @@ namespace Corvane::Models::Data {
 namespace {
 
 // A grammar check of JSON text that also finds the elements of the top-level
-// "levels" array. It recurses once per nesting level, so it runs only on text the
-// JSON layer's depth check has passed.
+// "levels" array, in one pass. It recurses once per nesting level and stops at the
+// JSON layer's depth limit, where the layer's own check refuses the text with its
+// message and log line.
 class Scanner {
  public:
   explicit Scanner(std::string_view text) : s_(text) {}
+  // The last Run stopped at the depth limit.
+  bool TooDeep() const { return tooDeep_; }
 
   bool Run(std::vector<std::pair<uint32_t, uint32_t>>& elements, std::string& error) {
     SkipBlanks();
@@ -68,17 +72,21 @@ class Scanner {
   }
   bool Peek(char c) const { return i_ < s_.size() && s_[i_] == c; }
   void SkipBlanks() {
-    while (i_ < s_.size()) {
-      char c = s_[i_];
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-      ++i_;
+    size_t i = i_;
+    const size_t n = s_.size();
+    while (i < n) {
+      char c = s_[i];
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
+      ++i;
     }
+    i_ = i;
   }
 
   bool LevelsValue(std::vector<std::pair<uint32_t, uint32_t>>& elements) {
     ++i_;  // '['
+    ++depth_;
     SkipBlanks();
-    if (Peek(']')) return ++i_, true;
+    if (Peek(']')) return ++i_, --depth_, true;
     while (true) {
       SkipBlanks();
       size_t start = i_;
@@ -89,7 +97,7 @@ class Scanner {
         ++i_;
         continue;
       }
-      if (Peek(']')) return ++i_, true;
+      if (Peek(']')) return ++i_, --depth_, true;
       return Error("a ',' or ']' is missing in \"levels\"");
     }
   }
@@ -108,9 +116,13 @@ class Scanner {
   }
 
   bool Container(char close, bool isObject) {
+    if (++depth_ > kiln::kMaxJsonDepth) {
+      tooDeep_ = true;
+      return Error("nested too deep");
+    }
     ++i_;
     SkipBlanks();
-    if (Peek(close)) return ++i_, true;
+    if (Peek(close)) return ++i_, --depth_, true;
     while (true) {
       SkipBlanks();
       if (isObject) {
@@ -127,36 +139,47 @@ class Scanner {
         ++i_;
         continue;
       }
-      if (Peek(close)) return ++i_, true;
+      if (Peek(close)) return ++i_, --depth_, true;
       return Error(isObject ? "a ',' or '}' is missing" : "a ',' or ']' is missing");
     }
   }
 
   static bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+  // Bytes a text may hold as they are: not a quote, a backslash or a control character.
+  static constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 256; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
   bool String() {
     if (!Peek('"')) return Error("a text is expected");
     ++i_;
-    while (i_ < s_.size()) {
+    const size_t n = s_.size();
+    while (i_ < n) {
+      // A local index: the bytes read could alias a member, which the loop would reload.
+      size_t i = i_;
+      const char* text = s_.data();
+      while (i < n && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+      i_ = i;
+      if (i_ >= n) break;
       auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') return ++i_, true;
       if (c < 0x20) return Error("a control character stands in a text");
-      if (c == '\\') {
-        if (i_ + 1 >= s_.size()) break;
-        char e = s_[i_ + 1];
-        if (e == 'u') {
-          if (i_ + 6 > s_.size()) break;
-          for (size_t k = 2; k < 6; ++k)
-            if (!IsHex(s_[i_ + k])) return Error("a \\u escape is malformed");
-          i_ += 6;
-          continue;
-        }
-        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
-          return Error("an escape is malformed");
-        i_ += 2;
+      // A backslash.
+      if (i_ + 1 >= n) break;
+      char e = s_[i_ + 1];
+      if (e == 'u') {
+        if (i_ + 6 > n) break;
+        for (size_t k = 2; k < 6; ++k)
+          if (!IsHex(s_[i_ + k])) return Error("a \\u escape is malformed");
+        i_ += 6;
         continue;
       }
-      ++i_;
+      if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
+        return Error("an escape is malformed");
+      i_ += 2;
     }
     return Error("a text is not closed");
   }
@@ -196,6 +219,8 @@ class Scanner {
 
   std::string_view s_;
   size_t i_ = 0;
+  int depth_ = 1;  // the top-level object
+  bool tooDeep_ = false;
   std::string error_;
 };
 
@@ -208,7 +233,10 @@ std::optional<LevelsArray> LevelsArray::Parse(std::string text, std::string* err
     return std::nullopt;
   }
   LevelsArray array;
-  if (!kiln::CheckJsonDepth(text, &reason) || !Scanner(text).Run(array.elements_, reason)) {
+  Scanner scanner(text);
+  if (!scanner.Run(array.elements_, reason)) {
+    // The depth limit's refusal in the JSON layer's words.
+    if (scanner.TooDeep()) kiln::CheckJsonDepth(text, &reason);
     if (error) *error = std::move(reason);
     return std::nullopt;
   }

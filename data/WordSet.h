@@ -32,6 +32,10 @@ class WordSet {
   bool Equals(uint32_t offset, std::string_view word) const;
   // The slot holding the word, or the empty slot where it would go.
   size_t Find(std::string_view word) const;
+  // The same, with the probe starting at `slot` (the word's hash, masked).
+  size_t FindFrom(size_t slot, std::string_view word) const;
+  // Writes the buffer again without the words the index does not point to.
+  void DropRepeats();
   void Grow(size_t words);
   // Adds the word at `offset` of the buffer unless it is there already; false then.
   bool Index(uint32_t offset, size_t length);

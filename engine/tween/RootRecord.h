@@ -59,6 +59,10 @@ struct alignas(64) RootRecord {
   Mode mode = Mode::None;
   bool ignoreTimeScale = false;
   bool hasTarget = false;
+  // The root has been killed or put into a sequence: the next compaction drops it. Kept
+  // here so that the compaction reads the records alone, not every root's node, and in
+  // the first 64 bytes, so that the update passes over such a root reading one line.
+  bool gone = false;
   double total = 0;
   // Sequence: where the stretch of its timeline known to hold nothing begins, the
   // frame ends (past the delay) that stay inside it and short of the end, below
@@ -71,9 +75,6 @@ struct alignas(64) RootRecord {
   // manager's array of child records; childCount is -1 while none are kept.
   int childFirst = 0;
   int childCount = -1;
-  // The root has been killed or put into a sequence: the next compaction drops it. Kept
-  // here so that the compaction reads the records alone, not every root's node.
-  bool gone = false;
 };
 
 }  // namespace kiln::detail

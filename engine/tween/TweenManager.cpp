@@ -19,15 +19,18 @@ std::vector<std::unique_ptr<TweenManager>>& Managers() {
   return managers;
 }
 
+// Only sequences hold elements: a plain test of the kind, no call per node.
 void FireKills(TweenNode& n) {
-  n.ForEachChild([](TweenNode& c) { FireKills(c); });
+  if (n.kind == TweenNode::Kind::Sequence)
+    for (auto& c : static_cast<SequenceNode&>(n).children) FireKills(*c);
   if (n.onKill) GuardedCall("[Tweening] OnKill", n.onKill);
 }
 
 void MarkKilled(TweenNode& n) {
   if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
-  n.ForEachChild([](TweenNode& c) { MarkKilled(c); });
+  if (n.kind == TweenNode::Kind::Sequence)
+    for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
 }
 
 int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
@@ -48,7 +51,8 @@ double FirstFailing(double from, double near, const Holds& holds) {
   if (near > from && near < end) {
     const auto g = std::bit_cast<std::uint64_t>(near);
     const bool up = holds(near);
-    for (std::uint64_t step = 0;; step = step ? step * 2 : 1) {
+    (up ? lo : hi) = g;  // from < near < end: g lies between lo and hi
+    for (std::uint64_t step = 1;; step *= 2) {
       const std::uint64_t t = up ? g + step : g - step;  // a wrap below 0 lands above hi
       if (t <= lo || t >= hi) break;
       const bool h = holds(std::bit_cast<double>(t));
@@ -122,12 +126,26 @@ void TweenManager::Register(std::shared_ptr<TweenNode> node) {
   records_.emplace_back();  // none yet: the first frame takes the general course
 }
 
+void TweenManager::RootLeft(TweenNode& n) {
+  const int slot = n.recordSlot;
+  const size_t last = roots_.size() - 1;
+  if (slot >= 0 && static_cast<size_t>(slot) == last && roots_[last].get() == &n && (!updating_ || last >= updateEnd_)) {
+    // The caller holds the node (its sequence takes it), so this is not its last owner.
+    n.recordSlot = -1;
+    roots_.pop_back();
+    records_.pop_back();
+    return;
+  }
+  Gone(n);
+}
+
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // Roots made during this update (by callbacks) sit past `n` and first move next frame.
   // Roots resumed by a callback during this update wait for the next one as well.
   ++updateSerial_;
   updating_ = true;
   const size_t n = roots_.size();
+  updateEnd_ = n;
   // Indexed by a record's ignoreTimeScale, converted once for every root.
   const double deltas[2] = {scaledDelta, unscaledDelta};
   // A quiet frame leaves its root as the one being moved (the next root replaces it);
@@ -376,6 +394,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
   for (int k = 0; k < count; ++k) {
     TweenNode& c = *s.children[static_cast<size_t>(k)];
     RootRecord::Child& rc = childRecords_[static_cast<size_t>(r.childFirst + k)];
+    const bool sameNode = rc.node == &c;
     rc.node = &c;
     rc.lerp = c.kind == TweenNode::Kind::Tweener ? static_cast<TweenerNode&>(c).floatLerp : nullptr;
     rc.u = c.u;
@@ -387,9 +406,14 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     // DriveChild's first-loop test and write, for a local time at or past u, for a
     // tween started and past its delay.
     const double delay = c.delay, duration = c.duration;
-    rc.quietBefore = c.started && c.u >= c.delay ? FirstFailing(c.u, delay + duration, [&](double x) {
-      return x - delay < duration && (x - delay) / duration < 1;
-    }) : 0;
+    // The bound does not depend on where the search starts, as long as the test holds
+    // there, and a started element's timing is fixed: one taken before still holds.
+    const bool running = c.started && c.u >= c.delay;
+    const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
+    if (!kept)
+      rc.quietBefore = running ? FirstFailing(c.u, delay + duration, [&](double x) {
+        return x - delay < duration && (x - delay) / duration < 1;
+      }) : 0;
     rc.hasTarget = c.hasTarget;
   }
   return true;

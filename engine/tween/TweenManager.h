@@ -63,8 +63,11 @@ class TweenManager {
   // it is killed or destroyed, whichever comes first.
   void NodeCreated(TweenNode::Kind kind);
   void NodeGone(TweenNode::Kind kind);
-  // A root has gone into a sequence: it leaves the list of roots at a later compaction.
-  void RootLeft(TweenNode& n) { Gone(n); }
+  // A root has gone into a sequence: it leaves the list of roots at a later compaction,
+  // or at once when it is the newest root and no update is about to reach it (a tween
+  // made and put straight into a sequence, the usual way to build one), so that it
+  // costs the frames and the compaction nothing.
+  void RootLeft(TweenNode& n);
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame.
@@ -123,6 +126,7 @@ class TweenManager {
   bool warned_[2] = {false, false};
   bool shuttingDown_ = false;
   bool updating_ = false;
+  size_t updateEnd_ = 0;  // while updating: the roots past this were made by the update and wait for the next
   size_t rootsGone_ = 0;  // roots killed or put into a sequence since the last compaction
   bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;

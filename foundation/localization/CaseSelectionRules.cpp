@@ -23,19 +23,25 @@ std::vector<std::string> CaseSelectionRules::Split(std::string_view list) {
 }
 
 CaseSelectionRules::CaseSelectionRules(std::string_view selectionPattern)
-    : source_(selectionPattern), patterns_(Split(selectionPattern)), compiled_(std::make_unique<Compiled>()) {
+    : source_(selectionPattern), patterns_(Split(selectionPattern)) {}
+
+CaseSelectionRules::~CaseSelectionRules() = default;
+
+void CaseSelectionRules::Compile() const {
+  if (compiled_) return;
+  auto compiled = std::make_unique<Compiled>();
   for (const auto& pattern : patterns_) {
     UErrorCode status = U_ZERO_ERROR;
     auto matcher = std::make_unique<icu::RegexMatcher>(icu::UnicodeString::fromUTF8(pattern), 0, status);
     if (U_FAILURE(status))
       throw std::invalid_argument("case selection rule \"" + pattern + "\" does not compile: " + u_errorName(status));
-    compiled_->matchers.push_back(std::move(matcher));
+    compiled->matchers.push_back(std::move(matcher));
   }
+  compiled_ = std::move(compiled);
 }
 
-CaseSelectionRules::~CaseSelectionRules() = default;
-
 int CaseSelectionRules::LastMatch(std::string_view text) const {
+  Compile();
   // Each matcher reads the input in place; it is reset to the next input before use.
   icu::UnicodeString input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   int last = -1;

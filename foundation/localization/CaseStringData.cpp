@@ -49,6 +49,13 @@ icu::UnicodeString Unicode(std::string_view text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
+// Rules for one text alone: refused at once when they do not compile.
+std::shared_ptr<const CaseSelectionRules> CompiledRules(std::string_view selectionPattern) {
+  auto rules = std::make_shared<const CaseSelectionRules>(selectionPattern);
+  rules->Compile();
+  return rules;
+}
+
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
@@ -70,7 +77,7 @@ const std::string& CaseStringData::Case::Select(std::span<const FormatArg> args)
 }
 
 CaseStringData::CaseStringData(std::string_view text, std::string_view selectionPattern)
-    : CaseStringData(text, std::make_shared<const CaseSelectionRules>(selectionPattern)) {}
+    : CaseStringData(text, CompiledRules(selectionPattern)) {}
 
 CaseStringData::CaseStringData(std::string_view text, std::shared_ptr<const CaseSelectionRules> rules)
     : BaseStringData(std::string(text)), selectionPattern_(rules->Source()) {
@@ -101,6 +108,8 @@ CaseStringData::CaseStringData(std::string_view text, std::shared_ptr<const Case
 }
 
 bool CaseStringData::HasCaseTag(std::string_view text) {
+  // Every tag starts so; most texts have none and need no matcher.
+  if (text.find("<#") == std::string_view::npos) return false;
   const icu::UnicodeString input = Unicode(text);  // the matcher reads it in place
   auto matcher = Matcher(CasePattern(), input);
   UErrorCode status = U_ZERO_ERROR;

@@ -176,6 +176,26 @@ TEST_F(Sequences, ATweenInASequenceNoLongerPlaysOnItsOwn) {
   EXPECT_NEAR(p.x, 5, kEps);
 }
 
+TEST_F(Sequences, ATweenPutIntoASequenceByACallbackOfTheFrameIsDrivenByItAlone) {
+  // The newest tween, made before the frame, goes into a sequence while the frame is
+  // still on its way to it; a tween the same callback makes waits for the next frame.
+  Sequence s;
+  Tween t;
+  Tweening::DelayedCall(0, [&] {
+    s.Append(t);
+    Alpha(10, 1);
+  });
+  s = S();
+  t = X(10, 1);
+  Step(0.01);
+  EXPECT_TRUE(t.IsNested());
+  EXPECT_EQ(p.alpha, 0);
+  RunTo(0.5);
+  EXPECT_NEAR(p.x, 5, 1e-3);
+  EXPECT_NEAR(p.alpha, 4.9, 1e-3);
+  EXPECT_EQ(Tweening::ActiveCount(), 2);
+}
+
 // Tweens a sequence refuses, each with its reason; the refused tween plays on alone.
 struct RefusalCase {
   const char* name;

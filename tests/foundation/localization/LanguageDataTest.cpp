@@ -61,8 +61,13 @@ TEST(LanguageData, SetKeyUsesTheTablesOwnRules) {
   EXPECT_EQ(table->Keys(), (std::vector<std::string>{"First", "Second", kRulesKey}));
 }
 
-TEST(LanguageData, RulesThatDoNotCompileStopThePreparation) {
-  EXPECT_THROW(Table({{kRulesKey, "[unclosed"}, {"Count", "<#0:a#>"}}), std::invalid_argument);
+TEST(LanguageData, RulesThatDoNotCompileAreRefusedWhenAFormIsFirstChosen) {
+  // The rules compile on the first choice of a form, off the load of the table.
+  auto table = Table({{kRulesKey, "[unclosed"}, {"Count", "<#0:a#>"}, {"Plain", "text"}});
+  EXPECT_EQ(table->Find("Plain")->GetValue(), "text");
+  std::vector<FormatArg> args{1};
+  EXPECT_THROW(table->Find("Count")->GetView(args), std::invalid_argument);
+  EXPECT_THROW(table->Find("Count")->GetView(args), std::invalid_argument) << "refused at every choice";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/effects/VfxPool.h"
+#include "foundation/localization/Localization.h"
 #include "game/GameScreenTemplate.h"
 #include "online/CloudSaveManager.h"
 #include "shell/mainscreen/MainScreenController.h"
@@ -69,6 +70,18 @@ TEST_F(GameStart, FirstInstallReachesTheGameScreenAndStoresTheRunsCounters) {
   EXPECT_EQ(Corvane::Modules::Segmentation::Segment::Instance().UpdateSegmentsCalls(), 1);
   EXPECT_EQ(Corvane::Modules::CloudSave::CloudSaveManager::Instance().ReadRequestCount(), 1u);
   EXPECT_TRUE(Placements::Instance().ActivatedTypes().empty()) << "no start placement on the game screen";
+}
+
+TEST_F(GameStart, AFirstStartReadsTheTextsOfItsLanguageAlone) {
+  StartGame();
+  ASSERT_TRUE(RunToFirstScreen());
+  auto* localization = Extensions::Localization::Localization::Instance();
+  ASSERT_NE(localization, nullptr);
+  ASSERT_NE(localization->settings, nullptr);
+  ASSERT_GE(localization->settings->languageItems.size(), 7u);
+  for (const auto& source : localization->settings->languageItems)
+    EXPECT_EQ(source.tableTried, source.lang == Extensions::Localization::SystemLanguage::English)
+        << kiln::EnumName(source.lang);
 }
 
 TEST_F(GameStart, TheLoadingPanelFadesForOneSecondBeforeTheScreenIsReady) {
