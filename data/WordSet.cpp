@@ -131,23 +131,27 @@ void WordSet::Assign(std::string_view text) {
   };
   size_t start = 0;
   while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    while (!line.empty() && IsAsciiBlank(line.front())) line.remove_prefix(1);
+    if (waiting == kAhead) placeFirst();
+    // The line copied to the cursor as it is found, lower case byte by byte (for
+    // ASCII the same result as the Unicode mapping), then its blanks taken off.
+    const char* in = text.data() + start;
+    const size_t rest = text.size() - start;
+    char* out = words_.get() + w;
+    unsigned char high = 0;
+    size_t n = 0;
+    for (; n < rest && in[n] != '\n'; ++n) {
+      const auto c = static_cast<unsigned char>(in[n]);
+      high |= c;
+      out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+    }
+    std::string_view line(in, n);
+    start += n + 1;
+    size_t lead = 0;
+    while (lead < line.size() && IsAsciiBlank(line[lead])) ++lead;
+    line.remove_prefix(lead);
     while (!line.empty() && IsAsciiBlank(line.back())) line.remove_suffix(1);
     if (line.empty()) continue;
-    if (waiting == kAhead) placeFirst();
-    // The common case, byte by byte while the word is ASCII: the same result as the
-    // Unicode mapping.
-    unsigned char high = 0;
-    char* out = words_.get() + w;
-    for (size_t i = 0; i < line.size(); ++i) {
-      const auto c = static_cast<unsigned char>(line[i]);
-      high |= c;
-      out[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
-    }
+    if (lead > 0) std::memmove(out, out + lead, line.size());
     size_t length = line.size();
     if (high >= 0x80) {
       // Other blanks (no-break space, ...) and case in the Unicode way; a word that
