@@ -57,7 +57,7 @@ size_t WordSet::FindFrom(size_t slot, std::string_view word) const {
 
 void WordSet::Resize(size_t words) {
   size_t slots = 16;
-  while (slots < words * 2) slots *= 2;
+  while (slots * 2 < words * 3) slots *= 2;
   if (slots == index_.size()) return;
   std::vector<uint32_t> old = std::move(index_);
   index_.assign(slots, kEmpty);
@@ -73,7 +73,7 @@ void WordSet::Reallocate(size_t capacity) {
 }
 
 bool WordSet::Index(uint32_t offset, size_t length) {
-  if ((size_ + 1) * 2 > index_.size()) Resize(size_ + 1);
+  if ((size_ + 1) * 3 > index_.size() * 2) Resize(size_ + 1);
   size_t slot = Find(std::string_view(words_.get() + offset, length));
   if (index_[slot] != kEmpty) return false;
   index_[slot] = offset;

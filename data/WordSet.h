@@ -1,9 +1,10 @@
 #pragma once
 // The valid words of a language in a flat form: one buffer holding every word, each
 // ended by '\n', and an open-addressing index of where each starts (a power of two
-// of slots, at most half full), so a membership test is one hash and a comparison or
-// two, and the whole set costs the list's own text plus at most sixteen bytes a word
-// (not one heap string and hash node per word).
+// of slots, at most two thirds full: small enough to stay in the cache while it is
+// built), so a membership test is one hash and a comparison or a few, and the whole
+// set costs the list's own text plus at most twelve bytes a word (not one heap
+// string and hash node per word).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
