@@ -38,8 +38,13 @@ bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 }  // namespace
 
 bool WordSet::Equals(uint32_t offset, std::string_view word) const {
-  return offset + word.size() < words_.size() && words_[offset + word.size()] == '\n' &&
-         std::memcmp(words_.data() + offset, word.data(), word.size()) == 0;
+  return offset + word.size() < used_ && words_[offset + word.size()] == '\n' &&
+         std::memcmp(words_.get() + offset, word.data(), word.size()) == 0;
+}
+
+std::string_view WordSet::WordAt(uint32_t offset) const {
+  const char* begin = words_.get() + offset;
+  return std::string_view(begin, static_cast<const char*>(std::memchr(begin, '\n', used_ - offset)) - begin);
 }
 
 size_t WordSet::Find(std::string_view word) const { return FindFrom(Hash(word) & (index_.size() - 1), word); }
@@ -50,22 +55,26 @@ size_t WordSet::FindFrom(size_t slot, std::string_view word) const {
     if (index_[slot] == kEmpty || Equals(index_[slot], word)) return slot;
 }
 
-void WordSet::Grow(size_t words) {
+void WordSet::Resize(size_t words) {
   size_t slots = 16;
-  while (slots < words * 2) slots *= 2;
-  if (slots <= index_.size()) return;
+  while (slots * 2 < words * 3) slots *= 2;
+  if (slots == index_.size()) return;
   std::vector<uint32_t> old = std::move(index_);
   index_.assign(slots, kEmpty);
   for (uint32_t offset : old)
-    if (offset != kEmpty) {
-      size_t end = words_.find('\n', offset);
-      index_[Find(std::string_view(words_).substr(offset, end - offset))] = offset;
-    }
+    if (offset != kEmpty) index_[Find(WordAt(offset))] = offset;
+}
+
+void WordSet::Reallocate(size_t capacity) {
+  auto words = std::make_unique_for_overwrite<char[]>(capacity);
+  if (used_ > 0) std::memcpy(words.get(), words_.get(), used_);
+  words_ = std::move(words);
+  capacity_ = capacity;
 }
 
 bool WordSet::Index(uint32_t offset, size_t length) {
-  if ((size_ + 1) * 2 > index_.size()) Grow(size_ + 1);
-  size_t slot = Find(std::string_view(words_).substr(offset, length));
+  if ((size_ + 1) * 3 > index_.size() * 2) Resize(size_ + 1);
+  size_t slot = Find(std::string_view(words_.get() + offset, length));
   if (index_[slot] != kEmpty) return false;
   index_[slot] = offset;
   ++size_;
@@ -73,8 +82,9 @@ bool WordSet::Index(uint32_t offset, size_t length) {
 }
 
 void WordSet::Clear() {
-  words_.clear();
-  words_.shrink_to_fit();
+  words_.reset();
+  used_ = 0;
+  capacity_ = 0;
   index_.clear();
   index_.shrink_to_fit();
   size_ = 0;
@@ -82,96 +92,94 @@ void WordSet::Clear() {
 
 void WordSet::Assign(std::string_view text) {
   Clear();
-  words_.reserve(text.size() + 1);
-  // First the words into the buffer, each with its hash; then the index in a second
-  // pass that asks for each word's slot a few words ahead, so the slots' cache misses
-  // overlap instead of coming one after the other.
-  struct Pending {
-    uint32_t offset;  // the word runs to the next '\n'
-    uint32_t hash;    // its low bits: the index never has more than 2^32 slots
-  };
-  std::vector<Pending> pending;
-  pending.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  // Written through a cursor into a buffer sized for the whole text; a Unicode word
-  // that lower-cases longer than it was grows it.
-  words_.resize(text.size() + 1);
+  // Sized once from the text: the buffer holds at most the text and a last '\n' (an
+  // ASCII word lower-cases to its own length), and the lines bound the words, so the
+  // index is made at its final size and no word is moved to grow it.
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  Reallocate(text.size() + 1);
+  Resize(lines);
+  const size_t mask = index_.size() - 1;
   size_t w = 0;
+  // A word is placed in the index a few words after it is read, its slot asked for
+  // when it is read, so the slots' cache misses overlap instead of coming one after
+  // the other. A repeat's bytes are taken out of the buffer, the words read after it
+  // moved down over them.
+  struct Read {
+    uint32_t offset;
+    uint32_t length;
+    size_t slot;  // where the probe starts
+  };
+  constexpr size_t kAhead = 8;
+  Read ahead[kAhead];
+  size_t first = 0;
+  size_t waiting = 0;
+  auto placeFirst = [&] {
+    const Read& read = ahead[first];
+    first = (first + 1) % kAhead;
+    --waiting;
+    const size_t slot = FindFrom(read.slot, std::string_view(words_.get() + read.offset, read.length));
+    if (index_[slot] == kEmpty) {
+      index_[slot] = read.offset;
+      ++size_;
+      return;
+    }
+    const size_t gap = read.length + 1;
+    std::memmove(words_.get() + read.offset, words_.get() + read.offset + gap, w - read.offset - gap);
+    w -= gap;
+    used_ = w;
+    for (size_t k = 0; k < waiting; ++k) ahead[(first + k) % kAhead].offset -= static_cast<uint32_t>(gap);
+  };
   size_t start = 0;
   while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    while (!line.empty() && IsAsciiBlank(line.front())) line.remove_prefix(1);
+    if (waiting == kAhead) placeFirst();
+    // The line copied to the cursor as it is found, lower case byte by byte (for
+    // ASCII the same result as the Unicode mapping), then its blanks taken off.
+    const char* in = text.data() + start;
+    const size_t rest = text.size() - start;
+    char* out = words_.get() + w;
+    unsigned char high = 0;
+    size_t n = 0;
+    for (; n < rest && in[n] != '\n'; ++n) {
+      const auto c = static_cast<unsigned char>(in[n]);
+      high |= c;
+      out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+    }
+    std::string_view line(in, n);
+    start += n + 1;
+    size_t lead = 0;
+    while (lead < line.size() && IsAsciiBlank(line[lead])) ++lead;
+    line.remove_prefix(lead);
     while (!line.empty() && IsAsciiBlank(line.back())) line.remove_suffix(1);
     if (line.empty()) continue;
-    if (w + line.size() + 1 > words_.size()) words_.resize(std::max(words_.size() * 2, w + line.size() + 1));
-    const auto offset = static_cast<uint32_t>(w);
-    // The common case, byte by byte while the word is ASCII: the same result as the
-    // Unicode mapping.
-    unsigned char high = 0;
-    char* out = words_.data() + w;
-    for (size_t i = 0; i < line.size(); ++i) {
-      const auto c = static_cast<unsigned char>(line[i]);
-      high |= c;
-      out[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
-    }
+    if (lead > 0) std::memmove(out, out + lead, line.size());
     size_t length = line.size();
     if (high >= 0x80) {
-      // Other blanks (no-break space, ...) and case in the Unicode way.
+      // Other blanks (no-break space, ...) and case in the Unicode way; a word that
+      // lower-cases longer than it was grows the buffer.
       std::string word = kiln::Text::ToLower(kiln::Text::Trim(line));
       if (word.empty()) continue;
-      if (w + word.size() + 1 > words_.size()) words_.resize(std::max(words_.size() * 2, w + word.size() + 1));
-      std::memcpy(words_.data() + w, word.data(), word.size());
+      // Room for this word and, after it, every byte of the text still to come.
+      const size_t need = w + word.size() + 2 + (start < text.size() ? text.size() - start : 0);
+      if (need > capacity_) {
+        used_ = w;
+        Reallocate(std::max(capacity_ * 2, need));
+      }
+      std::memcpy(words_.get() + w, word.data(), word.size());
       length = word.size();
     }
-    pending.push_back({offset, static_cast<uint32_t>(Hash(std::string_view(words_.data() + w, length)))});
-    w += length;
-    words_[w++] = '\n';
+    words_[w + length] = '\n';
+    const size_t slot = Hash(std::string_view(words_.get() + w, length)) & mask;
+    __builtin_prefetch(index_.data() + slot, 1);
+    ahead[(first + waiting) % kAhead] = {static_cast<uint32_t>(w), static_cast<uint32_t>(length), slot};
+    ++waiting;
+    w += length + 1;
+    used_ = w;  // a word's '\n' is what a comparison ends on
   }
-  words_.resize(w);
-  Grow(pending.size());
-  const size_t mask = index_.size() - 1;
-  constexpr size_t kAhead = 8;
-  bool repeats = false;
-  for (size_t i = 0; i < pending.size(); ++i) {
-    if (i + kAhead < pending.size()) __builtin_prefetch(&index_[pending[i + kAhead].hash & mask], 1);
-    const Pending& p = pending[i];
-    const size_t end = i + 1 < pending.size() ? pending[i + 1].offset : words_.size();
-    const size_t slot = FindFrom(p.hash & mask, std::string_view(words_).substr(p.offset, end - 1 - p.offset));
-    if (index_[slot] != kEmpty) {
-      repeats = true;
-      continue;
-    }
-    index_[slot] = p.offset;
-    ++size_;
-  }
-  if (repeats) DropRepeats();
-  words_.shrink_to_fit();
-}
-
-void WordSet::DropRepeats() {
-  // A repeated word is kept once: the buffer is written again with the words the
-  // index holds, in their order, and the index taken again.
-  std::vector<uint32_t> kept;
-  kept.reserve(size_);
-  for (uint32_t offset : index_)
-    if (offset != kEmpty) kept.push_back(offset);
-  std::sort(kept.begin(), kept.end());
-  std::string words;
-  words.reserve(words_.size());
-  for (uint32_t offset : kept) {
-    const size_t end = words_.find('\n', offset);
-    words.append(words_, offset, end - offset + 1);
-  }
-  words_ = std::move(words);
-  std::fill(index_.begin(), index_.end(), kEmpty);
-  size_ = 0;
-  for (size_t offset = 0; offset < words_.size();) {
-    const size_t end = words_.find('\n', offset);
-    Index(static_cast<uint32_t>(offset), end - offset);
-    offset = end + 1;
-  }
+  while (waiting > 0) placeFirst();
+  used_ = w;
+  // Blank lines and repeats leave room: the index and buffer come down to the words.
+  Resize(size_);
+  if (capacity_ - used_ > used_ / 16) Reallocate(used_);
 }
 
 bool WordSet::Contains(std::string_view word) const {
@@ -181,9 +189,11 @@ bool WordSet::Contains(std::string_view word) const {
 
 void WordSet::Insert(std::string_view word) {
   if (word.empty() || word.find('\n') != std::string_view::npos || Contains(word)) return;
-  auto offset = static_cast<uint32_t>(words_.size());
-  words_ += word;
-  words_.push_back('\n');
+  auto offset = static_cast<uint32_t>(used_);
+  if (used_ + word.size() + 1 > capacity_) Reallocate(std::max(capacity_ * 2, used_ + word.size() + 1));
+  std::memcpy(words_.get() + used_, word.data(), word.size());
+  words_[used_ + word.size()] = '\n';
+  used_ += word.size() + 1;
   Index(offset, word.size());
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The valid words of a language in a flat form: one buffer holding every word, each
 // ended by '\n', and an open-addressing index of where each starts (a power of two
-// of slots, at most half full), so a membership test is one hash and a comparison or
-// two, and the whole set costs the list's own text plus at most sixteen bytes a word
-// (not one heap string and hash node per word).
+// of slots, at most two thirds full: small enough to stay in the cache while it is
+// built), so a membership test is one hash and a comparison or a few, and the whole
+// set costs the list's own text plus at most twelve bytes a word (not one heap
+// string and hash node per word).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,22 +27,28 @@ class WordSet {
   size_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }
   // Bytes held: the words' buffer and the index.
-  size_t MemoryBytes() const { return words_.capacity() + index_.capacity() * sizeof(uint32_t); }
+  size_t MemoryBytes() const { return capacity_ + index_.capacity() * sizeof(uint32_t); }
 
  private:
   static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
   bool Equals(uint32_t offset, std::string_view word) const;
+  std::string_view WordAt(uint32_t offset) const;
   // The slot holding the word, or the empty slot where it would go.
   size_t Find(std::string_view word) const;
   // The same, with the probe starting at `slot` (the word's hash, masked).
   size_t FindFrom(size_t slot, std::string_view word) const;
-  // Writes the buffer again without the words the index does not point to.
-  void DropRepeats();
-  void Grow(size_t words);
+  // An index of a power of two of slots, at least twice the words, built again from
+  // the words it held when its size changes.
+  void Resize(size_t words);
+  // The buffer moved to one of `capacity` bytes, the words kept.
+  void Reallocate(size_t capacity);
   // Adds the word at `offset` of the buffer unless it is there already; false then.
   bool Index(uint32_t offset, size_t length);
 
-  std::string words_;
+  // Not a std::string: its resize would zero bytes the words overwrite anyway.
+  std::unique_ptr<char[]> words_;
+  size_t used_ = 0;
+  size_t capacity_ = 0;
   std::vector<uint32_t> index_;  // slots: a word's offset, or kEmpty
   size_t size_ = 0;
 };

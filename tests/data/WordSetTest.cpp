@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Text.h"
+
 namespace {
 
 using Corvane::Models::Data::WordSet;
@@ -29,6 +31,26 @@ TEST(WordSet, FindsExactlyTheListedWordsWithinSixteenBytesAWordBeyondTheText) {
   set.Clear();
   EXPECT_TRUE(set.Empty());
   EXPECT_FALSE(set.Contains("tea"));
+}
+
+// Repeats near and far from their first line, and words that lower-case longer than
+// they were written, among many: each kept once, the others intact.
+TEST(WordSet, KeepsEveryOtherWordAroundRepeatsAndWordsThatGrowWhenLowered) {
+  const std::string grows = "\xC8\xBA";  // U+023A lower-cases to three bytes
+  std::string list;
+  for (int i = 0; i < 3000; ++i) {
+    list += "Word" + std::to_string(i) + "\n";
+    if (i % 3 == 0) list += "word" + std::to_string(i / 2) + "\n";  // an earlier word again
+    if (i % 500 == 0) list += grows + std::to_string(i) + "\n";
+  }
+  ASSERT_GT(kiln::Text::ToLower(grows).size(), grows.size());
+  WordSet set;
+  set.Assign(list);
+  EXPECT_EQ(set.Size(), 3006u);
+  for (int i = 0; i < 3000; ++i) EXPECT_TRUE(set.Contains("word" + std::to_string(i))) << i;
+  for (int i = 0; i < 3000; i += 500) EXPECT_TRUE(set.Contains(kiln::Text::ToLower(grows) + std::to_string(i))) << i;
+  EXPECT_FALSE(set.Contains("word3000"));
+  EXPECT_LE(set.MemoryBytes(), list.size() + 1 + 16 * set.Size());
 }
 
 }  // namespace
