@@ -457,6 +457,13 @@ class QuestBirdFlow : public GameScreenFlow {
     // No overlay takes the swipes, and no firefly flies over the board at the start.
     MarkTutorialsDone();
     Corvane::Models::Data::PlayerInventory::Instance().SetHintCount(Corvane::Models::PlayerItem::Firefly, 0);
+    // The first level's message is already up: a switch leaves it over the next
+    // level, where it would take the first swipe. A tap closes it, as a player's does.
+    using Corvane::Dialogs::TutorialDialogController;
+    if (!RunUntil([] { return DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 3)) return false;
+    Settle(1);  // its show animation
+    if (auto* message = kiln::FindObjectOfType<TutorialDialogController>()) TapMiddle(*message);
+    if (!RunUntil([] { return !DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 3)) return false;
     using Corvane::Tutorials::TutorialSetting;
     TutorialSetting::SetActivity(Corvane::Tutorials::TutorialType::QuestActivation, !tutorialDone);
     Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(152);
