@@ -216,8 +216,8 @@ void GameDialogTemplates::BuildTutorial(kiln::GameObject& root) {
   skeleton->raycastTarget = false;
   auto data = std::make_shared<kiln::SkeletonDataAsset>("TutorialCharacter");
   data->AddAnimation({TutorialDialogController::ShowAnimation, kSkeletonSeconds, {}});
-  data->AddAnimation({TutorialDialogController::IdleAnimation, 2, {}});
-  data->AddAnimation({TutorialDialogController::Idle2Animation, 0.4f, {}});
+  data->AddAnimation({TutorialDialogController::kIdleAnimation, 2, {}});
+  data->AddAnimation({TutorialDialogController::kIdle2Animation, 0.4f, {}});
   skeleton->skeletonDataAsset = data;
   dialog->backgroundSkeletonGraphic = skeleton;
   // The bubble's sizes are those of the reference layout, scaled up for the screen.

@@ -82,14 +82,14 @@ kiln::Sequence TutorialDialogController::PlayShowDialogAnimation(DialogCallback 
 void TutorialDialogController::UnlockAnim(kiln::TrackEntry& entry) {
   unlock_.Reset();
   if (entry.AnimationName() == ShowAnimation) CompleteShow();
-  PlayOnce(IdleAnimation);
+  PlayOnce(kIdleAnimation);
 }
 
 void TutorialDialogController::SwitchIdleAnimation(kiln::TrackEntry& entry) {
-  if (entry.AnimationName() == IdleAnimation)
-    PlayOnce(Idle2Animation);
-  else if (entry.AnimationName() == Idle2Animation)
-    PlayOnce(IdleAnimation);
+  if (entry.AnimationName() == kIdleAnimation)
+    PlayOnce(kIdle2Animation);
+  else if (entry.AnimationName() == kIdle2Animation)
+    PlayOnce(kIdleAnimation);
 }
 
 kiln::Sequence TutorialDialogController::PlayCloseDialogAnimation(std::function<void()> onCloseComplete) {

@@ -25,8 +25,8 @@ namespace Corvane::Dialogs {
 class TutorialDialogController : public BaseDialogController {
  public:
   static constexpr const char* ShowAnimation = "from_fade_middle";
-  static constexpr const char* IdleAnimation = "idle";
-  static constexpr const char* Idle2Animation = "idle_blink";
+  static constexpr const char* kIdleAnimation = "idle";
+  static constexpr const char* kIdle2Animation = "idle_blink";
   static constexpr float kBubbleGrowSeconds = 0.1f;
 
   // Scene values.

@@ -9,11 +9,11 @@ namespace Corvane::Screens::Game {
 void AttentionLastWordGameProcessor::Update() {
   currentCheckDelay_ -= kiln::Time::DeltaTime();
   if (currentCheckDelay_ >= 0) return;
-  currentCheckDelay_ = TryAttention() ? CheckDelayDefault : CheckDelayInit;
+  currentCheckDelay_ = TryAttention() ? kCheckDelayDefault : kCheckDelayInit;
 }
 
 void AttentionLastWordGameProcessor::OnWordSelected(const std::string&, SelectWordResult result) {
-  if (result == SelectWordResult::Correct) currentCheckDelay_ = CheckDelayInit;
+  if (result == SelectWordResult::Correct) currentCheckDelay_ = kCheckDelayInit;
 }
 
 bool AttentionLastWordGameProcessor::TryAttention() {

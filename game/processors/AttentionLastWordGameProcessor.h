@@ -7,8 +7,8 @@ namespace Corvane::Screens::Game {
 
 class AttentionLastWordGameProcessor : public BaseGameProcessor {
  public:
-  static constexpr float CheckDelayInit = 3;
-  static constexpr float CheckDelayDefault = 60;
+  static constexpr float kCheckDelayInit = 3;
+  static constexpr float kCheckDelayDefault = 60;
 
   using BaseGameProcessor::BaseGameProcessor;
 
@@ -25,7 +25,7 @@ class AttentionLastWordGameProcessor : public BaseGameProcessor {
   // Asks the board to pulse the only unguessed word; false when there is not exactly one.
   bool TryAttention();
 
-  float currentCheckDelay_ = CheckDelayInit;
+  float currentCheckDelay_ = kCheckDelayInit;
 };
 
 }  // namespace Corvane::Screens::Game

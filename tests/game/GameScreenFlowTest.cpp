@@ -458,12 +458,8 @@ class QuestBirdFlow : public GameScreenFlow {
     MarkTutorialsDone();
     Corvane::Models::Data::PlayerInventory::Instance().SetHintCount(Corvane::Models::PlayerItem::Firefly, 0);
     // The first level's message is already up: a switch leaves it over the next
-    // level, where it would take the first swipe. A tap closes it, as a player's does.
-    using Corvane::Dialogs::TutorialDialogController;
-    if (!RunUntil([] { return DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 3)) return false;
-    Settle(1);  // its show animation
-    if (auto* message = kiln::FindObjectOfType<TutorialDialogController>()) TapMiddle(*message);
-    if (!RunUntil([] { return !DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 3)) return false;
+    // level, where it would take the first swipe.
+    if (!CloseFirstLevelMessage()) return false;
     using Corvane::Tutorials::TutorialSetting;
     TutorialSetting::SetActivity(Corvane::Tutorials::TutorialType::QuestActivation, !tutorialDone);
     Corvane::Models::Data::PlayerGameProgress::Instance().UnlockedLevelId(152);
@@ -484,7 +480,7 @@ class QuestBirdFlow : public GameScreenFlow {
 TEST_F(QuestBirdFlow, TheBirdComesAfterTheSecondWordAndLeavesAfterTheFifth) {
   ASSERT_TRUE(RunToGameScreen());
   ASSERT_TRUE(OpenSixWords(true));
-  for (const char* word : {"arm"}) Swipe(word);
+  Swipe("arm");
   Settle(1);
   EXPECT_FALSE(Bird().QuestActivationButtonExist());
   Swipe("ham");

@@ -42,6 +42,7 @@ class RouletteDialogTest : public testing_support::GameStartTest {
   void SetUp() override {
     StartGame();
     ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(CloseFirstLevelMessage());
     ASSERT_TRUE(RunUntil([] {
       auto* router = ScreensRouter::Instance();
       return router->CurrentScreen().Value() == Corvane::Screens::Screen::Game && !router->HasLockScreen() &&

@@ -35,10 +35,10 @@ TEST_F(TutorialDialogTest, TheOpeningCompletesOnceAndTheCharacterThenAlternatesI
   EXPECT_EQ(opened, 1);
   auto current = dialog->backgroundSkeletonGraphic->GetAnimationState().GetCurrent(0);
   ASSERT_NE(current, nullptr);
-  EXPECT_EQ(current->AnimationName(), TutorialDialogController::IdleAnimation);
+  EXPECT_EQ(current->AnimationName(), TutorialDialogController::kIdleAnimation);
   engine.RunFor(1.5);  // idle (2 s) ends 2.3 s after the start
   EXPECT_EQ(dialog->backgroundSkeletonGraphic->GetAnimationState().GetCurrent(0)->AnimationName(),
-            TutorialDialogController::Idle2Animation);
+            TutorialDialogController::kIdle2Animation);
   EXPECT_EQ(opened, 1);
 }
 

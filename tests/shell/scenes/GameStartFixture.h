@@ -3,19 +3,20 @@
 // same data directory, for a second start): the game's scenes and templates are
 // registered, "IntroScene" is loaded and frames run until the first screen is ready.
 #include <functional>
-
-#include "data/settings/GameSettings.h"
-#include "game/tutorials/TutorialSetting.h"
 #include <string>
 
 #include "data/FirebaseManager.h"
 #include "data/settings/GameSettings.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/SingletonCollector.h"
+#include "game/dialogs/TutorialDialogController.h"
+#include "game/tutorials/TutorialSetting.h"
 #include "shell/GameApplication.h"
+#include "shell/dialogs/DialogsManager.h"
 #include "shell/screens/ScreensRouter.h"
 #include "support/EngineFixture.h"
 
@@ -71,6 +72,17 @@ class GameStartTest : public EngineTest {
     Tick(1.0f / 60);
     kiln::Input::PointerUp(middle);
     Tick(1.0f / 60);
+  }
+  // The first level opens with its tutorial message over the board; a tap in its
+  // middle closes it, as a player's does. False when it neither shows nor closes.
+  bool CloseFirstLevelMessage() {
+    using Corvane::Dialogs::DialogsManager;
+    using Corvane::Dialogs::TutorialDialogController;
+    if (!RunUntil([] { return DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 10))
+      return false;
+    engine.RunFor(1);  // its show animation
+    if (auto* message = kiln::FindObjectOfType<TutorialDialogController>()) TapMiddle(*message);
+    return RunUntil([] { return !DialogsManager::Instance()->IsActiveDialog<TutorialDialogController>(); }, 3);
   }
 
   // What a process exit leaves: the preferences saved, the scenes and services gone.
