@@ -731,7 +731,11 @@ void UiRenderer::AddImage(Image& image, const Vector2 c[4], float pixelsPerUnit,
   const SpritePtr& spritePtr = image.GetSprite();
   const SpriteTexture* sprite = spritePtr ? Sprite(spritePtr->name) : nullptr;
   if (!AxisAligned(c)) {
-    Command& cmd = Push(sprite ? Command::kTexturedQuad : Command::kConvex, state);
+    if (!sprite) {
+      AddTurnedShape(c, spritePtr && LooksRound(spritePtr->name), color, state);
+      return;
+    }
+    Command& cmd = Push(Command::kTexturedQuad, state);
     cmd.first = static_cast<uint32_t>(points_.size());
     cmd.count = 4;
     points_.insert(points_.end(), c, c + 4);
@@ -803,6 +807,39 @@ void UiRenderer::AddImage(Image& image, const Vector2 c[4], float pixelsPerUnit,
   Command& cmd = Push(Command::kRoundedRect, state);
   cmd.rect = r;
   cmd.a = radius;
+  cmd.color = color;
+}
+
+// A flat shape turned off the axes keeps the look it has upright: a disc stays a disc
+// (drawn upright, as turning does not change it), a panel keeps its rounded corners,
+// traced as one convex outline in the turned frame.
+void UiRenderer::AddTurnedShape(const Vector2 c[4], bool round, Color color, const State& state) {
+  // Corners run bottom-left, top-left, top-right, bottom-right.
+  const Vector2 across = c[3] - c[0], up = c[1] - c[0];
+  const float width = across.Magnitude(), height = up.Magnitude();
+  if (width <= 0 || height <= 0) return;
+  const Vector2 middle{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  if (round) {
+    Command& cmd = Push(Command::kEllipse, state);
+    cmd.rect = {middle.x - width / 2, middle.y - height / 2, width, height};
+    cmd.color = color;
+    return;
+  }
+  const Vector2 ax = across / width, ay = up / height;
+  const float radius = std::min(std::min(width, height) * 0.16f, 28.0f * sx_);
+  constexpr int kArcSteps = 6;
+  Command& cmd = Push(Command::kConvex, state);
+  cmd.first = static_cast<uint32_t>(points_.size());
+  const float sx[4] = {1, -1, -1, 1}, sy[4] = {1, 1, -1, -1};
+  for (int quadrant = 0; quadrant < 4; ++quadrant) {
+    const float cx = sx[quadrant] * (width / 2 - radius), cy = sy[quadrant] * (height / 2 - radius);
+    for (int step = 0; step <= kArcSteps; ++step) {
+      const float angle = (quadrant + static_cast<float>(step) / kArcSteps) * kTwoPi / 4;
+      const float lx = cx + radius * std::cos(angle), ly = cy + radius * std::sin(angle);
+      points_.push_back(middle + ax * lx + ay * ly);
+    }
+  }
+  cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
   cmd.color = color;
 }
 

@@ -95,6 +95,7 @@ class UiRenderer {
   void AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state);
   // `pixelsPerUnit`: output pixels per canvas unit at the graphic.
   void AddImage(Image& image, const Vector2 corners[4], float pixelsPerUnit, Color color, const State& state);
+  void AddTurnedShape(const Vector2 corners[4], bool round, Color color, const State& state);
   void AddLabel(RichTextLabel& label, const Vector2 corners[4], float pixelsPerUnit, float alpha, const State& state);
   void AddExtras(const WorldTransform& world, const Extras& extras, const State& state);
   Command& Push(int kind, const State& state);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -139,6 +142,26 @@ TEST_F(UiRendererTest, AScreenWideSkeletonIsASheetInItsColourToTheCorners) {
   EXPECT_EQ(At({2, 2}), kBlue);
   EXPECT_EQ(At({1078, 1918}), kBlue);
   EXPECT_EQ(At({540, 960}), kBlue);
+}
+
+TEST_F(UiRendererTest, AShapeTurnedOffTheAxesKeepsItsRoundness) {
+  // A disc turned by 30 degrees stays a disc: a point inside its square but beyond its
+  // radius, toward a corner of the turned square, stays bare.
+  auto* disc = Box("Disc", {300, 960}, {200, 200}, kRed);
+  disc->SetSprite(kiln::Sprite::Create("circle", 64, 64));
+  disc->GetTransform().SetLocalEulerAngles({0, 0, 30});
+  // A panel turned by 45 degrees has its corner pointing up, rounded: a point just
+  // short of where a sharp corner would reach stays bare, its middle is filled.
+  auto* panel = Box("Panel", {800, 960}, {200, 200}, kBlue);
+  panel->GetTransform().SetLocalEulerAngles({0, 0, 45});
+  Draw();
+  EXPECT_EQ(At({300, 960}), kRed);
+  const float toCorner = (30 + 45) * 3.14159265f / 180;
+  EXPECT_EQ(At({300 + 130 * std::cos(toCorner), 960 + 130 * std::sin(toCorner)}), Color::Black());
+  EXPECT_EQ(At({300 + 90 * std::cos(toCorner), 960 + 90 * std::sin(toCorner)}), kRed);
+  EXPECT_EQ(At({800, 960}), kBlue);
+  EXPECT_EQ(At({800, 960 + 120}), kBlue);
+  EXPECT_EQ(At({800, 960 + 136}), Color::Black());
 }
 
 }  // namespace
