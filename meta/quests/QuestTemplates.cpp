@@ -169,7 +169,8 @@ void QuestTemplates::BuildDialog(kiln::GameObject& root) {
 Corvane::Views::MainScreen::MainMenu::GameEvents::QuestMainMenu* QuestTemplates::BuildMainMenuWidget(
     kiln::Transform& page) {
   using Corvane::Views::MainScreen::MainMenu::GameEvents::QuestMainMenu;
-  auto* rect = kiln::CreateAnchoredUIObject("QuestWidget", &page, {0.5f, 0.6f}, {560, 200});
+  // Narrow enough to sit between the piggy-bank and star-box cards beside it.
+  auto* rect = kiln::CreateAnchoredUIObject("QuestWidget", &page, {0.5f, 0.6f}, {420, 200});
   rect->GetGameObject().AddComponent<kiln::Image>()->SetColor(kWidget);
   auto* button = rect->GetGameObject().AddComponent<kiln::Button>();
   auto* widget = rect->GetGameObject().AddComponent<QuestMainMenu>();
@@ -179,13 +180,13 @@ Corvane::Views::MainScreen::MainMenu::GameEvents::QuestMainMenu* QuestTemplates:
   rect->GetGameObject().AddComponent<Corvane::Views::UI::ButtonAction>()->onClick = [self] {
     if (self) self->OnClick();
   };
-  auto* title = Label(rect, "Title", {0.5f, 0.8f}, {520, 50}, 38, kWhite);
+  auto* title = Label(rect, "Title", {0.5f, 0.8f}, {390, 50}, 38, kWhite);
   auto* localized = title->GetGameObject().AddComponent<Extensions::Localization::LocalizedComponent>();
   localized->label_ = title;
   localized->SetKey("Quest.Widget.Title");
-  widget->progressSlider = Bar(rect, {0.5f, 0.5f}, {480, 40});
-  widget->progressLabel = Label(rect, "ProgressCount", {0.5f, 0.5f}, {480, 40}, 32, kWhite);
-  auto* timerText = Label(rect, "Time", {0.5f, 0.18f}, {520, 50}, 34, kWhite);
+  widget->progressSlider = Bar(rect, {0.5f, 0.5f}, {370, 40});
+  widget->progressLabel = Label(rect, "ProgressCount", {0.5f, 0.5f}, {370, 40}, 32, kWhite);
+  auto* timerText = Label(rect, "Time", {0.5f, 0.18f}, {390, 50}, 34, kWhite);
   auto* view = timerText->GetGameObject().AddComponent<Corvane::Modules::Timer::TimerTextView>();
   view->text_ = timerText;
   widget->timerTextView = view;
