@@ -34,10 +34,6 @@ std::string LevelText(const Corvane::Models::Data::LevelInfo& level) {
   return "level " + std::to_string(level.LevelId()) + " (" + std::string(kiln::EnumName(level.Type)) + ")";
 }
 
-// Calls on neighbours that later work builds, in their least form: the request is
-// written to the log.
-void Least(const std::string& what) { kiln::Log::Info("[Crossword] " + what); }
-
 }  // namespace
 
 void CrosswordController::SetLevelInfo(std::shared_ptr<LevelInfo> levelInfo) {
@@ -219,7 +215,7 @@ CrosswordController::ConfiguredMechanicsPtr CrosswordController::ChooseConfigure
       Corvane::Tutorials::TutorialSetting::IsActive(Corvane::Tutorials::TutorialType::FireflyHintFirstStep) &&
       !available.empty()) {
     MechanicsHelper::IsNearestMechanicsChecked(false);
-    Least("the firefly tutorial is due: no configured mechanic joins " + LevelText(*levelInfo_));
+    kiln::Log::Info("[Crossword] the firefly tutorial is due: no configured mechanic joins " + LevelText(*levelInfo_));
     return nullptr;
   }
   if (levelInfo_->Type == LevelType::DailyLevel || list.empty()) return nullptr;
