@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "data/settings/GameSettings.h"
-#include "engine/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScreenController.h"
 #include "game/crossword/CrosswordCharacterController.h"
@@ -67,12 +66,10 @@ kiln::Transform* QuestGameProcessor::ButtonParent() const {
 Corvane::Utils::TransformData QuestGameProcessor::QuestButtonTransformData() const {
   Corvane::Utils::TransformData data{{0, 0, 0}, {1, 1, 1}};
   if (!GameController || !GameController->crosswordController) return data;
-  const auto& cells = GameController->crosswordController->Cells();
-  const int rows = static_cast<int>(cells.size());
-  const int columns = rows > 0 ? static_cast<int>(cells[0].size()) : 0;
-  if (rows == 0 || columns == 0) return data;
+  // An empty grid has no cell, so the first cell read below always exists.
   const auto cell = QuestButtonPlacement::FindCell(*GameController->crosswordController);
   if (!cell) return data;
+  const auto& cells = GameController->crosswordController->Cells();
   const Crossword::CrosswordCharacterController* found =
       cells[static_cast<size_t>(cell->x)][static_cast<size_t>(cell->y)].Get();
   if (!found) return data;
