@@ -254,6 +254,13 @@ std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
   return canvases;
 }
 
+namespace {
+bool OnWholePixels(const Rect& r) {
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+  return whole(r.x) && whole(r.y) && whole(r.xMax()) && whole(r.yMax());
+}
+}  // namespace
+
 bool UiRenderer::SpansWidth(const Rect& r) const {
   return r.x <= 0.5f && r.xMax() >= static_cast<float>(width_) - 0.5f;
 }
@@ -496,17 +503,54 @@ void UiRenderer::Execute() {
       SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
       SDL_RenderSetClipRect(renderer_, &r);
     }
+    // A shape or picture wholly outside the clip (a neighbouring page mid-swipe) is
+    // not drawn at all: SDL's software back end would still blend every triangle of
+    // it through a scratch surface the size of its bounds.
+    if (c.kind == Command::kRoundedRect || c.kind == Command::kEllipse || c.kind == Command::kPie ||
+        c.kind == Command::kTexture || c.kind == Command::kSliced)
+      if (c.rect.xMax() <= static_cast<float>(clip.x) || c.rect.x >= static_cast<float>(clip.xMax()) ||
+          c.rect.yMax() <= static_cast<float>(clip.y) || c.rect.y >= static_cast<float>(clip.yMax()))
+        continue;
     std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
     switch (c.kind) {
       case Command::kRoundedRect:
       case Command::kEllipse: {
         // Shapes on whole pixels come from a texture of their size with exactly
-        // smoothed edges (cheap to blend on either back end); square ones and shapes
-        // too large to keep are triangles.
+        // smoothed edges (cheap to blend on either back end); a square one on whole
+        // pixels is a plain filled rectangle, and a rounded one too large to keep is
+        // its four corners from a small texture around filled rectangles. Other
+        // square ones and large ellipses are triangles.
         bool ellipse = c.kind == Command::kEllipse;
         int x = static_cast<int>(std::lround(c.rect.x)), y = static_cast<int>(std::lround(c.rect.y));
         int w = static_cast<int>(std::lround(c.rect.xMax())) - x, h = static_cast<int>(std::lround(c.rect.yMax())) - y;
         constexpr int kLargest = 1024;
+        auto fill = [&](int fx, int fy, int fw, int fh) {
+          if (fw <= 0 || fh <= 0) return;
+          SDL_Rect r{fx, fy, fw, fh};
+          SDL_RenderFillRect(renderer_, &r);
+        };
+        if (!ellipse && w > 0 && h > 0 && (c.a < 0.5f ? OnWholePixels(c.rect) : w > kLargest || h > kLargest)) {
+          const int k = c.a < 0.5f ? 0 : std::min({static_cast<int>(std::ceil(c.a)), w / 2, h / 2});
+          SDL_Texture* corners = k > 0 ? Shape(false, 2 * k, 2 * k, c.a, c.color) : nullptr;
+          if (k == 0 || corners) {
+            painter.Flush();
+            SDL_SetRenderDrawColor(renderer_, byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a));
+            // An opaque fill is a plain one: blended, the software back end mixes
+            // every pixel although nothing shows through.
+            const bool opaque = byte(c.color.a) == 255;
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            fill(x + k, y, w - 2 * k, h);
+            fill(x, y + k, k, h - 2 * k);
+            fill(x + w - k, y + k, k, h - 2 * k);
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            for (int corner = 0; corner < 4 && k > 0; ++corner) {
+              const int right = corner & 1, bottom = corner >> 1;
+              SDL_Rect src{right * k, bottom * k, k, k}, dst{right ? x + w - k : x, bottom ? y + h - k : y, k, k};
+              SDL_RenderCopy(renderer_, corners, &src, &dst);
+            }
+            break;
+          }
+        }
         SDL_Texture* t = (ellipse || c.a >= 0.5f) && w > 0 && h > 0 && w <= kLargest && h <= kLargest
                              ? Shape(ellipse, w, h, c.a, c.color)
                              : nullptr;

@@ -164,4 +164,49 @@ TEST_F(UiRendererTest, AShapeTurnedOffTheAxesKeepsItsRoundness) {
   EXPECT_EQ(At({800, 960 + 136}), Color::Black());
 }
 
+// Full size, where a panel can be larger than the textures kept for shapes.
+class FullSizeRendererTest : public ui_testing::UiTest {
+ protected:
+  FullSizeRendererTest() : frame(1080, 1920), renderer(frame.Renderer()) { renderer.background = Color::Black(); }
+  kiln::SoftwareCanvas frame;
+  kiln::UiRenderer renderer;
+};
+
+TEST_F(FullSizeRendererTest, APanelTooLargeForAShapeTextureHasTheSameCornersAsASmallerOne) {
+  // Both have the largest corner radius; the first fits a shape texture, the second
+  // (1,100 pixels tall) is drawn from its corners and filled rectangles.
+  auto* small = MakeImage("Small", {270, 960}, {500, 1000}, nullptr, false);
+  auto* large = MakeImage("Large", {810, 960}, {500, 1100}, nullptr, false);
+  for (auto* rt : {small, large}) rt->GetGameObject().GetComponent<kiln::Image>()->SetColor(kRed);
+  renderer.Render();
+  // Pixel rects: the small one from (20, 460), the large one from (560, 410).
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_EQ(frame.At(20 + x, 460 + y), frame.At(560 + x, 410 + y)) << "top-left corner at " << x << ", " << y;
+      ASSERT_EQ(frame.At(519 - x, 1459 - y), frame.At(1059 - x, 1509 - y)) << "bottom-right corner at " << x << ", " << y;
+    }
+  EXPECT_EQ(frame.At(560, 410), Color::Black());  // the rounded-off corner
+  EXPECT_EQ(frame.At(560, 960), kRed);            // its left edge, full to the pixel
+  EXPECT_EQ(frame.At(559, 960), Color::Black());
+  EXPECT_EQ(frame.At(810, 410), kRed);  // its top edge
+  EXPECT_EQ(frame.At(810, 409), Color::Black());
+  EXPECT_EQ(frame.At(810, 960), kRed);
+}
+
+TEST_F(FullSizeRendererTest, ASquareBarOnWholePixelsFillsExactlyItsRowsOpaqueOrBlended) {
+  // Spanning the width, both keep square corners.
+  auto* bar = MakeImage("Bar", {540, 110}, {1080, 220}, nullptr, false);
+  bar->GetGameObject().GetComponent<kiln::Image>()->SetColor(kBlue);
+  auto* dimmer = MakeImage("Dimmer", {540, 1500}, {1080, 100}, nullptr, false);
+  dimmer->GetGameObject().GetComponent<kiln::Image>()->SetColor({1, 1, 1, 0.5f});
+  renderer.Render();
+  EXPECT_EQ(frame.At(0, 1919), kBlue);
+  EXPECT_EQ(frame.At(1079, 1700), kBlue);
+  EXPECT_EQ(frame.At(540, 1699), Color::Black());
+  EXPECT_NEAR(frame.At(0, 370).r, 0.5f, 0.02f);
+  EXPECT_NEAR(frame.At(1079, 469).g, 0.5f, 0.02f);
+  EXPECT_EQ(frame.At(540, 369), Color::Black());
+  EXPECT_EQ(frame.At(540, 470), Color::Black());
+}
+
 }  // namespace
