@@ -22,6 +22,8 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenNode.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScreenController.h"
@@ -156,6 +158,14 @@ BENCHMARK_CAPTURE(BM_GameScreenDrawn, Idle, Activity::kIdle)->Args({1080, 1920})
 BENCHMARK_CAPTURE(BM_GameScreenDrawn, Swipe, Activity::kSwipe)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameScreenDrawn, Unchanged, Activity::kUnchanged)->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
+// The running tweens that end by themselves: endless ones (the level's play-time
+// counter ticks once a second for as long as the level shows) are no animation.
+size_t FiniteTweens() {
+  return kiln::detail::TweenManager::Current()
+      .Matching([](const kiln::detail::TweenNode& node) { return !node.Endless(); })
+      .size();
+}
+
 // One opening of the level per iteration: the screen opened again and its frames drawn
 // until every animation it started has ended. The counters say how many frames an
 // opening takes and how many of them were drawn.
@@ -170,7 +180,7 @@ void BM_GameScreenOpening(benchmark::State& state) {
   long frames = 0, drawn = 0;
   for (auto _ : state) {
     scene->Reopen();
-    if (kiln::Tweening::ActiveCount() == 0) {
+    if (FiniteTweens() == 0) {
       state.SkipWithError("the reopened level started no opening animation");
       break;
     }
@@ -178,7 +188,7 @@ void BM_GameScreenOpening(benchmark::State& state) {
     do {
       scene->engine.Tick(1.0f / 60.0f);
       drawn += renderer.Render() ? 1 : 0;
-    } while (kiln::Tweening::ActiveCount() > 0 && ++frame < kMaxFrames);
+    } while (FiniteTweens() > 0 && ++frame < kMaxFrames);
     if (frame == kMaxFrames) {
       state.SkipWithError("the opening animations never ended");
       break;
