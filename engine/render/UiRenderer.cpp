@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -133,22 +134,63 @@ bool Enabled(const Component& c) { return c.Enabled() && IsAlive(&c); }
 // What the renderer does with a component, by its most derived type: found once per
 // type by casting, then looked up, since casting every component of the scene every
 // frame is most of an unchanged frame's cost.
-enum class Role { kOther, kGraphic, kCanvasGroup, kMask, kCanvas, kLine, kParticles, kSkeleton };
+enum class Role {
+  kOther,
+  kLabel,  // the graphics, by kind
+  kImage,
+  kUiLine,
+  kSkeletonGraphic,
+  kGraphic,
+  kSelectable,
+  kCanvasGroup,
+  kMask,
+  kCanvas,
+  kLine,
+  kParticles,
+  kSkeleton
+};
 
+bool IsGraphic(Role role) { return role >= Role::kLabel && role <= Role::kGraphic; }
+
+Role RoleOfType(Component* p) {
+  if (dynamic_cast<Graphic*>(p))
+    return dynamic_cast<RichTextLabel*>(p)     ? Role::kLabel
+           : dynamic_cast<Image*>(p)           ? Role::kImage
+           : dynamic_cast<UILineRenderer*>(p)  ? Role::kUiLine
+           : dynamic_cast<SkeletonGraphic*>(p) ? Role::kSkeletonGraphic
+                                               : Role::kGraphic;
+  return dynamic_cast<Selectable*>(p)          ? Role::kSelectable
+         : dynamic_cast<CanvasGroup*>(p)       ? Role::kCanvasGroup
+         : dynamic_cast<Mask*>(p)              ? Role::kMask
+         : dynamic_cast<Canvas*>(p)            ? Role::kCanvas
+         : dynamic_cast<LineRenderer*>(p)      ? Role::kLine
+         : dynamic_cast<ParticleSystem*>(p)    ? Role::kParticles
+         : dynamic_cast<SkeletonAnimation*>(p) ? Role::kSkeleton
+                                               : Role::kOther;
+}
+
+// Looked up in a small table of its own, keyed by the type's address: a scene has a
+// few dozen component types, and a hash map's lookup was a tenth of the walk.
 Role RoleOf(const Component& c) {
-  static std::unordered_map<const std::type_info*, Role> roles;
+  constexpr size_t kSlots = 256;  // a power of two, well above the types a game has
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Role role = Role::kOther;
+  };
+  static Slot slots[kSlots];
+  static size_t used = 0;
   const std::type_info* type = &typeid(c);
-  if (auto it = roles.find(type); it != roles.end()) return it->second;
-  Component* p = const_cast<Component*>(&c);
-  Role role = dynamic_cast<Graphic*>(p)             ? Role::kGraphic
-              : dynamic_cast<CanvasGroup*>(p)       ? Role::kCanvasGroup
-              : dynamic_cast<Mask*>(p)              ? Role::kMask
-              : dynamic_cast<Canvas*>(p)            ? Role::kCanvas
-              : dynamic_cast<LineRenderer*>(p)      ? Role::kLine
-              : dynamic_cast<ParticleSystem*>(p)    ? Role::kParticles
-              : dynamic_cast<SkeletonAnimation*>(p) ? Role::kSkeleton
-                                                    : Role::kOther;
-  roles.emplace(type, role);
+  size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) & (kSlots - 1);
+  for (size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) & (kSlots - 1)) {
+    if (slots[i].type == type) return slots[i].role;
+    if (!slots[i].type) break;
+  }
+  Role role = RoleOfType(const_cast<Component*>(&c));
+  // Kept while the table stays sparse, so probes stay short; past that, cast again.
+  if (used < kSlots / 2 && !slots[i].type) {
+    slots[i] = {type, role};
+    ++used;
+  }
   return role;
 }
 
@@ -668,14 +710,18 @@ void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<B
   Mask* mask = nullptr;
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
+  Selectable* selectable = nullptr;  // the object's first, enabled or not, as it shades the graphic
   Extras extras;
   for (auto& component : go.Components()) {
     Component* c = component.get();
+    const Role role = RoleOf(*c);
+    if (role == Role::kSelectable && !selectable && IsAlive(c)) selectable = static_cast<Selectable*>(c);
     if (!Enabled(*c)) continue;
-    switch (RoleOf(*c)) {
-      case Role::kGraphic:
-        if (!graphic) graphic = static_cast<Graphic*>(c);
-        break;
+    if (IsGraphic(role)) {
+      if (!graphic) graphic = static_cast<Graphic*>(c);
+      continue;
+    }
+    switch (role) {
       case Role::kCanvasGroup: {
         auto* group = static_cast<CanvasGroup*>(c);
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
@@ -703,7 +749,7 @@ void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<B
     }
   const WorldTransform world = state.parent.Child(go.GetTransform());
   if (!collecting_) {
-    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, world, state);
+    if (graphic && (!mask || mask->showMaskGraphic)) AddGraphic(*graphic, selectable, world, state);
     if (!extras.Empty()) AddExtras(world, extras, state);
   }
   state.parent = world;
@@ -721,7 +767,7 @@ void UiRenderer::Walk(GameObject& go, State state, bool batchRoot, std::vector<B
   for (auto& child : go.Children()) Walk(*child, state, false, later);
 }
 
-void UiRenderer::AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state) {
+void UiRenderer::AddGraphic(Graphic& graphic, Selectable* sel, const WorldTransform& world, const State& state) {
   RectTransform* rt = graphic.GetRectTransform();
   if (!rt || state.clip.Empty()) return;
   Vector3 w[4];
@@ -731,15 +777,17 @@ void UiRenderer::AddGraphic(Graphic& graphic, const WorldTransform& world, const
   for (int i = 0; i < 4; ++i) c[i] = ToOutput(w[i]);
   Color color = graphic.GetColor();
   color.a *= state.alpha;
-  if (auto* sel = graphic.GetComponent<Selectable>(); sel && sel->Enabled()) {
+  if (sel && sel->Enabled()) {
     if (!sel->IsInteractable()) color.a *= 0.5f;
     else if (sel->IsPointerDown()) color = {color.r * 0.82f, color.g * 0.82f, color.b * 0.82f, color.a};
   }
-  if (auto* label = dynamic_cast<RichTextLabel*>(&graphic)) {
-    AddLabel(*label, c, std::fabs(world.scale.y) * sy_, state.alpha, state);
-  } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    AddImage(*image, c, std::fabs(world.scale.x) * sx_, color, state);
-  } else if (auto* line = dynamic_cast<UILineRenderer*>(&graphic)) {
+  const Role role = RoleOf(graphic);
+  if (role == Role::kLabel) {
+    AddLabel(static_cast<RichTextLabel&>(graphic), c, std::fabs(world.scale.y) * sy_, state.alpha, state);
+  } else if (role == Role::kImage) {
+    AddImage(static_cast<Image&>(graphic), c, std::fabs(world.scale.x) * sx_, color, state);
+  } else if (role == Role::kUiLine) {
+    auto* line = static_cast<UILineRenderer*>(&graphic);
     if (color.a <= 0) return;
     Command& cmd = Push(Command::kStroke, state);
     cmd.first = static_cast<uint32_t>(points_.size());
@@ -748,7 +796,8 @@ void UiRenderer::AddGraphic(Graphic& graphic, const WorldTransform& world, const
     cmd.count = static_cast<uint32_t>(points_.size()) - cmd.first;
     cmd.a = std::max(1.0f, line->lineThickness * std::fabs(world.scale.x) * sx_);
     cmd.color = cmd.color2 = color;
-  } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(&graphic)) {
+  } else if (role == Role::kSkeletonGraphic) {
+    auto* skeleton = static_cast<SkeletonGraphic*>(&graphic);
     if (color.a <= 0) return;
     Rect r = Bounds(c);
     // One that covers the screen (a curtain, a celebration over the board) is a plain

@@ -47,6 +47,7 @@ class Image;
 class LineRenderer;
 class ParticleSystem;
 class RichTextLabel;
+class Selectable;
 class SkeletonAnimation;
 struct WorldTransform;
 
@@ -92,7 +93,7 @@ class UiRenderer {
     void Note(Component* c);
     bool Empty() const { return lines.empty() && particles.empty() && skeletons.empty(); }
   };
-  void AddGraphic(Graphic& graphic, const WorldTransform& world, const State& state);
+  void AddGraphic(Graphic& graphic, Selectable* selectable, const WorldTransform& world, const State& state);
   // `pixelsPerUnit`: output pixels per canvas unit at the graphic.
   void AddImage(Image& image, const Vector2 corners[4], float pixelsPerUnit, Color color, const State& state);
   void AddTurnedShape(const Vector2 corners[4], bool round, Color color, const State& state);
