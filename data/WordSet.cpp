@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <bit>
 #include <cstring>
 
 #include "engine/Text.h"
@@ -11,29 +12,82 @@ namespace {
 
 bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+uint64_t Load64(const char* p) {
+  uint64_t k;
+  std::memcpy(&k, p, 8);
+  return k;
+}
+
+uint64_t Load32(const char* p) {
+  uint32_t k;
+  std::memcpy(&k, p, 4);
+  return k;
+}
+
 // Words are short: eight bytes at a time, each folded in by a multiply and a shift,
-// inline, instead of the library's general byte hash.
-[[gnu::always_inline]] inline size_t Hash(std::string_view word) {
+// inline, instead of the library's general byte hash; the last zero to seven bytes
+// as one more (zero-extended) eight, and the length folded in at the end, so a word
+// can also be hashed while its end is being looked for (PlainWords::Next).
+constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+
+[[gnu::always_inline]] inline void Fold(uint64_t& h, uint64_t k) {
+  h = (h ^ k) * 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 31;
+}
+
+[[gnu::always_inline]] inline uint64_t Finish(uint64_t h, size_t n) {
+  h ^= n;
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 32);
+}
+
+// The first t (< 8) bytes at p as the low bytes of a number, without reading past
+// them: two overlapping loads, or three bytes.
+[[gnu::always_inline]] inline uint64_t Tail(const char* p, size_t t) {
+  if (t >= 4) return Load32(p) | (Load32(p + t - 4) << (8 * (t - 4)));
+  if (t == 0) return 0;
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return uint64_t{u[0]} | (uint64_t{u[t >> 1]} << (8 * (t >> 1))) | (uint64_t{u[t - 1]} << (8 * (t - 1)));
+}
+
+[[gnu::always_inline]] inline uint64_t Hash(std::string_view word) {
   const char* p = word.data();
   size_t n = word.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  auto fold = [&h](uint64_t k) {
-    h = (h ^ k) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
-  };
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t k;
-    std::memcpy(&k, p, 8);
-    fold(k);
-  }
-  if (n > 0) {
-    uint64_t k = 0;
-    for (size_t i = 0; i < n; ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    fold(k);
-  }
-  h *= 0x94D049BB133111EBull;
-  return static_cast<size_t>(h ^ (h >> 32));
+  uint64_t h = kSeed;
+  for (; n >= 8; p += 8, n -= 8) Fold(h, Load64(p));
+  Fold(h, Tail(p, n));
+  return Finish(h, word.size());
 }
+
+// The high bit of each zero byte of x: exact for the lowest such byte, the only one
+// read (a borrow can mark bytes above it).
+[[gnu::always_inline]] inline uint64_t ZeroBytes(uint64_t x) { return (x - kOnes) & ~x & kHighs; }
+
+// The ASCII capitals of x lowered, its other bytes as they are (no carry crosses a
+// byte: each sum stays below 0x100).
+[[gnu::always_inline]] inline uint64_t LowerAscii(uint64_t x) {
+  const uint64_t low7 = x & ~kHighs;
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'A');
+  const uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');
+  return x | (((fromA ^ aboveZ) & ~x & kHighs) >> 2);
+}
+
+// The high bit of each byte of x below c (at most 0x80), exactly.
+[[gnu::always_inline]] inline uint64_t BytesBelow(uint64_t x, unsigned c) {
+  return ~(((x & ~kHighs) + kOnes * (0x80 - c)) | x) & kHighs;
+}
+
+// A word read and waiting for its slot: Assign places each a few words later.
+struct Read {
+  uint32_t offset;
+  uint32_t length;
+  size_t slot;  // where the probe starts
+  uint32_t tag;
+};
+constexpr size_t kAhead = 8;
 
 }  // namespace
 
@@ -47,12 +101,23 @@ std::string_view WordSet::WordAt(uint32_t offset) const {
   return std::string_view(begin, static_cast<const char*>(std::memchr(begin, '\n', used_ - offset)) - begin);
 }
 
-size_t WordSet::Find(std::string_view word) const { return FindFrom(Hash(word) & (index_.size() - 1), word); }
+uint32_t WordSet::Tag(uint64_t hash) const {
+  if (offsetBits_ >= 32) return 0;
+  return static_cast<uint32_t>(hash >> (32 + offsetBits_)) << offsetBits_;
+}
 
-size_t WordSet::FindFrom(size_t slot, std::string_view word) const {
+size_t WordSet::Find(std::string_view word) const {
+  const uint64_t hash = Hash(word);
+  return FindFrom(static_cast<size_t>(hash) & (index_.size() - 1), Tag(hash), word);
+}
+
+size_t WordSet::FindFrom(size_t slot, uint32_t tag, std::string_view word) const {
   const size_t mask = index_.size() - 1;
-  for (;; slot = (slot + 1) & mask)
-    if (index_[slot] == kEmpty || Equals(index_[slot], word)) return slot;
+  const uint32_t tagMask = ~offsetMask_;
+  for (;; slot = (slot + 1) & mask) {
+    const uint32_t held = index_[slot];
+    if (held == kEmpty || ((held & tagMask) == tag && Equals(held & offsetMask_, word))) return slot;
+  }
 }
 
 void WordSet::Resize(size_t words) {
@@ -61,8 +126,11 @@ void WordSet::Resize(size_t words) {
   if (slots == index_.size()) return;
   std::vector<uint32_t> old = std::move(index_);
   index_.assign(slots, kEmpty);
-  for (uint32_t offset : old)
-    if (offset != kEmpty) index_[Find(WordAt(offset))] = offset;
+  for (uint32_t held : old) {
+    if (held == kEmpty) continue;
+    const uint32_t offset = held & offsetMask_;
+    index_[Find(WordAt(offset))] = held;
+  }
 }
 
 void WordSet::Reallocate(size_t capacity) {
@@ -70,13 +138,26 @@ void WordSet::Reallocate(size_t capacity) {
   if (used_ > 0) std::memcpy(words.get(), words_.get(), used_);
   words_ = std::move(words);
   capacity_ = capacity;
+  // Every offset below the mask, so that no slot of a word reads as kEmpty.
+  const int bits = std::max(1, static_cast<int>(std::bit_width(capacity)));
+  if (bits <= offsetBits_) return;
+  // A tag is the hash's top bits in place, so the narrower one is the old one
+  // without its lowest bits: those the offset takes now.
+  const uint32_t oldMask = offsetMask_;
+  offsetBits_ = bits;
+  offsetMask_ = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+  for (uint32_t& held : index_)
+    if (held != kEmpty) held = (held & ~offsetMask_) | (held & oldMask);
 }
 
 bool WordSet::Index(uint32_t offset, size_t length) {
   if ((size_ + 1) * 3 > index_.size() * 2) Resize(size_ + 1);
-  size_t slot = Find(std::string_view(words_.get() + offset, length));
+  const std::string_view word(words_.get() + offset, length);
+  const uint64_t hash = Hash(word);
+  const uint32_t tag = Tag(hash);
+  size_t slot = FindFrom(static_cast<size_t>(hash) & (index_.size() - 1), tag, word);
   if (index_[slot] != kEmpty) return false;
-  index_[slot] = offset;
+  index_[slot] = offset | tag;
   ++size_;
   return true;
 }
@@ -87,10 +168,104 @@ void WordSet::Clear() {
   capacity_ = 0;
   index_.clear();
   index_.shrink_to_fit();
+  offsetBits_ = 1;
+  offsetMask_ = 1;
   size_ = 0;
 }
 
 void WordSet::Assign(std::string_view text) {
+  if (AssignPlain(text)) return;
+  AssignAny(text);
+}
+
+bool WordSet::AssignPlain(std::string_view text) {
+  Clear();
+  if constexpr (std::endian::native != std::endian::little) return false;
+  // The buffer: the text lower case, then a pad of '\n', so the last line ends with
+  // one and a line's last eight bytes can be read whole.
+  constexpr size_t kPad = 16;
+  const size_t size = text.size();
+  Reallocate(size + kPad);
+  const char* in = text.data();
+  char* out = words_.get();
+  uint64_t high = 0;
+  uint64_t blank = 0;  // blanks and other control bytes, '\n' aside
+  size_t lines = 1;
+  size_t i = 0;
+  while (i + 8 <= size) {
+    // The '\n' of up to 255 eight-byte steps counted in bytes, then added up in
+    // sixteen-bit lanes (eight bytes of 255 would overflow one).
+    uint64_t counts = 0;
+    for (size_t steps = 0; steps < 255 && i + 8 <= size; ++steps, i += 8) {
+      const uint64_t x = Load64(in + i);
+      const uint64_t lower = LowerAscii(x);
+      std::memcpy(out + i, &lower, 8);
+      const uint64_t breaks = BytesBelow(x ^ (kOnes * '\n'), 1);
+      high |= x;
+      blank |= BytesBelow(x, 0x21) & ~breaks;
+      counts += breaks >> 7;
+    }
+    const uint64_t pairs = (counts & 0x00FF00FF00FF00FFull) + ((counts >> 8) & 0x00FF00FF00FF00FFull);
+    lines += static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
+  }
+  for (; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    high |= c;
+    if (c == '\n') ++lines;
+    else if (c < 0x21) blank |= 1;
+    out[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+  }
+  if ((high & kHighs) != 0 || blank != 0) return false;
+  std::memset(out + size, '\n', kPad);
+  used_ = size > 0 && text.back() != '\n' ? size + 1 : size;
+  Resize(lines);
+  const size_t mask = index_.size() - 1;
+  // A word is placed in the index a few words after it is read, its slot asked for
+  // when it is read, so the slots' cache misses overlap instead of coming one after
+  // the other. A repeat or a blank line is left where it stands in the buffer,
+  // unindexed.
+  Read ahead[kAhead];
+  auto place = [&](const Read& read) {
+    const size_t slot = FindFrom(read.slot, read.tag, std::string_view(out + read.offset, read.length));
+    if (index_[slot] != kEmpty) return;
+    index_[slot] = read.offset | read.tag;
+    ++size_;
+  };
+  size_t read = 0;
+  for (size_t start = 0; start < size;) {
+    // The line's end looked for eight bytes at a time, each eight folded into its
+    // hash as it is passed, the last masked to the bytes before the '\n'.
+    const char* p = out + start;
+    uint64_t h = kSeed;
+    size_t length = 0;
+    for (;; length += 8) {
+      const uint64_t x = Load64(p + length);
+      const uint64_t breaks = ZeroBytes(x ^ (kOnes * '\n'));
+      if (breaks != 0) {
+        Fold(h, x & (((breaks & (~breaks + 1)) >> 7) - 1));
+        length += static_cast<size_t>(std::countr_zero(breaks)) / 8;
+        break;
+      }
+      Fold(h, x);
+    }
+    const size_t offset = start;
+    start += length + 1;
+    if (length == 0) continue;
+    const uint64_t hash = Finish(h, length);
+    const size_t slot = static_cast<size_t>(hash) & mask;
+    __builtin_prefetch(index_.data() + slot, 1);
+    if (read >= kAhead) place(ahead[read % kAhead]);
+    ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot, Tag(hash)};
+    ++read;
+  }
+  for (size_t k = read > kAhead ? read - kAhead : 0; k < read; ++k) place(ahead[k % kAhead]);
+  // Blank lines and repeats leave slots free: the index comes down to the words.
+  Resize(size_);
+  if (capacity_ - used_ > used_ / 16) Reallocate(used_);
+  return true;
+}
+
+void WordSet::AssignAny(std::string_view text) {
   Clear();
   // Sized once from the text: the buffer holds at most the text and a last '\n' (an
   // ASCII word lower-cases to its own length), and the lines bound the words, so the
@@ -104,12 +279,6 @@ void WordSet::Assign(std::string_view text) {
   // when it is read, so the slots' cache misses overlap instead of coming one after
   // the other. A repeat's bytes are taken out of the buffer, the words read after it
   // moved down over them.
-  struct Read {
-    uint32_t offset;
-    uint32_t length;
-    size_t slot;  // where the probe starts
-  };
-  constexpr size_t kAhead = 8;
   Read ahead[kAhead];
   size_t first = 0;
   size_t waiting = 0;
@@ -117,9 +286,9 @@ void WordSet::Assign(std::string_view text) {
     const Read& read = ahead[first];
     first = (first + 1) % kAhead;
     --waiting;
-    const size_t slot = FindFrom(read.slot, std::string_view(words_.get() + read.offset, read.length));
+    const size_t slot = FindFrom(read.slot, read.tag, std::string_view(words_.get() + read.offset, read.length));
     if (index_[slot] == kEmpty) {
-      index_[slot] = read.offset;
+      index_[slot] = read.offset | read.tag;
       ++size_;
       return;
     }
@@ -129,20 +298,41 @@ void WordSet::Assign(std::string_view text) {
     used_ = w;
     for (size_t k = 0; k < waiting; ++k) ahead[(first + k) % kAhead].offset -= static_cast<uint32_t>(gap);
   };
+  const char* const end = text.data() + text.size();
   size_t start = 0;
   while (start <= text.size()) {
     if (waiting == kAhead) placeFirst();
-    // The line copied to the cursor as it is found, lower case byte by byte (for
-    // ASCII the same result as the Unicode mapping), then its blanks taken off.
+    // The line copied to the cursor as it is found, lower case (for ASCII the same
+    // result as the Unicode mapping), then its blanks taken off. Eight bytes at a
+    // time while eight remain: the cursor never passes the text still to read, so
+    // the bytes copied past the line's end stay inside the buffer and are written
+    // over by the next word.
     const char* in = text.data() + start;
-    const size_t rest = text.size() - start;
     char* out = words_.get() + w;
-    unsigned char high = 0;
+    uint64_t high = 0;
     size_t n = 0;
-    for (; n < rest && in[n] != '\n'; ++n) {
-      const auto c = static_cast<unsigned char>(in[n]);
-      high |= c;
-      out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+    bool ended = false;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; end - (in + n) >= 8; n += 8) {
+        const uint64_t x = Load64(in + n);
+        const uint64_t lower = LowerAscii(x);
+        std::memcpy(out + n, &lower, 8);
+        const uint64_t breaks = ZeroBytes(x ^ (kOnes * '\n'));
+        if (breaks != 0) {
+          high |= x & ((breaks & (~breaks + 1)) - 1) & kHighs;  // the bytes before the '\n'
+          n += static_cast<size_t>(std::countr_zero(breaks)) / 8;
+          ended = true;
+          break;
+        }
+        high |= x & kHighs;
+      }
+    }
+    if (!ended) {
+      for (; in + n < end && in[n] != '\n'; ++n) {
+        const auto c = static_cast<unsigned char>(in[n]);
+        high |= c & 0x80u;
+        out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+      }
     }
     std::string_view line(in, n);
     start += n + 1;
@@ -153,7 +343,7 @@ void WordSet::Assign(std::string_view text) {
     if (line.empty()) continue;
     if (lead > 0) std::memmove(out, out + lead, line.size());
     size_t length = line.size();
-    if (high >= 0x80) {
+    if (high != 0) {
       // Other blanks (no-break space, ...) and case in the Unicode way; a word that
       // lower-cases longer than it was grows the buffer.
       std::string word = kiln::Text::ToLower(kiln::Text::Trim(line));
@@ -163,14 +353,17 @@ void WordSet::Assign(std::string_view text) {
       if (need > capacity_) {
         used_ = w;
         Reallocate(std::max(capacity_ * 2, need));
+        // The offsets may take more bits now: the waiting words' tags lose those.
+        for (size_t k = 0; k < waiting; ++k) ahead[(first + k) % kAhead].tag &= ~offsetMask_;
       }
       std::memcpy(words_.get() + w, word.data(), word.size());
       length = word.size();
     }
     words_[w + length] = '\n';
-    const size_t slot = Hash(std::string_view(words_.get() + w, length)) & mask;
+    const uint64_t hash = Hash(std::string_view(words_.get() + w, length));
+    const size_t slot = static_cast<size_t>(hash) & mask;
     __builtin_prefetch(index_.data() + slot, 1);
-    ahead[(first + waiting) % kAhead] = {static_cast<uint32_t>(w), static_cast<uint32_t>(length), slot};
+    ahead[(first + waiting) % kAhead] = {static_cast<uint32_t>(w), static_cast<uint32_t>(length), slot, Tag(hash)};
     ++waiting;
     w += length + 1;
     used_ = w;  // a word's '\n' is what a comparison ends on
