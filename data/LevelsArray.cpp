@@ -79,7 +79,12 @@ class Scanner {
     return false;
   }
   bool Peek(char c) const { return *p_ == c; }
-  static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+  // ' ', '\n', '\r' and '\t' by one test of a bit.
+  static bool IsBlank(char c) {
+    constexpr uint64_t kBlanks = (1ull << ' ') | (1ull << '\n') | (1ull << '\r') | (1ull << '\t');
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kBlanks >> u) & 1) != 0;
+  }
   [[gnu::always_inline]] void SkipBlanks() {
     const char* p = p_;
     while (IsBlank(*p)) ++p;
@@ -184,6 +189,7 @@ class Scanner {
     while (true) {
       // The plain run: eight bytes at a time while eight remain, then byte by byte
       // up to the '\0' after the text (no plain byte).
+      bool stopped = false;
       if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 8) {
           uint64_t x;
@@ -191,12 +197,14 @@ class Scanner {
           const uint64_t stops = Stops(x);
           if (stops != 0) {
             p += std::countr_zero(stops) / 8;
+            stopped = true;
             break;
           }
           p += 8;
         }
       }
-      while (kPlain[static_cast<unsigned char>(*p)]) ++p;
+      if (!stopped)
+        while (kPlain[static_cast<unsigned char>(*p)]) ++p;
       p_ = p;
       if (p >= end) break;
       auto c = static_cast<unsigned char>(*p);

@@ -27,21 +27,21 @@ uint64_t Load32(const char* p) {
   return k;
 }
 
-// Words are short: eight bytes at a time, each folded in by a multiply and a shift,
-// inline, instead of the library's general byte hash; the last zero to seven bytes
-// as one more (zero-extended) eight, and the length folded in at the end, so a word
-// can also be hashed while its end is being looked for (PlainWords::Next).
-constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
-
-[[gnu::always_inline]] inline void Fold(uint64_t& h, uint64_t k) {
-  h = (h ^ k) * 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 31;
+// Words are short: one of up to fifteen bytes (nearly all) is hashed from its two
+// halves of eight, zero-extended, and its length, with two multiplies and a mix and
+// no loop, so it can also be hashed as its end is found (AssignPlain); a longer one
+// eight bytes at a time, each folded in by a multiply and a shift.
+[[gnu::always_inline]] inline uint64_t Mix(uint64_t h) {
+  h ^= h >> 30;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 27;
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
 }
 
-[[gnu::always_inline]] inline uint64_t Finish(uint64_t h, size_t n) {
-  h ^= n;
-  h *= 0x94D049BB133111EBull;
-  return h ^ (h >> 32);
+// The second half has at most seven bytes: the length takes its top byte.
+[[gnu::always_inline]] inline uint64_t ShortHash(uint64_t first, uint64_t second, size_t n) {
+  return Mix((first * 0x9E3779B97F4A7C15ull) ^ ((second ^ (static_cast<uint64_t>(n) << 56)) * 0xC2B2AE3D27D4EB4Full));
 }
 
 // The first t (< 8) bytes at p as the low bytes of a number, without reading past
@@ -56,10 +56,15 @@ constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
 [[gnu::always_inline]] inline uint64_t Hash(std::string_view word) {
   const char* p = word.data();
   size_t n = word.size();
-  uint64_t h = kSeed;
-  for (; n >= 8; p += 8, n -= 8) Fold(h, Load64(p));
-  Fold(h, Tail(p, n));
-  return Finish(h, word.size());
+  if (n < 16) return ShortHash(n >= 8 ? Load64(p) : Tail(p, n), n > 8 ? Tail(p + 8, n - 8) : 0, n);
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto fold = [&h](uint64_t k) {
+    h = (h ^ k) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  };
+  for (; n >= 8; p += 8, n -= 8) fold(Load64(p));
+  fold(Tail(p, n));
+  return Mix(h ^ word.size());
 }
 
 // The high bit of each zero byte of x: exact for the lowest such byte, the only one
@@ -73,11 +78,6 @@ constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
   const uint64_t fromA = low7 + kOnes * (0x80 - 'A');
   const uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');
   return x | (((fromA ^ aboveZ) & ~x & kHighs) >> 2);
-}
-
-// The high bit of each byte of x below c (at most 0x80), exactly.
-[[gnu::always_inline]] inline uint64_t BytesBelow(uint64_t x, unsigned c) {
-  return ~(((x & ~kHighs) + kOnes * (0x80 - c)) | x) & kHighs;
 }
 
 // A word read and waiting for its slot: Assign places each a few words later.
@@ -180,42 +180,35 @@ void WordSet::Assign(std::string_view text) {
 
 bool WordSet::AssignPlain(std::string_view text) {
   Clear();
-  if constexpr (std::endian::native != std::endian::little) return false;
+  // Little-endian loads give a line's bytes in order; slots keep at least one bit of
+  // hash above the offset.
+  if (std::endian::native != std::endian::little || text.size() >= (size_t{1} << 30)) return false;
   // The buffer: the text lower case, then a pad of '\n', so the last line ends with
-  // one and a line's last eight bytes can be read whole.
+  // one and a line's first sixteen bytes can be read whole.
   constexpr size_t kPad = 16;
   const size_t size = text.size();
   Reallocate(size + kPad);
   const char* in = text.data();
   char* out = words_.get();
-  uint64_t high = 0;
-  uint64_t blank = 0;  // blanks and other control bytes, '\n' aside
+  // One pass the compiler turns into vector code (a byte per lane): the copy lower
+  // case, the lines counted, and whether any byte is not ASCII or is a blank or
+  // another control byte, '\n' aside.
+  unsigned char high = 0;
+  unsigned char blank = 0;
   size_t lines = 1;
-  size_t i = 0;
-  while (i + 8 <= size) {
-    // The '\n' of up to 255 eight-byte steps counted in bytes, then added up in
-    // sixteen-bit lanes (eight bytes of 255 would overflow one).
-    uint64_t counts = 0;
-    for (size_t steps = 0; steps < 255 && i + 8 <= size; ++steps, i += 8) {
-      const uint64_t x = Load64(in + i);
-      const uint64_t lower = LowerAscii(x);
-      std::memcpy(out + i, &lower, 8);
-      const uint64_t breaks = BytesBelow(x ^ (kOnes * '\n'), 1);
-      high |= x;
-      blank |= BytesBelow(x, 0x21) & ~breaks;
-      counts += breaks >> 7;
+  {
+    const char* __restrict from = in;
+    char* __restrict to = out;
+    for (size_t i = 0; i < size; ++i) {
+      const auto c = static_cast<unsigned char>(from[i]);
+      const unsigned char isBreak = c == '\n';
+      high |= c;
+      lines += isBreak;
+      blank |= static_cast<unsigned char>(c < 0x21) & static_cast<unsigned char>(isBreak ^ 1);
+      to[i] = static_cast<char>(c + (static_cast<unsigned>(static_cast<unsigned char>(c - 'A') < 26) << 5));
     }
-    const uint64_t pairs = (counts & 0x00FF00FF00FF00FFull) + ((counts >> 8) & 0x00FF00FF00FF00FFull);
-    lines += static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
   }
-  for (; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(in[i]);
-    high |= c;
-    if (c == '\n') ++lines;
-    else if (c < 0x21) blank |= 1;
-    out[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
-  }
-  if ((high & kHighs) != 0 || blank != 0) return false;
+  if ((high & 0x80) != 0 || blank != 0) return false;
   std::memset(out + size, '\n', kPad);
   used_ = size > 0 && text.back() != '\n' ? size + 1 : size;
   Resize(lines);
@@ -223,42 +216,63 @@ bool WordSet::AssignPlain(std::string_view text) {
   // A word is placed in the index a few words after it is read, its slot asked for
   // when it is read, so the slots' cache misses overlap instead of coming one after
   // the other. A repeat or a blank line is left where it stands in the buffer,
-  // unindexed.
+  // unindexed. The members the loop needs are copied out first: its stores to the
+  // slots could otherwise alias them.
+  uint32_t* const slots = index_.data();
+  const int bits = offsetBits_;
+  const uint32_t offsetMask = offsetMask_;
+  const size_t used = used_;
+  size_t words = 0;
   Read ahead[kAhead];
   auto place = [&](const Read& read) {
-    const size_t slot = FindFrom(read.slot, read.tag, std::string_view(out + read.offset, read.length));
-    if (index_[slot] != kEmpty) return;
-    index_[slot] = read.offset | read.tag;
-    ++size_;
+    for (size_t slot = read.slot;; slot = (slot + 1) & mask) {
+      const uint32_t held = slots[slot];
+      if (held == kEmpty) {
+        slots[slot] = read.offset | read.tag;
+        ++words;
+        return;
+      }
+      const uint32_t at = held & offsetMask;
+      if ((held & ~offsetMask) == read.tag && at + read.length < used && out[at + read.length] == '\n' &&
+          std::memcmp(out + at, out + read.offset, read.length) == 0)
+        return;  // a repeat
+    }
   };
   size_t read = 0;
   for (size_t start = 0; start < size;) {
-    // The line's end looked for eight bytes at a time, each eight folded into its
-    // hash as it is passed, the last masked to the bytes before the '\n'.
+    // The line's end looked for in its first sixteen bytes at once, which also give
+    // the hash of a word that ends there (both halves masked to the bytes before
+    // the '\n', without a branch: a mask of a half with no '\n' keeps it whole).
     const char* p = out + start;
-    uint64_t h = kSeed;
-    size_t length = 0;
-    for (;; length += 8) {
-      const uint64_t x = Load64(p + length);
-      const uint64_t breaks = ZeroBytes(x ^ (kOnes * '\n'));
-      if (breaks != 0) {
-        Fold(h, x & (((breaks & (~breaks + 1)) >> 7) - 1));
-        length += static_cast<size_t>(std::countr_zero(breaks)) / 8;
-        break;
-      }
-      Fold(h, x);
+    const uint64_t x1 = Load64(p);
+    const uint64_t x2 = Load64(p + 8);
+    const uint64_t b1 = ZeroBytes(x1 ^ (kOnes * '\n'));
+    const uint64_t b2 = ZeroBytes(x2 ^ (kOnes * '\n'));
+    auto before = [](uint64_t breaks) { return ((breaks & (~breaks + 1)) >> 7) - 1; };
+    size_t length;
+    uint64_t hash;
+    if ((b1 | b2) != 0) [[likely]] {
+      const uint64_t second = b1 == 0 ? ~uint64_t{0} : 0;
+      length = static_cast<size_t>(std::countr_zero(b1)) / 8 +
+               (static_cast<size_t>(std::countr_zero(b2)) / 8 & static_cast<size_t>(second));
+      hash = ShortHash(x1 & before(b1), x2 & before(b2) & second, length);
+    } else {
+      // Sixteen bytes or more; the pad holds a '\n' in any case.
+      length = static_cast<size_t>(static_cast<const char*>(std::memchr(p + 16, '\n', size + kPad - start - 16)) - p);
+      hash = Hash(std::string_view(p, length));
     }
     const size_t offset = start;
     start += length + 1;
     if (length == 0) continue;
-    const uint64_t hash = Finish(h, length);
     const size_t slot = static_cast<size_t>(hash) & mask;
-    __builtin_prefetch(index_.data() + slot, 1);
+    __builtin_prefetch(slots + slot, 1);
     if (read >= kAhead) place(ahead[read % kAhead]);
-    ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot, Tag(hash)};
+    ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot,
+                            static_cast<uint32_t>(hash >> (32 + bits)) << bits};
     ++read;
   }
   for (size_t k = read > kAhead ? read - kAhead : 0; k < read; ++k) place(ahead[k % kAhead]);
+  size_ = words;
   // Blank lines and repeats leave slots free: the index comes down to the words.
   Resize(size_);
   if (capacity_ - used_ > used_ / 16) Reallocate(used_);
