@@ -192,14 +192,17 @@ bool WordSet::AssignPlain(std::string_view text) {
   char* out = words_.get();
   // One pass the compiler turns into vector code (a byte per lane): the copy lower
   // case, the lines counted, and whether any byte is not ASCII or is a blank or
-  // another control byte, '\n' aside.
+  // another control byte, '\n' aside. In blocks, so that a list of other words
+  // (all of a Russian one) is given up at its first block.
   unsigned char high = 0;
   unsigned char blank = 0;
   size_t lines = 1;
-  {
-    const char* __restrict from = in;
-    char* __restrict to = out;
-    for (size_t i = 0; i < size; ++i) {
+  constexpr size_t kBlock = 4096;
+  for (size_t block = 0; block < size; block += kBlock) {
+    const char* __restrict from = in + block;
+    char* __restrict to = out + block;
+    const size_t n = std::min(kBlock, size - block);
+    for (size_t i = 0; i < n; ++i) {
       const auto c = static_cast<unsigned char>(from[i]);
       const unsigned char isBreak = c == '\n';
       high |= c;
@@ -207,8 +210,11 @@ bool WordSet::AssignPlain(std::string_view text) {
       blank |= static_cast<unsigned char>(c < 0x21) & static_cast<unsigned char>(isBreak ^ 1);
       to[i] = static_cast<char>(c + (static_cast<unsigned>(static_cast<unsigned char>(c - 'A') < 26) << 5));
     }
+    if ((high & 0x80) != 0 || blank != 0) {
+      Clear();
+      return false;
+    }
   }
-  if ((high & 0x80) != 0 || blank != 0) return false;
   std::memset(out + size, '\n', kPad);
   used_ = size > 0 && text.back() != '\n' ? size + 1 : size;
   Resize(lines);
