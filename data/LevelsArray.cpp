@@ -150,6 +150,10 @@ class Scanner {
         ok = String();
       } else if (c >= '0' && c <= '9' && p_ < end_) {
         ok = Number();
+      } else if (c == 'f') {
+        ok = Literal("false");
+      } else if (c == 't') {
+        ok = Literal("true");
       } else {
         ok = Value();
       }
