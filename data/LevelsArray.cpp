@@ -1,6 +1,8 @@
 #include "data/LevelsArray.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace Corvane::Models::Data {
@@ -11,9 +13,14 @@ namespace {
 // "levels" array, in one pass. It recurses once per nesting level and stops at the
 // JSON layer's depth limit, where the layer's own check refuses the text with its
 // message and log line.
+//
+// The text must be followed by a '\0' (a std::string's own): a byte looked at is
+// compared without a bounds check where the '\0' stops the comparison anyway (it is
+// no blank, digit or mark of the grammar); the end itself is checked where a '\0'
+// inside the text would be read differently from the text's end.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : s_(text) {}
+  explicit Scanner(const std::string& text) : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
   // The last Run stopped at the depth limit.
   bool TooDeep() const { return tooDeep_; }
 
@@ -21,19 +28,19 @@ class Scanner {
     SkipBlanks();
     if (!Peek('{')) return Fail("the levels file is not a JSON object", error);
     bool found = false;
-    ++i_;
+    ++p_;
     SkipBlanks();
     if (Peek('}')) {
-      ++i_;
+      ++p_;
     } else {
       while (true) {
         SkipBlanks();
-        size_t keyStart = i_;
+        const char* keyStart = p_;
         if (!String()) return Fail(error_, error);
-        std::string_view key = s_.substr(keyStart, i_ - keyStart);
+        std::string_view key(keyStart, static_cast<size_t>(p_ - keyStart));
         SkipBlanks();
         if (!Peek(':')) return Fail("a ':' is missing", error);
-        ++i_;
+        ++p_;
         SkipBlanks();
         if (key == "\"levels\"") {
           if (!Peek('[')) return Fail("\"levels\" is not an array", error);
@@ -45,66 +52,68 @@ class Scanner {
         }
         SkipBlanks();
         if (Peek(',')) {
-          ++i_;
+          ++p_;
           continue;
         }
         if (Peek('}')) {
-          ++i_;
+          ++p_;
           break;
         }
         return Fail("a ',' or '}' is missing", error);
       }
     }
     SkipBlanks();
-    if (i_ != s_.size()) return Fail("text follows the JSON object", error);
+    if (p_ != end_) return Fail("text follows the JSON object", error);
     if (!found) return Fail("the levels file has no \"levels\" array", error);
     return true;
   }
 
  private:
+  size_t At() const { return static_cast<size_t>(p_ - begin_); }
   bool Fail(std::string message, std::string& error) {
-    error = std::move(message) + " (at byte " + std::to_string(i_) + ")";
+    error = std::move(message) + " (at byte " + std::to_string(At()) + ")";
     return false;
   }
   bool Error(const char* message) {
     error_ = message;
     return false;
   }
-  bool Peek(char c) const { return i_ < s_.size() && s_[i_] == c; }
-  void SkipBlanks() {
-    size_t i = i_;
-    const size_t n = s_.size();
-    while (i < n) {
-      char c = s_[i];
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
-      ++i;
-    }
-    i_ = i;
+  bool Peek(char c) const { return *p_ == c; }
+  // ' ', '\n', '\r' and '\t' by one test of a bit.
+  static bool IsBlank(char c) {
+    constexpr uint64_t kBlanks = (1ull << ' ') | (1ull << '\n') | (1ull << '\r') | (1ull << '\t');
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kBlanks >> u) & 1) != 0;
+  }
+  [[gnu::always_inline]] void SkipBlanks() {
+    const char* p = p_;
+    while (IsBlank(*p)) ++p;
+    p_ = p;
   }
 
   bool LevelsValue(std::vector<std::pair<uint32_t, uint32_t>>& elements) {
-    ++i_;  // '['
+    ++p_;  // '['
     ++depth_;
     SkipBlanks();
-    if (Peek(']')) return ++i_, --depth_, true;
+    if (Peek(']')) return ++p_, --depth_, true;
     while (true) {
       SkipBlanks();
-      size_t start = i_;
+      const size_t start = At();
       if (!Value()) return false;
-      elements.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(i_ - start));
+      elements.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(At() - start));
       SkipBlanks();
       if (Peek(',')) {
-        ++i_;
+        ++p_;
         continue;
       }
-      if (Peek(']')) return ++i_, --depth_, true;
+      if (Peek(']')) return ++p_, --depth_, true;
       return Error("a ',' or ']' is missing in \"levels\"");
     }
   }
 
   bool Value() {
-    if (i_ >= s_.size()) return Error("the text ends early");
-    switch (s_[i_]) {
+    if (p_ >= end_) return Error("the text ends early");
+    switch (*p_) {
       case '{': return Container('}', true);
       case '[': return Container(']', false);
       case '"': return String();
@@ -120,9 +129,9 @@ class Scanner {
       tooDeep_ = true;
       return Error("nested too deep");
     }
-    ++i_;
+    ++p_;
     SkipBlanks();
-    if (Peek(close)) return ++i_, --depth_, true;
+    if (Peek(close)) return ++p_, --depth_, true;
     while (true) {
       SkipBlanks();
       if (isObject) {
@@ -130,16 +139,31 @@ class Scanner {
         if (!String()) return false;
         SkipBlanks();
         if (!Peek(':')) return Error("a ':' is missing");
-        ++i_;
+        ++p_;
         SkipBlanks();
       }
-      if (!Value()) return false;
+      // The values of a level are mostly texts, small numbers and words: those
+      // read here, without a call.
+      const char c = *p_;
+      bool ok;
+      if (c == '"') {
+        ok = String();
+      } else if (c >= '0' && c <= '9' && p_ < end_) {
+        ok = Number();
+      } else if (c == 'f') {
+        ok = Literal("false");
+      } else if (c == 't') {
+        ok = Literal("true");
+      } else {
+        ok = Value();
+      }
+      if (!ok) return false;
       SkipBlanks();
       if (Peek(',')) {
-        ++i_;
+        ++p_;
         continue;
       }
-      if (Peek(close)) return ++i_, --depth_, true;
+      if (Peek(close)) return ++p_, --depth_, true;
       return Error(isObject ? "a ',' or '}' is missing" : "a ',' or ']' is missing");
     }
   }
@@ -153,72 +177,98 @@ class Scanner {
     return plain;
   }();
 
-  bool String() {
+  // The high bit of each byte of x that ends a text's plain run ('"', '\\' or a
+  // control character): exact for the lowest such byte, the only one read.
+  static uint64_t Stops(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    auto zero = [](uint64_t v) { return (v - kOnes) & ~v; };
+    return (zero(x ^ (kOnes * '"')) | zero(x ^ (kOnes * '\\')) | (x - kOnes * 0x20)) & ~x & kHighs;
+  }
+
+  [[gnu::always_inline]] bool String() {
     if (!Peek('"')) return Error("a text is expected");
-    ++i_;
-    const size_t n = s_.size();
-    while (i_ < n) {
-      // A local index: the bytes read could alias a member, which the loop would reload.
-      size_t i = i_;
-      const char* text = s_.data();
-      while (i < n && kPlain[static_cast<unsigned char>(text[i])]) ++i;
-      i_ = i;
-      if (i_ >= n) break;
-      auto c = static_cast<unsigned char>(s_[i_]);
-      if (c == '"') return ++i_, true;
+    const char* p = p_ + 1;
+    const char* const end = end_;
+    while (true) {
+      // The plain run: eight bytes at a time while eight remain, then byte by byte
+      // up to the '\0' after the text (no plain byte).
+      bool stopped = false;
+      if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+          uint64_t x;
+          std::memcpy(&x, p, 8);
+          const uint64_t stops = Stops(x);
+          if (stops != 0) {
+            p += std::countr_zero(stops) / 8;
+            stopped = true;
+            break;
+          }
+          p += 8;
+        }
+      }
+      if (!stopped)
+        while (kPlain[static_cast<unsigned char>(*p)]) ++p;
+      p_ = p;
+      if (p >= end) break;
+      auto c = static_cast<unsigned char>(*p);
+      if (c == '"') return ++p_, true;
       if (c < 0x20) return Error("a control character stands in a text");
       // A backslash.
-      if (i_ + 1 >= n) break;
-      char e = s_[i_ + 1];
+      if (end - p < 2) break;
+      char e = p[1];
       if (e == 'u') {
-        if (i_ + 6 > n) break;
+        if (end - p < 6) break;
         for (size_t k = 2; k < 6; ++k)
-          if (!IsHex(s_[i_ + k])) return Error("a \\u escape is malformed");
-        i_ += 6;
+          if (!IsHex(p[k])) return Error("a \\u escape is malformed");
+        p += 6;
         continue;
       }
       if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
         return Error("an escape is malformed");
-      i_ += 2;
+      p += 2;
     }
     return Error("a text is not closed");
   }
 
   bool Literal(std::string_view word) {
-    if (s_.substr(i_, word.size()) != word) return Error("an unknown word stands in the JSON");
-    i_ += word.size();
+    if (static_cast<size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
+      return Error("an unknown word stands in the JSON");
+    p_ += word.size();
     return true;
   }
 
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   bool Digits() {
-    size_t start = i_;
-    while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
-    return i_ > start;
+    const char* start = p_;
+    while (IsDigit(*p_)) ++p_;
+    return p_ > start;
   }
 
   bool Number() {
-    if (Peek('-')) ++i_;
+    if (Peek('-')) ++p_;
     if (Peek('0')) {
-      ++i_;
-    } else if (i_ < s_.size() && s_[i_] >= '1' && s_[i_] <= '9') {
+      ++p_;
+    } else if (*p_ >= '1' && *p_ <= '9') {
       Digits();
     } else {
       return Error("a value is expected");
     }
     if (Peek('.')) {
-      ++i_;
+      ++p_;
       if (!Digits()) return Error("a number is malformed");
     }
     if (Peek('e') || Peek('E')) {
-      ++i_;
-      if (Peek('+') || Peek('-')) ++i_;
+      ++p_;
+      if (Peek('+') || Peek('-')) ++p_;
       if (!Digits()) return Error("a number is malformed");
     }
     return true;
   }
 
-  std::string_view s_;
-  size_t i_ = 0;
+  const char* begin_;
+  const char* p_;
+  const char* end_;
   int depth_ = 1;  // the top-level object
   bool tooDeep_ = false;
   std::string error_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <bit>
 #include <cstring>
 
 #include "engine/Text.h"
@@ -11,29 +12,82 @@ namespace {
 
 bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Words are short: eight bytes at a time, each folded in by a multiply and a shift,
-// inline, instead of the library's general byte hash.
-[[gnu::always_inline]] inline size_t Hash(std::string_view word) {
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+uint64_t Load64(const char* p) {
+  uint64_t k;
+  std::memcpy(&k, p, 8);
+  return k;
+}
+
+uint64_t Load32(const char* p) {
+  uint32_t k;
+  std::memcpy(&k, p, 4);
+  return k;
+}
+
+// Words are short: one of up to fifteen bytes (nearly all) is hashed from its two
+// halves of eight, zero-extended, and its length, with two multiplies and a mix and
+// no loop, so it can also be hashed as its end is found (AssignPlain); a longer one
+// eight bytes at a time, each folded in by a multiply and a shift.
+[[gnu::always_inline]] inline uint64_t Mix(uint64_t h) {
+  h ^= h >> 30;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 27;
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
+
+// The second half has at most seven bytes: the length takes its top byte.
+[[gnu::always_inline]] inline uint64_t ShortHash(uint64_t first, uint64_t second, size_t n) {
+  return Mix((first * 0x9E3779B97F4A7C15ull) ^ ((second ^ (static_cast<uint64_t>(n) << 56)) * 0xC2B2AE3D27D4EB4Full));
+}
+
+// The first t (< 8) bytes at p as the low bytes of a number, without reading past
+// them: two overlapping loads, or three bytes.
+[[gnu::always_inline]] inline uint64_t Tail(const char* p, size_t t) {
+  if (t >= 4) return Load32(p) | (Load32(p + t - 4) << (8 * (t - 4)));
+  if (t == 0) return 0;
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return uint64_t{u[0]} | (uint64_t{u[t >> 1]} << (8 * (t >> 1))) | (uint64_t{u[t - 1]} << (8 * (t - 1)));
+}
+
+[[gnu::always_inline]] inline uint64_t Hash(std::string_view word) {
   const char* p = word.data();
   size_t n = word.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  if (n < 16) return ShortHash(n >= 8 ? Load64(p) : Tail(p, n), n > 8 ? Tail(p + 8, n - 8) : 0, n);
+  uint64_t h = 0x9E3779B97F4A7C15ull;
   auto fold = [&h](uint64_t k) {
     h = (h ^ k) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 31;
   };
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t k;
-    std::memcpy(&k, p, 8);
-    fold(k);
-  }
-  if (n > 0) {
-    uint64_t k = 0;
-    for (size_t i = 0; i < n; ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    fold(k);
-  }
-  h *= 0x94D049BB133111EBull;
-  return static_cast<size_t>(h ^ (h >> 32));
+  for (; n >= 8; p += 8, n -= 8) fold(Load64(p));
+  fold(Tail(p, n));
+  return Mix(h ^ word.size());
 }
+
+// The high bit of each zero byte of x: exact for the lowest such byte, the only one
+// read (a borrow can mark bytes above it).
+[[gnu::always_inline]] inline uint64_t ZeroBytes(uint64_t x) { return (x - kOnes) & ~x & kHighs; }
+
+// The ASCII capitals of x lowered, its other bytes as they are (no carry crosses a
+// byte: each sum stays below 0x100).
+[[gnu::always_inline]] inline uint64_t LowerAscii(uint64_t x) {
+  const uint64_t low7 = x & ~kHighs;
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'A');
+  const uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');
+  return x | (((fromA ^ aboveZ) & ~x & kHighs) >> 2);
+}
+
+// A word read and waiting for its slot: Assign places each a few words later.
+struct Read {
+  uint32_t offset;
+  uint32_t length;
+  size_t slot;  // where the probe starts
+  uint32_t tag;
+};
+constexpr size_t kAhead = 8;
 
 }  // namespace
 
@@ -47,12 +101,23 @@ std::string_view WordSet::WordAt(uint32_t offset) const {
   return std::string_view(begin, static_cast<const char*>(std::memchr(begin, '\n', used_ - offset)) - begin);
 }
 
-size_t WordSet::Find(std::string_view word) const { return FindFrom(Hash(word) & (index_.size() - 1), word); }
+uint32_t WordSet::Tag(uint64_t hash) const {
+  if (offsetBits_ >= 32) return 0;
+  return static_cast<uint32_t>(hash >> (32 + offsetBits_)) << offsetBits_;
+}
 
-size_t WordSet::FindFrom(size_t slot, std::string_view word) const {
+size_t WordSet::Find(std::string_view word) const {
+  const uint64_t hash = Hash(word);
+  return FindFrom(static_cast<size_t>(hash) & (index_.size() - 1), Tag(hash), word);
+}
+
+size_t WordSet::FindFrom(size_t slot, uint32_t tag, std::string_view word) const {
   const size_t mask = index_.size() - 1;
-  for (;; slot = (slot + 1) & mask)
-    if (index_[slot] == kEmpty || Equals(index_[slot], word)) return slot;
+  const uint32_t tagMask = ~offsetMask_;
+  for (;; slot = (slot + 1) & mask) {
+    const uint32_t held = index_[slot];
+    if (held == kEmpty || ((held & tagMask) == tag && Equals(held & offsetMask_, word))) return slot;
+  }
 }
 
 void WordSet::Resize(size_t words) {
@@ -61,8 +126,11 @@ void WordSet::Resize(size_t words) {
   if (slots == index_.size()) return;
   std::vector<uint32_t> old = std::move(index_);
   index_.assign(slots, kEmpty);
-  for (uint32_t offset : old)
-    if (offset != kEmpty) index_[Find(WordAt(offset))] = offset;
+  for (uint32_t held : old) {
+    if (held == kEmpty) continue;
+    const uint32_t offset = held & offsetMask_;
+    index_[Find(WordAt(offset))] = held;
+  }
 }
 
 void WordSet::Reallocate(size_t capacity) {
@@ -70,13 +138,26 @@ void WordSet::Reallocate(size_t capacity) {
   if (used_ > 0) std::memcpy(words.get(), words_.get(), used_);
   words_ = std::move(words);
   capacity_ = capacity;
+  // Every offset below the mask, so that no slot of a word reads as kEmpty.
+  const int bits = std::max(1, static_cast<int>(std::bit_width(capacity)));
+  if (bits <= offsetBits_) return;
+  // A tag is the hash's top bits in place, so the narrower one is the old one
+  // without its lowest bits: those the offset takes now.
+  const uint32_t oldMask = offsetMask_;
+  offsetBits_ = bits;
+  offsetMask_ = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+  for (uint32_t& held : index_)
+    if (held != kEmpty) held = (held & ~offsetMask_) | (held & oldMask);
 }
 
 bool WordSet::Index(uint32_t offset, size_t length) {
   if ((size_ + 1) * 3 > index_.size() * 2) Resize(size_ + 1);
-  size_t slot = Find(std::string_view(words_.get() + offset, length));
+  const std::string_view word(words_.get() + offset, length);
+  const uint64_t hash = Hash(word);
+  const uint32_t tag = Tag(hash);
+  size_t slot = FindFrom(static_cast<size_t>(hash) & (index_.size() - 1), tag, word);
   if (index_[slot] != kEmpty) return false;
-  index_[slot] = offset;
+  index_[slot] = offset | tag;
   ++size_;
   return true;
 }
@@ -87,10 +168,124 @@ void WordSet::Clear() {
   capacity_ = 0;
   index_.clear();
   index_.shrink_to_fit();
+  offsetBits_ = 1;
+  offsetMask_ = 1;
   size_ = 0;
 }
 
 void WordSet::Assign(std::string_view text) {
+  if (AssignPlain(text)) return;
+  AssignAny(text);
+}
+
+bool WordSet::AssignPlain(std::string_view text) {
+  Clear();
+  // Little-endian loads give a line's bytes in order; slots keep at least one bit of
+  // hash above the offset.
+  if (std::endian::native != std::endian::little || text.size() >= (size_t{1} << 30)) return false;
+  // The buffer: the text lower case, then a pad of '\n', so the last line ends with
+  // one and a line's first sixteen bytes can be read whole.
+  constexpr size_t kPad = 16;
+  const size_t size = text.size();
+  Reallocate(size + kPad);
+  const char* in = text.data();
+  char* out = words_.get();
+  // One pass the compiler turns into vector code (a byte per lane): the copy lower
+  // case, the lines counted, and whether any byte is not ASCII or is a blank or
+  // another control byte, '\n' aside. In blocks, so that a list of other words
+  // (all of a Russian one) is given up at its first block.
+  unsigned char high = 0;
+  unsigned char blank = 0;
+  size_t lines = 1;
+  constexpr size_t kBlock = 4096;
+  for (size_t block = 0; block < size; block += kBlock) {
+    const char* __restrict from = in + block;
+    char* __restrict to = out + block;
+    const size_t n = std::min(kBlock, size - block);
+    for (size_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(from[i]);
+      const unsigned char isBreak = c == '\n';
+      high |= c;
+      lines += isBreak;
+      blank |= static_cast<unsigned char>(c < 0x21) & static_cast<unsigned char>(isBreak ^ 1);
+      to[i] = static_cast<char>(c + (static_cast<unsigned>(static_cast<unsigned char>(c - 'A') < 26) << 5));
+    }
+    if ((high & 0x80) != 0 || blank != 0) {
+      Clear();
+      return false;
+    }
+  }
+  std::memset(out + size, '\n', kPad);
+  used_ = size > 0 && text.back() != '\n' ? size + 1 : size;
+  Resize(lines);
+  const size_t mask = index_.size() - 1;
+  // A word is placed in the index a few words after it is read, its slot asked for
+  // when it is read, so the slots' cache misses overlap instead of coming one after
+  // the other. A repeat or a blank line is left where it stands in the buffer,
+  // unindexed. The members the loop needs are copied out first: its stores to the
+  // slots could otherwise alias them.
+  uint32_t* const slots = index_.data();
+  const int bits = offsetBits_;
+  const uint32_t offsetMask = offsetMask_;
+  const size_t used = used_;
+  size_t words = 0;
+  Read ahead[kAhead];
+  auto place = [&](const Read& read) {
+    for (size_t slot = read.slot;; slot = (slot + 1) & mask) {
+      const uint32_t held = slots[slot];
+      if (held == kEmpty) {
+        slots[slot] = read.offset | read.tag;
+        ++words;
+        return;
+      }
+      const uint32_t at = held & offsetMask;
+      if ((held & ~offsetMask) == read.tag && at + read.length < used && out[at + read.length] == '\n' &&
+          std::memcmp(out + at, out + read.offset, read.length) == 0)
+        return;  // a repeat
+    }
+  };
+  size_t read = 0;
+  for (size_t start = 0; start < size;) {
+    // The line's end looked for in its first sixteen bytes at once, which also give
+    // the hash of a word that ends there (both halves masked to the bytes before
+    // the '\n', without a branch: a mask of a half with no '\n' keeps it whole).
+    const char* p = out + start;
+    const uint64_t x1 = Load64(p);
+    const uint64_t x2 = Load64(p + 8);
+    const uint64_t b1 = ZeroBytes(x1 ^ (kOnes * '\n'));
+    const uint64_t b2 = ZeroBytes(x2 ^ (kOnes * '\n'));
+    auto before = [](uint64_t breaks) { return ((breaks & (~breaks + 1)) >> 7) - 1; };
+    size_t length;
+    uint64_t hash;
+    if ((b1 | b2) != 0) [[likely]] {
+      const uint64_t second = b1 == 0 ? ~uint64_t{0} : 0;
+      length = static_cast<size_t>(std::countr_zero(b1)) / 8 +
+               (static_cast<size_t>(std::countr_zero(b2)) / 8 & static_cast<size_t>(second));
+      hash = ShortHash(x1 & before(b1), x2 & before(b2) & second, length);
+    } else {
+      // Sixteen bytes or more; the pad holds a '\n' in any case.
+      length = static_cast<size_t>(static_cast<const char*>(std::memchr(p + 16, '\n', size + kPad - start - 16)) - p);
+      hash = Hash(std::string_view(p, length));
+    }
+    const size_t offset = start;
+    start += length + 1;
+    if (length == 0) continue;
+    const size_t slot = static_cast<size_t>(hash) & mask;
+    __builtin_prefetch(slots + slot, 1);
+    if (read >= kAhead) place(ahead[read % kAhead]);
+    ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot,
+                            static_cast<uint32_t>(hash >> (32 + bits)) << bits};
+    ++read;
+  }
+  for (size_t k = read > kAhead ? read - kAhead : 0; k < read; ++k) place(ahead[k % kAhead]);
+  size_ = words;
+  // Blank lines and repeats leave slots free: the index comes down to the words.
+  Resize(size_);
+  if (capacity_ - used_ > used_ / 16) Reallocate(used_);
+  return true;
+}
+
+void WordSet::AssignAny(std::string_view text) {
   Clear();
   // Sized once from the text: the buffer holds at most the text and a last '\n' (an
   // ASCII word lower-cases to its own length), and the lines bound the words, so the
@@ -104,12 +299,6 @@ void WordSet::Assign(std::string_view text) {
   // when it is read, so the slots' cache misses overlap instead of coming one after
   // the other. A repeat's bytes are taken out of the buffer, the words read after it
   // moved down over them.
-  struct Read {
-    uint32_t offset;
-    uint32_t length;
-    size_t slot;  // where the probe starts
-  };
-  constexpr size_t kAhead = 8;
   Read ahead[kAhead];
   size_t first = 0;
   size_t waiting = 0;
@@ -117,9 +306,9 @@ void WordSet::Assign(std::string_view text) {
     const Read& read = ahead[first];
     first = (first + 1) % kAhead;
     --waiting;
-    const size_t slot = FindFrom(read.slot, std::string_view(words_.get() + read.offset, read.length));
+    const size_t slot = FindFrom(read.slot, read.tag, std::string_view(words_.get() + read.offset, read.length));
     if (index_[slot] == kEmpty) {
-      index_[slot] = read.offset;
+      index_[slot] = read.offset | read.tag;
       ++size_;
       return;
     }
@@ -129,20 +318,41 @@ void WordSet::Assign(std::string_view text) {
     used_ = w;
     for (size_t k = 0; k < waiting; ++k) ahead[(first + k) % kAhead].offset -= static_cast<uint32_t>(gap);
   };
+  const char* const end = text.data() + text.size();
   size_t start = 0;
   while (start <= text.size()) {
     if (waiting == kAhead) placeFirst();
-    // The line copied to the cursor as it is found, lower case byte by byte (for
-    // ASCII the same result as the Unicode mapping), then its blanks taken off.
+    // The line copied to the cursor as it is found, lower case (for ASCII the same
+    // result as the Unicode mapping), then its blanks taken off. Eight bytes at a
+    // time while eight remain: the cursor never passes the text still to read, so
+    // the bytes copied past the line's end stay inside the buffer and are written
+    // over by the next word.
     const char* in = text.data() + start;
-    const size_t rest = text.size() - start;
     char* out = words_.get() + w;
-    unsigned char high = 0;
+    uint64_t high = 0;
     size_t n = 0;
-    for (; n < rest && in[n] != '\n'; ++n) {
-      const auto c = static_cast<unsigned char>(in[n]);
-      high |= c;
-      out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+    bool ended = false;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; end - (in + n) >= 8; n += 8) {
+        const uint64_t x = Load64(in + n);
+        const uint64_t lower = LowerAscii(x);
+        std::memcpy(out + n, &lower, 8);
+        const uint64_t breaks = ZeroBytes(x ^ (kOnes * '\n'));
+        if (breaks != 0) {
+          high |= x & ((breaks & (~breaks + 1)) - 1) & kHighs;  // the bytes before the '\n'
+          n += static_cast<size_t>(std::countr_zero(breaks)) / 8;
+          ended = true;
+          break;
+        }
+        high |= x & kHighs;
+      }
+    }
+    if (!ended) {
+      for (; in + n < end && in[n] != '\n'; ++n) {
+        const auto c = static_cast<unsigned char>(in[n]);
+        high |= c & 0x80u;
+        out[n] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+      }
     }
     std::string_view line(in, n);
     start += n + 1;
@@ -153,7 +363,7 @@ void WordSet::Assign(std::string_view text) {
     if (line.empty()) continue;
     if (lead > 0) std::memmove(out, out + lead, line.size());
     size_t length = line.size();
-    if (high >= 0x80) {
+    if (high != 0) {
       // Other blanks (no-break space, ...) and case in the Unicode way; a word that
       // lower-cases longer than it was grows the buffer.
       std::string word = kiln::Text::ToLower(kiln::Text::Trim(line));
@@ -163,14 +373,17 @@ void WordSet::Assign(std::string_view text) {
       if (need > capacity_) {
         used_ = w;
         Reallocate(std::max(capacity_ * 2, need));
+        // The offsets may take more bits now: the waiting words' tags lose those.
+        for (size_t k = 0; k < waiting; ++k) ahead[(first + k) % kAhead].tag &= ~offsetMask_;
       }
       std::memcpy(words_.get() + w, word.data(), word.size());
       length = word.size();
     }
     words_[w + length] = '\n';
-    const size_t slot = Hash(std::string_view(words_.get() + w, length)) & mask;
+    const uint64_t hash = Hash(std::string_view(words_.get() + w, length));
+    const size_t slot = static_cast<size_t>(hash) & mask;
     __builtin_prefetch(index_.data() + slot, 1);
-    ahead[(first + waiting) % kAhead] = {static_cast<uint32_t>(w), static_cast<uint32_t>(length), slot};
+    ahead[(first + waiting) % kAhead] = {static_cast<uint32_t>(w), static_cast<uint32_t>(length), slot, Tag(hash)};
     ++waiting;
     w += length + 1;
     used_ = w;  // a word's '\n' is what a comparison ends on

@@ -130,6 +130,11 @@ const LevelsFileCase kLevelsFiles[] = {
     {R"({"levels": [01]})", false, 0},
     {R"({"levels": ["\x"]})", false, 0},
     {R"({"levels": [{"a" 1}]})", false, 0},
+    // Texts longer than eight bytes, their quotes, escapes and faults past the first eight.
+    {R"({"levels": ["abcdefghijk\"lmnopq\\rstuvwx\u00e9yz", {"abcdefghijklmnop": "é long text é"}]})", true, 2},
+    {"{\"levels\": [\"abcdefghijklmno\x01\"]}", false, 0},
+    {R"({"levels": ["abcdefghijklmnopqrstuvw)", false, 0},
+    {R"({"levels": ["abcdefghijklmnop\q"]})", false, 0},
     {"", false, 0},
 };
 

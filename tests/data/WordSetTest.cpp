@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Text.h"
 
 namespace {
@@ -52,5 +55,89 @@ TEST(WordSet, KeepsEveryOtherWordAroundRepeatsAndWordsThatGrowWhenLowered) {
   EXPECT_FALSE(set.Contains("word3000"));
   EXPECT_LE(set.MemoryBytes(), list.size() + 1 + 16 * set.Size());
 }
+
+// Bare ASCII lists are read by a quicker pass than lists with blanks or non-ASCII
+// words; a line holding only a space sends a list down the other path and adds no
+// word, so both readings of each list must give the same set. Words of every length
+// around the eight-byte steps, capitals, repeats, blank lines, a last line with and
+// without its '\n'.
+TEST(WordSet, ReadsBareAsciiListsAsTheGeneralReadingDoes) {
+  std::vector<std::string> words;
+  for (int length = 1; length <= 26; ++length)
+    for (int shift = 0; shift < 3; ++shift) {
+      std::string word;
+      for (int i = 0; i < length; ++i) word += static_cast<char>('a' + (i * 7 + shift + length) % 26);
+      words.push_back(word);
+    }
+  std::string list;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string line = words[i];
+    if (i % 4 == 1) line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    list += line + "\n";
+    if (i % 5 == 0) list += "\n";
+    if (i % 6 == 0) list += words[i / 2] + "\n";
+  }
+  for (const std::string& text : {list, list + "zz", list + "zz\n\n", std::string("a"), std::string("\n\n"), words[40]}) {
+    WordSet plain;
+    WordSet general;
+    plain.Assign(text);
+    general.Assign(text + "\n \n");
+    EXPECT_EQ(plain.Size(), general.Size()) << text;
+    for (const std::string& word : words) {
+      EXPECT_EQ(plain.Contains(word), general.Contains(word)) << word;
+      EXPECT_EQ(plain.Contains(word + "a"), general.Contains(word + "a")) << word;
+      EXPECT_EQ(plain.Contains(word.substr(1)), general.Contains(word.substr(1))) << word;
+    }
+    EXPECT_EQ(plain.Contains("zz"), general.Contains("zz"));
+    EXPECT_LE(plain.MemoryBytes(), text.size() + 1 + 16 * 16 + 16 * plain.Size());
+  }
+  WordSet set;
+  set.Assign(list);
+  EXPECT_EQ(set.Size(), words.size());
+  for (const std::string& word : words) EXPECT_TRUE(set.Contains(word)) << word;
+  set.Insert("inserted");
+  EXPECT_TRUE(set.Contains("inserted") && set.Contains(words.back()));
+}
+
+// A slot keeps hash bits above the word's offset; when lowered words (or added ones)
+// grow the buffer past a power of two, the offsets take more bits mid-build. Columns:
+// how many words grow when lowered among ASCII ones, and words added afterwards.
+struct GrowthCase {
+  int grown;
+  int added;
+};
+
+class WordSetGrowth : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(WordSetGrowth, FindsEveryWordWhenTheBufferOutgrowsItsOffsets) {
+  const std::string grows = "\xC8\xBA";  // two bytes, three once lowered
+  std::string list;
+  std::vector<std::string> expected;
+  // ASCII words first: the first growth comes with words still waiting for a slot.
+  for (int i = 0; i < GetParam().grown; ++i) {
+    list += "A" + std::to_string(i) + "\n";
+    expected.push_back("a" + std::to_string(i));
+  }
+  for (int i = 0; i < GetParam().grown; ++i) {
+    list += grows + std::to_string(i) + "\n";
+    expected.push_back(kiln::Text::ToLower(grows) + std::to_string(i));
+  }
+  WordSet set;
+  set.Assign(list);
+  for (int i = 0; i < GetParam().added; ++i) {
+    set.Insert("added" + std::to_string(i));
+    expected.push_back("added" + std::to_string(i));
+  }
+  EXPECT_EQ(set.Size(), expected.size());
+  for (const std::string& word : expected) EXPECT_TRUE(set.Contains(word)) << word;
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_FALSE(set.Contains("b" + std::to_string(i)));
+    EXPECT_FALSE(set.Contains(grows + std::to_string(i)));  // listed only in upper case
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WordSetGrowth,
+                         ::testing::Values(GrowthCase{0, 3000}, GrowthCase{300, 0}, GrowthCase{300, 5000},
+                                           GrowthCase{9000, 0}));
 
 }  // namespace
