@@ -309,11 +309,6 @@ void TweenManager::Drop(RootRecord& r) {
   r.mode = RootRecord::Mode::None;
 }
 
-void TweenManager::Sync(TweenNode& n) {
-  const int slot = n.Root()->recordSlot;
-  if (slot >= 0) WriteBack(records_[static_cast<size_t>(slot)]);
-}
-
 void TweenManager::SetFastPath(bool on) {
   fastPath_ = on;
   if (!on)

@@ -78,7 +78,11 @@ class TweenManager {
   // While a root is moved from its record, the record holds the local times of the root
   // and of what is inside it; this writes them into the nodes, for anything that reads
   // them (every handle does this first).
-  void Sync(TweenNode& n);
+  void Sync(TweenNode& n) {
+    const int slot = n.Root()->recordSlot;
+    if (slot >= 0 && records_[static_cast<size_t>(slot)].mode != RootRecord::Mode::None)
+      WriteBack(records_[static_cast<size_t>(slot)]);
+  }
 
  private:
   void Advance(TweenNode& n, double dt);

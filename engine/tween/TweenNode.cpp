@@ -26,18 +26,6 @@ TweenNode::~TweenNode() {
   if (manager && !killed) manager->NodeGone(kind);  // a kill has counted it already
 }
 
-TweenNode* TweenNode::Root() {
-  TweenNode* n = this;
-  while (n->parent) n = n->parent;
-  return n;
-}
-
-const TweenNode* TweenNode::Root() const {
-  const TweenNode* n = this;
-  while (n->parent) n = n->parent;
-  return n;
-}
-
 int TweenNode::LoopIndex(double pos) const {
   if (loops == 1 || duration <= 0 || pos <= 0) return 0;
   double k = std::floor(pos / duration);

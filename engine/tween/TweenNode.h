@@ -147,7 +147,7 @@ class TweenNode {
   double FullDuration() const { return Endless() ? kForever : duration * loops; }
   double Total() const { return delay + FullDuration(); }
   TweenNode* Root();
-  const TweenNode* Root() const;
+  const TweenNode* Root() const { return const_cast<TweenNode*>(this)->Root(); }
   bool Locked() const { return Root()->locked; }
   bool TargetDead() const { return hasTarget && !target; }
   int LoopIndex(double pos) const;
@@ -264,6 +264,12 @@ class SequenceNode final : public TweenNode {
   void Drive(double q, bool forward, Pass& pass);
   void RewindChildren();
 };
+
+inline TweenNode* TweenNode::Root() {
+  TweenNode* n = this;
+  while (n->parent) n = n->parent;
+  return n;
+}
 
 inline bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
 
