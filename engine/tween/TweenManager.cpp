@@ -33,8 +33,6 @@ void MarkKilled(TweenNode& n) {
     for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
 }
 
-int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
-
 // The least x >= from (from >= 0) at which `holds` is false, for a test that holds up to
 // some point and fails from there on, as tests made of sums and quotients that only
 // grow with x do. It turns such a test into one comparison: for x >= from, holds(x)
@@ -100,19 +98,10 @@ TweenManager& TweenManager::Current() {
   return *managers.back();
 }
 
-void TweenManager::NodeCreated(TweenNode::Kind kind) {
-  if (kind == TweenNode::Kind::Callback) return;
-  int i = KindIndex(kind);
-  if (++live_[i] > capacity_[i] && !warned_[i]) {
-    warned_[i] = true;
-    Log::Warning(std::string("[Tweening] more ") + (i ? "sequences" : "tweens") + " than the capacity of " +
-                 std::to_string(capacity_[i]) + " are alive; the capacity grows");
-  }
-}
-
-void TweenManager::NodeGone(TweenNode::Kind kind) {
-  if (kind == TweenNode::Kind::Callback) return;
-  --live_[KindIndex(kind)];
+void TweenManager::WarnCapacity(int i) {
+  warned_[i] = true;
+  Log::Warning(std::string("[Tweening] more ") + (i ? "sequences" : "tweens") + " than the capacity of " +
+               std::to_string(capacity_[i]) + " are alive; the capacity grows");
 }
 
 void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
