@@ -4,10 +4,13 @@
 // counted whole number.
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -39,7 +42,7 @@ struct TweenValue<Color> {
 template <class T>
 class LerpDriver : public ValueDriver {
  public:
-  LerpDriver(std::function<T()> getter, std::function<void(T)> setter, T end)
+  LerpDriver(std::function<T()>&& getter, std::function<void(T)>&& setter, T end)
       : set_(std::move(setter)), get_(std::move(getter)), endArg_(end) {}
 
   void Start() override {
@@ -75,6 +78,25 @@ class LerpDriver : public ValueDriver {
   T endArg_{};
   bool hasFrom_ = false;
 };
+
+// A tween of a plain interpolation with its driver inside the node: one block for both,
+// so making it costs one allocation and a frame's write reads memory beside the node's.
+template <class T>
+class LerpNode final : public TweenerNode {
+ public:
+  LerpNode(TweenManager* manager, std::function<T()>&& getter, std::function<void(T)>&& setter, T end)
+      : TweenerNode(manager, nullptr), lerp_(std::move(getter), std::move(setter), end) {
+    driver = &lerp_;
+    if constexpr (std::is_same_v<T, float>) floatLerp = &lerp_;
+  }
+
+ private:
+  LerpDriver<T> lerp_;
+};
+
+// The manager of the current engine, and a new tweener handed to it.
+TweenManager& CurrentManager();
+Tween AdoptTween(std::shared_ptr<TweenerNode> node, float duration);
 
 // Rotation by Euler angles (degrees), read and written as an orientation.
 class RotationDriver : public ValueDriver {

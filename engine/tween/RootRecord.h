@@ -71,10 +71,12 @@ struct alignas(64) RootRecord {
   double quietToBefore = 0;
   double knownU = 0;
   double knownQ = 0;
-  // Sequence: its children's records, childCount of them from childFirst in the
-  // manager's array of child records; childCount is -1 while none are kept.
+  // Sequence: the records of its elements that take part in a quiet frame, childCount of
+  // them from childFirst in the manager's array of child records, which keeps childSlots
+  // places there for the sequence (0 while it has none).
   int childFirst = 0;
-  int childCount = -1;
+  int childCount = 0;
+  int childSlots = 0;
 };
 
 }  // namespace kiln::detail

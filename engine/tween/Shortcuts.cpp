@@ -80,7 +80,7 @@ PathTween Path(Transform& t, bool local, std::vector<Vector3> points, float dura
 detail::PathDriver* PathDriverOf(const Tween& t) {
   auto n = t.Node();
   if (!n || n->kind != detail::TweenNode::Kind::Tweener) return nullptr;
-  return dynamic_cast<detail::PathDriver*>(static_cast<detail::TweenerNode&>(*n).driver.get());
+  return dynamic_cast<detail::PathDriver*>(static_cast<detail::TweenerNode&>(*n).driver);
 }
 }  // namespace
 

@@ -152,7 +152,8 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::SetId(TweenId id) {
-  if (auto n = Changing(*this)) n->id = std::move(id);
+  if (auto n = Changing(*this))
+    if (id.IsSet() || n->extras) n->Extra().id = std::move(id);
   return *this;
 }
 
@@ -204,7 +205,7 @@ Tween& Tween::FromValue(const void* value, const std::type_info& type) {
 
 TweenId Tween::Id() const {
   auto n = Node();
-  return n ? n->id : TweenId{};
+  return n && n->extras ? n->extras->id : TweenId{};
 }
 
 Object* Tween::Target() const {
@@ -221,12 +222,25 @@ Object* Tween::Target() const {
     auto n = Node();                                      \
     return n ? n->field : TweenCallback{};                \
   }
-KILN_TWEEN_CALLBACK(OnStart, onStart)
-KILN_TWEEN_CALLBACK(OnPlay, onPlay)
+// The same for the callbacks kept in the node's extras: setting none where there are
+// none makes no block.
+#define KILN_TWEEN_EXTRA_CALLBACK(Name, field)                             \
+  Tween& Tween::Name(TweenCallback callback) {                             \
+    if (auto n = Changing(*this))                                          \
+      if (callback || n->extras) n->Extra().field = std::move(callback);   \
+    return *this;                                                          \
+  }                                                                        \
+  TweenCallback Tween::Name##Callback() const {                            \
+    auto n = Node();                                                       \
+    return n && n->extras ? n->extras->field : TweenCallback{};            \
+  }
+KILN_TWEEN_EXTRA_CALLBACK(OnStart, onStart)
+KILN_TWEEN_EXTRA_CALLBACK(OnPlay, onPlay)
 KILN_TWEEN_CALLBACK(OnUpdate, onUpdate)
-KILN_TWEEN_CALLBACK(OnStepComplete, onStepComplete)
+KILN_TWEEN_EXTRA_CALLBACK(OnStepComplete, onStepComplete)
 KILN_TWEEN_CALLBACK(OnComplete, onComplete)
-KILN_TWEEN_CALLBACK(OnKill, onKill)
+KILN_TWEEN_EXTRA_CALLBACK(OnKill, onKill)
+#undef KILN_TWEEN_EXTRA_CALLBACK
 #undef KILN_TWEEN_CALLBACK
 
 void OnCompletion(Tween tween, TweenCallback then) {

@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<TweenManager>>& Managers() {
 void FireKills(TweenNode& n) {
   if (n.kind == TweenNode::Kind::Sequence)
     for (auto& c : static_cast<SequenceNode&>(n).children) FireKills(*c);
-  if (n.onKill) GuardedCall("[Tweening] OnKill", n.onKill);
+  if (n.extras && n.extras->onKill) GuardedCall("[Tweening] OnKill", n.extras->onKill);
 }
 
 void MarkKilled(TweenNode& n) {
@@ -32,8 +32,6 @@ void MarkKilled(TweenNode& n) {
   if (n.kind == TweenNode::Kind::Sequence)
     for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
 }
-
-int KindIndex(TweenNode::Kind k) { return k == TweenNode::Kind::Sequence ? 1 : 0; }
 
 // The least x >= from (from >= 0) at which `holds` is false, for a test that holds up to
 // some point and fails from there on, as tests made of sums and quotients that only
@@ -80,9 +78,17 @@ TweenManager::~TweenManager() {
   roots_.clear();
 }
 
+TweenManager& CurrentManager() { return TweenManager::Current(); }
+
 TweenManager& TweenManager::Current() {
   Engine& engine = Engine::Current();
   auto& managers = Managers();
+  // The usual case, asked by every tween made: one manager, the current engine's. The
+  // search below would keep it and drop nothing.
+  if (managers.size() == 1) {
+    TweenManager& only = *managers.front();
+    if (only.engine_ == &engine && only.hook_.Active()) return only;
+  }
   // A manager whose hook has gone belongs to an engine that no longer exists, even if
   // a new engine happens to sit at the same address; its tweens go with it.
   std::erase_if(managers, [](const auto& m) { return !m->hook_.Active(); });
@@ -92,19 +98,10 @@ TweenManager& TweenManager::Current() {
   return *managers.back();
 }
 
-void TweenManager::NodeCreated(TweenNode::Kind kind) {
-  if (kind == TweenNode::Kind::Callback) return;
-  int i = KindIndex(kind);
-  if (++live_[i] > capacity_[i] && !warned_[i]) {
-    warned_[i] = true;
-    Log::Warning(std::string("[Tweening] more ") + (i ? "sequences" : "tweens") + " than the capacity of " +
-                 std::to_string(capacity_[i]) + " are alive; the capacity grows");
-  }
-}
-
-void TweenManager::NodeGone(TweenNode::Kind kind) {
-  if (kind == TweenNode::Kind::Callback) return;
-  --live_[KindIndex(kind)];
+void TweenManager::WarnCapacity(int i) {
+  warned_[i] = true;
+  Log::Warning(std::string("[Tweening] more ") + (i ? "sequences" : "tweens") + " than the capacity of " +
+               std::to_string(capacity_[i]) + " are alive; the capacity grows");
 }
 
 void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
@@ -249,24 +246,21 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
       s.DriveChild(*c.node, q, true, pass);
       continue;
     }
-    if (c.lerp && c.u >= 0) {
-      const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
-      if (cl == c.u) continue;
-      // quietBefore is 0 for a tween not yet running, and cl is never below 0.
-      if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
-        const double f = (cl - c.delay) / c.duration;
-        auto& t = static_cast<TweenerNode&>(*c.node);
-        c.u = cl;
-        // 0 <= f < 1, as for a lone tween: running means past the delay.
-        c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
-        if (records_[i].mode == RootRecord::Mode::None) {
-          quiet = false;
-          t.AfterWrite(pass);
-        }
-        continue;
+    // Every element here is a float tween already reached (see RecordChildren).
+    const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
+    if (cl == c.u) continue;
+    // quietBefore is 0 for a tween not yet running, and cl is never below 0.
+    if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
+      const double f = (cl - c.delay) / c.duration;
+      auto& t = static_cast<TweenerNode&>(*c.node);
+      c.u = cl;
+      // 0 <= f < 1, as for a lone tween: running means past the delay.
+      c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
+      if (records_[i].mode == RootRecord::Mode::None) {
+        quiet = false;
+        t.AfterWrite(pass);
       }
-    } else if (c.lerp ? !(q >= c.start - kSameTime) : !(c.u < 0 && q >= c.start - kSameTime)) {
-      continue;  // a tween not reached yet, a callback already raised or not reached
+      continue;
     }
     quiet = false;
     Drop(records_[i]);
@@ -302,11 +296,6 @@ void TweenManager::WriteBack(const RootRecord& r) {
 void TweenManager::Drop(RootRecord& r) {
   WriteBack(r);
   r.mode = RootRecord::Mode::None;
-}
-
-void TweenManager::Sync(TweenNode& n) {
-  const int slot = n.Root()->recordSlot;
-  if (slot >= 0) WriteBack(records_[static_cast<size_t>(slot)]);
 }
 
 void TweenManager::SetFastPath(bool on) {
@@ -384,19 +373,27 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     const auto& t = static_cast<const TweenerNode&>(*c);
     if (!t.floatLerp || t.onUpdate || !t.events.empty()) return false;
   }
-  // The layout of a started sequence is fixed, so its place in the array is kept.
-  const int count = static_cast<int>(s.children.size());
-  if (r.childCount != count) {
+  // Only the tweens already reached take part in a quiet frame. Inside the quiet stretch
+  // the others are no-ops: it ends short of the start of every tween not reached and of
+  // every callback not raised, and a callback raised stays quiet going forwards.
+  int count = 0;
+  for (const auto& c : s.children) count += c->kind == TweenNode::Kind::Tweener && c->u >= 0;
+  // The layout of a started sequence is fixed, so its place in the array is kept; it
+  // has room for every element.
+  if (r.childSlots == 0) {
     r.childFirst = static_cast<int>(childRecords_.size());
-    r.childCount = count;
-    childRecords_.resize(childRecords_.size() + static_cast<size_t>(count));
+    r.childSlots = static_cast<int>(s.children.size());
+    childRecords_.resize(childRecords_.size() + s.children.size());
   }
-  for (int k = 0; k < count; ++k) {
-    TweenNode& c = *s.children[static_cast<size_t>(k)];
-    RootRecord::Child& rc = childRecords_[static_cast<size_t>(r.childFirst + k)];
+  r.childCount = count;
+  int k = 0;
+  for (const auto& child : s.children) {
+    TweenNode& c = *child;
+    if (c.kind != TweenNode::Kind::Tweener || c.u < 0) continue;
+    RootRecord::Child& rc = childRecords_[static_cast<size_t>(r.childFirst + k++)];
     const bool sameNode = rc.node == &c;
     rc.node = &c;
-    rc.lerp = c.kind == TweenNode::Kind::Tweener ? static_cast<TweenerNode&>(c).floatLerp : nullptr;
+    rc.lerp = static_cast<TweenerNode&>(c).floatLerp;
     rc.u = c.u;
     rc.start = c.startInParent;
     rc.total = c.Total();
@@ -434,10 +431,10 @@ void TweenManager::Compact() {
       roots_[w]->recordSlot = static_cast<int>(w);
     }
     RootRecord& r = records_[w];
-    if (r.childCount >= 0) {
+    if (r.childSlots > 0) {
       const auto from = childRecords_.begin() + r.childFirst;
       r.childFirst = static_cast<int>(kept.size());
-      kept.insert(kept.end(), from, from + r.childCount);
+      kept.insert(kept.end(), from, from + r.childSlots);
     }
     ++w;
   }
@@ -488,7 +485,7 @@ void TweenManager::Advance(TweenNode& n, double dt) {
   Pass pass{&n, n.epoch, true};
   TweenNode* outer = stepping_;
   stepping_ = &n;
-  if (n.kind == TweenNode::Kind::Tweener) static_cast<TweenerNode&>(n).GoTo(target, pass);
+  if (n.kind == TweenNode::Kind::Tweener) static_cast<TweenerNode&>(n).TweenerNode::GoTo(target, pass);
   else if (n.kind == TweenNode::Kind::Sequence) static_cast<SequenceNode&>(n).GoTo(target, pass);
   else n.GoTo(target, pass);
   stepping_ = outer;

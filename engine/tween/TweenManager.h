@@ -61,8 +61,14 @@ class TweenManager {
   size_t ActiveRoots() const;
   // The count of tweens and sequences alive, against the capacity: a node leaves it when
   // it is killed or destroyed, whichever comes first.
-  void NodeCreated(TweenNode::Kind kind);
-  void NodeGone(TweenNode::Kind kind);
+  void NodeCreated(TweenNode::Kind kind) {
+    if (kind == TweenNode::Kind::Callback) return;
+    const int i = kind == TweenNode::Kind::Sequence ? 1 : 0;
+    if (++live_[i] > capacity_[i] && !warned_[i]) WarnCapacity(i);
+  }
+  void NodeGone(TweenNode::Kind kind) {
+    if (kind != TweenNode::Kind::Callback) --live_[kind == TweenNode::Kind::Sequence ? 1 : 0];
+  }
   // A root has gone into a sequence: it leaves the list of roots at a later compaction,
   // or at once when it is the newest root and no update is about to reach it (a tween
   // made and put straight into a sequence, the usual way to build one), so that it
@@ -78,7 +84,11 @@ class TweenManager {
   // While a root is moved from its record, the record holds the local times of the root
   // and of what is inside it; this writes them into the nodes, for anything that reads
   // them (every handle does this first).
-  void Sync(TweenNode& n);
+  void Sync(TweenNode& n) {
+    const int slot = n.Root()->recordSlot;
+    if (slot >= 0 && records_[static_cast<size_t>(slot)].mode != RootRecord::Mode::None)
+      WriteBack(records_[static_cast<size_t>(slot)]);
+  }
 
  private:
   void Advance(TweenNode& n, double dt);
@@ -112,6 +122,8 @@ class TweenManager {
   void DoKill(TweenNode& n, bool announced);
   void Resume(TweenNode& n);
   bool RefuseNested(const TweenNode& n, const char* operation) const;
+  // The one warning when the count of tweens (0) or sequences (1) first passes the capacity.
+  void WarnCapacity(int i);
 
   Engine* engine_;
   Subscription hook_;

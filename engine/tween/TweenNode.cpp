@@ -26,18 +26,6 @@ TweenNode::~TweenNode() {
   if (manager && !killed) manager->NodeGone(kind);  // a kill has counted it already
 }
 
-TweenNode* TweenNode::Root() {
-  TweenNode* n = this;
-  while (n->parent) n = n->parent;
-  return n;
-}
-
-const TweenNode* TweenNode::Root() const {
-  const TweenNode* n = this;
-  while (n->parent) n = n->parent;
-  return n;
-}
-
 int TweenNode::LoopIndex(double pos) const {
   if (loops == 1 || duration <= 0 || pos <= 0) return 0;
   double k = std::floor(pos / duration);
@@ -57,11 +45,11 @@ void TweenNode::FireComplete(const Pass& pass) {
 }
 
 bool TweenNode::FireStart(const Pass& pass) {
-  Fire(onStart, pass, "[Tweening] OnStart");
+  FireExtra(&Extras::onStart, pass, "[Tweening] OnStart");
   if (pass.Interrupted()) return false;
   if (!playFired) {
     playFired = true;
-    Fire(onPlay, pass, "[Tweening] OnPlay");
+    FireExtra(&Extras::onPlay, pass, "[Tweening] OnPlay");
     if (pass.Interrupted()) return false;
   }
   return true;
@@ -74,8 +62,9 @@ void TweenNode::LengthChanged() {
 // ---------------------------------------------------------------------------------
 TweenerNode::TweenerNode(TweenManager* m, std::unique_ptr<ValueDriver> d)
     : TweenNode(Kind::Tweener, m) {
-  driver = std::move(d);
-  if (driver && typeid(*driver) == typeid(LerpDriver<float>)) floatLerp = static_cast<LerpDriver<float>*>(driver.get());
+  ownedDriver = std::move(d);
+  driver = ownedDriver.get();
+  if (driver && typeid(*driver) == typeid(LerpDriver<float>)) floatLerp = static_cast<LerpDriver<float>*>(driver);
   if (driver && driver->WantsLinearEase()) ease = Ease::Linear;
 }
 
@@ -112,7 +101,19 @@ bool TweenerNode::RaiseUpdate(Pass& pass) {
   return !pass.Interrupted();
 }
 
+bool TweenerNode::PlainStep(double local) {
+  if (!floatLerp || onUpdate || !events.empty() || !(local >= u) || !(local >= delay) || TargetDead()) return false;
+  const double pos = local - delay;
+  if (!(pos < duration)) return false;
+  const double f = pos / duration;
+  if (!(f < 1)) return false;
+  u = local;
+  floatLerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(ease, f)), 0, events);
+  return true;
+}
+
 void TweenerNode::GoTo(double local, Pass& pass) {
+  if (started && PlainStep(local)) return;
   const double old = u;
   const bool forward = local >= old;
   if (local < delay) {
@@ -129,23 +130,25 @@ void TweenerNode::GoTo(double local, Pass& pass) {
     }
     u = std::max(old, delay);
     if (!FireStart(pass)) return;
+    if (PlainStep(local)) return;  // moving on from the start: local >= u means forwards
   }
   if (!Endless()) local = std::min(local, Total());
   u = local;
   const double pos = local - delay;
-  if (forward) PassLoopEnds(old - delay, pos);
+  if (forward && pos >= duration) PassLoopEnds(old - delay, pos);  // inside the first loop no end is passed
   ApplyAt(pos);
-  if (!RaiseUpdate(pass)) return;
+  // With nothing to raise, only what the write itself did to the root can stop the step.
+  if (onUpdate || !events.empty() ? !RaiseUpdate(pass) : pass.Interrupted()) return;
   if (forward) {
     if (duration > 0) {
       const double oldPos = old - delay;
       double m = pos < duration ? kForever : oldPos < 0 ? 1 : std::floor(oldPos / duration) + 1;
       for (; m * duration <= pos && (Endless() || m <= loops); m += 1) {
-        Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+        FireExtra(&Extras::onStepComplete, pass, "[Tweening] OnStepComplete");
         if (pass.Interrupted()) return;
       }
     } else if (!complete) {
-      Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+      FireExtra(&Extras::onStepComplete, pass, "[Tweening] OnStepComplete");
       if (pass.Interrupted()) return;
     }
     if (!Endless() && pos >= FullDuration() && !complete) {
@@ -269,7 +272,7 @@ double SequenceNode::ChildrenNextEvent(double qa, double qb) const {
   for (const auto& c : children) {
     double s = c->startInParent;
     if (s > qb || s + c->Total() <= qa || s >= best) continue;
-    double e = c->kind == Kind::Tweener ? static_cast<const TweenerNode&>(*c).NextEvent(qa - s, qb - s)
+    double e = c->kind == Kind::Tweener ? static_cast<const TweenerNode&>(*c).TweenerNode::NextEvent(qa - s, qb - s)
                                         : c->NextEvent(qa - s, qb - s);
     if (e != kForever) best = std::min(best, s + e);
   }
@@ -325,12 +328,17 @@ void SequenceNode::DriveChild(TweenNode& c, double q, bool forward, Pass& pass) 
     return;
   }
   const double total = c.Total();
+  // A tweener's own step is called directly, without the virtual call.
+  auto go = [&](double local) {
+    if (c.kind == Kind::Tweener) static_cast<TweenerNode&>(c).TweenerNode::GoTo(local, pass);
+    else c.GoTo(local, pass);
+  };
   if (c.u < 0) {  // not reached yet
-    if (forward && q >= start - kSameTime) c.GoTo(ReachedLocal(q - start, total), pass);
+    if (forward && q >= start - kSameTime) go(ReachedLocal(q - start, total));
     return;
   }
   const double local = forward ? ReachedLocal(q - start, total) : std::clamp(q - start, 0.0, total);
-  if (local != c.u) c.GoTo(local, pass);
+  if (local != c.u) go(local);
 }
 
 void SequenceNode::RewindChildren() {
@@ -354,7 +362,7 @@ void SequenceNode::MoveTo(double from, double to, Pass& pass) {
     for (int k = kFrom; k < kTo; ++k) {
       Drive(InternalForward(k) ? duration : 0, InternalForward(k), pass);
       if (pass.Interrupted()) return;
-      Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+      FireExtra(&Extras::onStepComplete, pass, "[Tweening] OnStepComplete");
       if (pass.Interrupted()) return;
       if (loopType != LoopType::Yoyo) {
         RewindChildren();
@@ -431,7 +439,7 @@ void SequenceNode::GoTo(double local, Pass& pass) {
   Fire(onUpdate, pass, "[Tweening] OnUpdate");
   if (pass.Interrupted()) return;
   if (forward && !Endless() && to >= FullDuration() && !complete) {
-    Fire(onStepComplete, pass, "[Tweening] OnStepComplete");
+    FireExtra(&Extras::onStepComplete, pass, "[Tweening] OnStepComplete");
     if (pass.Interrupted()) return;
     complete = true;
     FireComplete(pass);

@@ -111,8 +111,9 @@ class TweenNode {
 
   SequenceNode* parent = nullptr;
   unsigned long long heldUntilAfter = 0;  // roots: resumed during that update, so not moved by it
-  // Tweeners: what writes the value, and the calls it asked for in its last write.
-  std::unique_ptr<ValueDriver> driver;
+  // Tweeners: what writes the value (owned by ownedDriver, or a member of a LerpNode), and
+  // the calls it asked for in its last write.
+  ValueDriver* driver = nullptr;
   // The driver again when it is a plain float interpolation, the most common kind, so
   // that a write needs no virtual call. Such a driver never asks for calls, so `events`
   // stays empty.
@@ -123,15 +124,30 @@ class TweenNode {
 
   TweenManager* const manager;
   int recordSlot = -1;  // roots: the place of the root's record in its manager, -1 when none
-  TweenId id;
   Ref<Object> target;
-  TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill;
+  TweenCallback onComplete;
+  std::unique_ptr<ValueDriver> ownedDriver;
+
+  // What most tweens never get: the callbacks set now and then and the id. They live in
+  // a block of their own, made on the first setting that needs it and kept to the end,
+  // so that making, moving and destroying a plain tween does not touch them.
+  struct Extras {
+    static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { PoolFree(block, bytes); }
+    TweenCallback onStart, onPlay, onStepComplete, onKill;
+    TweenId id;
+  };
+  std::unique_ptr<Extras> extras;
+  Extras& Extra() {
+    if (!extras) extras.reset(new Extras);
+    return *extras;
+  }
 
   bool Endless() const { return loops < 0; }
   double FullDuration() const { return Endless() ? kForever : duration * loops; }
   double Total() const { return delay + FullDuration(); }
   TweenNode* Root();
-  const TweenNode* Root() const;
+  const TweenNode* Root() const { return const_cast<TweenNode*>(this)->Root(); }
   bool Locked() const { return Root()->locked; }
   bool TargetDead() const { return hasTarget && !target; }
   int LoopIndex(double pos) const;
@@ -148,6 +164,10 @@ class TweenNode {
   // Raises a callback at the library's edge: what it throws is logged and the tween
   // carries on.
   void Fire(const TweenCallback& callback, const Pass& pass, const char* what) const;
+  // The same for one of the callbacks kept in the extras.
+  void FireExtra(TweenCallback Extras::*slot, const Pass& pass, const char* what) const {
+    if (extras) Fire((*extras).*slot, pass, what);
+  }
   void FireComplete(const Pass& pass);
   // OnStart, then OnPlay the first time ever; false when a callback interrupted the pass.
   bool FireStart(const Pass& pass);
@@ -155,7 +175,9 @@ class TweenNode {
   void LengthChanged();
 };
 
-class TweenerNode final : public TweenNode {
+// Not final: a LerpNode is a tweener with its driver inside. The frame's calls name
+// TweenerNode's own functions, so they stay direct.
+class TweenerNode : public TweenNode {
  public:
   explicit TweenerNode(TweenManager* manager, std::unique_ptr<ValueDriver> driver);
   void GoTo(double local, Pass& pass) override;
@@ -170,6 +192,12 @@ class TweenerNode final : public TweenNode {
   }
 
  private:
+  // The usual step of a started float tween: forwards, past the delay and inside the first
+  // loop, with nothing to raise. It makes the write the general course makes there (loop
+  // 0, the curve at pos / duration) without the tests that cannot hold, and whatever the
+  // setter does to the root, nothing is left to do. False, with nothing touched, for any
+  // other step.
+  bool PlainStep(double local);
   void ApplyAt(double pos);
   // Tells the driver of the loop ends a forwards move from oldPos to pos passes, short of
   // the last loop's end (which the write itself reaches).
@@ -236,6 +264,12 @@ class SequenceNode final : public TweenNode {
   void Drive(double q, bool forward, Pass& pass);
   void RewindChildren();
 };
+
+inline TweenNode* TweenNode::Root() {
+  TweenNode* n = this;
+  while (n->parent) n = n->parent;
+  return n;
+}
 
 inline bool Pass::Interrupted() const { return root->killed || root->epoch != epoch; }
 

@@ -24,7 +24,7 @@ int ForMatching(const std::function<bool(const TweenNode&)>& match, Op op) {
 }
 
 std::function<bool(const TweenNode&)> ById(const TweenId& id) {
-  return [id](const TweenNode& n) { return id.IsSet() && n.id == id; };
+  return [id](const TweenNode& n) { return id.IsSet() && n.extras && n.extras->id == id; };
 }
 
 std::function<bool(const TweenNode&)> ByTarget(const Object* target) {
@@ -32,14 +32,17 @@ std::function<bool(const TweenNode&)> ByTarget(const Object* target) {
 }
 }  // namespace
 
-Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
-  auto& m = TweenManager::Current();
-  auto node = std::allocate_shared<detail::TweenerNode>(detail::PoolAllocator<detail::TweenerNode>(), &m,
-                                                         std::move(driver));
+Tween detail::AdoptTween(std::shared_ptr<TweenerNode> node, float duration) {
   node->duration = std::max(0.0f, duration);
   Tween t(node);
-  m.Register(std::move(node));
+  node->manager->Register(std::move(node));
   return t;
+}
+
+Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
+  return detail::AdoptTween(std::allocate_shared<detail::TweenerNode>(detail::PoolAllocator<detail::TweenerNode>(),
+                                                                      &TweenManager::Current(), std::move(driver)),
+                            duration);
 }
 
 Tween Tweening::Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
