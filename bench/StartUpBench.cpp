@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "foundation/SingletonCollector.h"
 #include "shell/GameApplication.h"
 #include "shell/screens/ScreensRouter.h"
 #include "support/GameScene.h"
@@ -57,6 +58,10 @@ struct FirstStart {
     engine->Scenes().UnloadAll();
     engine->FlushDestroys();
     engine.reset();
+    // Released services are kept until nothing can hold them; here nothing can. Kept,
+    // each start's would still answer the settings' update events of every later
+    // start, and the starts would grow slower one after another.
+    Corvane::Utils::Singletons::SingletonCollector::FreeRetired();
   }
   // Starts the game and runs frames until the first screen is ready; the frames it
   // took, or -1 when it never became ready.
