@@ -28,8 +28,8 @@ uint64_t Load32(const char* p) {
 }
 
 // Words are short: one of up to fifteen bytes (nearly all) is hashed from its two
-// halves of eight, zero-extended, and its length, with two multiplies and a mix and
-// no loop, so it can also be hashed as its end is found (AssignPlain); a longer one
+// halves of eight, zero-extended, and its length, with one wide multiply and no
+// loop, so it can also be hashed as its end is found (AssignPlain); a longer one
 // eight bytes at a time, each folded in by a multiply and a shift.
 [[gnu::always_inline]] inline uint64_t Mix(uint64_t h) {
   h ^= h >> 30;
@@ -39,9 +39,18 @@ uint64_t Load32(const char* p) {
   return h ^ (h >> 31);
 }
 
-// The second half has at most seven bytes: the length takes its top byte.
+// The second half has at most seven bytes: the length takes its top byte. One full
+// 64 by 64 bit multiply of the two halves, each offset by a constant, its high and
+// low words folded together: every bit of both halves reaches both the low bits (the
+// slot) and the high ones (the tag).
 [[gnu::always_inline]] inline uint64_t ShortHash(uint64_t first, uint64_t second, size_t n) {
+#if defined(__SIZEOF_INT128__)
+  const unsigned __int128 product = static_cast<unsigned __int128>(first ^ 0x9E3779B97F4A7C15ull) *
+                                    ((second ^ (static_cast<uint64_t>(n) << 56)) ^ 0xC2B2AE3D27D4EB4Full);
+  return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+#else
   return Mix((first * 0x9E3779B97F4A7C15ull) ^ ((second ^ (static_cast<uint64_t>(n) << 56)) * 0xC2B2AE3D27D4EB4Full));
+#endif
 }
 
 // The first t (< 8) bytes at p as the low bytes of a number, without reading past
