@@ -5,6 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Corvane::Models::Data {
 
 namespace {
@@ -191,11 +195,33 @@ class Scanner {
     const char* p = p_ + 1;
     const char* const end = end_;
     while (true) {
-      // The plain run: eight bytes at a time while eight remain, then byte by byte
-      // up to the '\0' after the text (no plain byte).
+      // The plain run: sixteen bytes at a time where SSE2 is there, then eight at a
+      // time while eight remain, then byte by byte up to the '\0' after the text (no
+      // plain byte).
       bool stopped = false;
+#if defined(__SSE2__)
+      // Sixteen bytes at a time while sixteen remain: a quote, a backslash or a byte
+      // that the unsigned maximum with 0x1F leaves at 0x1F (a control character).
+      {
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i control = _mm_set1_epi8(0x1F);
+        while (end - p >= 16) {
+          const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+          const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
+                                            _mm_cmpeq_epi8(_mm_max_epu8(x, control), control));
+          const auto stops = static_cast<unsigned>(_mm_movemask_epi8(hits));
+          if (stops != 0) {
+            p += std::countr_zero(stops);
+            stopped = true;
+            break;
+          }
+          p += 16;
+        }
+      }
+#endif
       if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8) {
+        while (!stopped && end - p >= 8) {
           uint64_t x;
           std::memcpy(&x, p, 8);
           const uint64_t stops = Stops(x);

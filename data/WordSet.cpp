@@ -1,11 +1,16 @@
 #include "data/WordSet.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <bit>
 #include <cstring>
 
 #include "engine/Text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Corvane::Models::Data {
 namespace {
@@ -28,8 +33,8 @@ uint64_t Load32(const char* p) {
 }
 
 // Words are short: one of up to fifteen bytes (nearly all) is hashed from its two
-// halves of eight, zero-extended, and its length, with two multiplies and a mix and
-// no loop, so it can also be hashed as its end is found (AssignPlain); a longer one
+// halves of eight, zero-extended, and its length, with one wide multiply and no
+// loop, so it can also be hashed as its end is found (AssignPlain); a longer one
 // eight bytes at a time, each folded in by a multiply and a shift.
 [[gnu::always_inline]] inline uint64_t Mix(uint64_t h) {
   h ^= h >> 30;
@@ -39,9 +44,18 @@ uint64_t Load32(const char* p) {
   return h ^ (h >> 31);
 }
 
-// The second half has at most seven bytes: the length takes its top byte.
+// The second half has at most seven bytes: the length takes its top byte. One full
+// 64 by 64 bit multiply of the two halves, each offset by a constant, its high and
+// low words folded together: every bit of both halves reaches both the low bits (the
+// slot) and the high ones (the tag).
 [[gnu::always_inline]] inline uint64_t ShortHash(uint64_t first, uint64_t second, size_t n) {
+#if defined(__SIZEOF_INT128__)
+  const unsigned __int128 product = static_cast<unsigned __int128>(first ^ 0x9E3779B97F4A7C15ull) *
+                                    ((second ^ (static_cast<uint64_t>(n) << 56)) ^ 0xC2B2AE3D27D4EB4Full);
+  return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+#else
   return Mix((first * 0x9E3779B97F4A7C15ull) ^ ((second ^ (static_cast<uint64_t>(n) << 56)) * 0xC2B2AE3D27D4EB4Full));
+#endif
 }
 
 // The first t (< 8) bytes at p as the low bytes of a number, without reading past
@@ -79,6 +93,16 @@ uint64_t Load32(const char* p) {
   const uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');
   return x | (((fromA ^ aboveZ) & ~x & kHighs) >> 2);
 }
+
+#if defined(__SSE2__)
+// Sixteen bytes kept, then sixteen cleared: read from 16 - n, the mask of a word's
+// first n bytes.
+constexpr std::array<char, 32> kBefore = [] {
+  std::array<char, 32> mask{};
+  for (size_t i = 0; i < 16; ++i) mask[i] = static_cast<char>(0xFF);
+  return mask;
+}();
+#endif
 
 // A word read and waiting for its slot: Assign places each a few words later.
 struct Read {
@@ -250,19 +274,34 @@ bool WordSet::AssignPlain(std::string_view text) {
     // the hash of a word that ends there (both halves masked to the bytes before
     // the '\n', without a branch: a mask of a half with no '\n' keeps it whole).
     const char* p = out + start;
+    size_t length;
+    uint64_t hash;
+#if defined(__SSE2__)
+    // One compare of the sixteen bytes and a mask of the bytes before the '\n' from a
+    // table.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto breaks =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    if (breaks != 0) [[likely]] {
+      length = static_cast<size_t>(std::countr_zero(breaks));
+      const __m128i word = _mm_and_si128(
+          bytes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBefore.data() + 16 - length)));
+      hash = ShortHash(static_cast<uint64_t>(_mm_cvtsi128_si64(word)),
+                       static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(word, word))), length);
+    } else {
+#else
     const uint64_t x1 = Load64(p);
     const uint64_t x2 = Load64(p + 8);
     const uint64_t b1 = ZeroBytes(x1 ^ (kOnes * '\n'));
     const uint64_t b2 = ZeroBytes(x2 ^ (kOnes * '\n'));
     auto before = [](uint64_t breaks) { return ((breaks & (~breaks + 1)) >> 7) - 1; };
-    size_t length;
-    uint64_t hash;
     if ((b1 | b2) != 0) [[likely]] {
       const uint64_t second = b1 == 0 ? ~uint64_t{0} : 0;
       length = static_cast<size_t>(std::countr_zero(b1)) / 8 +
                (static_cast<size_t>(std::countr_zero(b2)) / 8 & static_cast<size_t>(second));
       hash = ShortHash(x1 & before(b1), x2 & before(b2) & second, length);
     } else {
+#endif
       // Sixteen bytes or more; the pad holds a '\n' in any case.
       length = static_cast<size_t>(static_cast<const char*>(std::memchr(p + 16, '\n', size + kPad - start - 16)) - p);
       hash = Hash(std::string_view(p, length));

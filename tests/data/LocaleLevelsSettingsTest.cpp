@@ -150,6 +150,30 @@ TEST_P(LevelsFile, ReadsOnlyGrammaticalPacks) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelsFile, ::testing::ValuesIn(kLevelsFiles));
 
+// A text's run is read in blocks: wherever in a block its end, an escape or a fault
+// stands, the text reads the same and a fault is reported at its own byte; bytes of
+// other letters (high bit set) are no control characters.
+TEST(LevelsFileTexts, AFaultIsFoundAtItsOwnByteWhereverItStandsInTheText) {
+  const std::string head = R"({"levels": [")";
+  for (const std::string& letter : {std::string("a"), std::string("\xC3\xA9")}) {
+    for (size_t k = 0; k < 40; ++k) {
+      std::string run;
+      while (run.size() < k) run += letter;
+      run.resize(k);
+      if (!run.empty() && static_cast<unsigned char>(run.back()) == 0xC3) run.back() = 'a';
+      auto readable = Corvane::Models::Data::LevelsArray::Parse(head + run + R"(", ")" + run + R"(\n"]})");
+      ASSERT_TRUE(readable.has_value()) << k;
+      EXPECT_EQ(readable->Count(), 2u);
+      EXPECT_EQ(readable->Text(1), "\"" + run + "\\n\"");
+      std::string error;
+      EXPECT_FALSE(Corvane::Models::Data::LevelsArray::Parse(head + run + "\x01" + run + "\"]}", &error));
+      EXPECT_EQ(error, "a control character stands in a text (at byte " + std::to_string(head.size() + k) + ")");
+      EXPECT_FALSE(Corvane::Models::Data::LevelsArray::Parse(head + run + "\\q" + run + "\"]}", &error));
+      EXPECT_EQ(error, "an escape is malformed (at byte " + std::to_string(head.size() + k) + ")");
+    }
+  }
+}
+
 TEST(LevelsFileDepth, DeepNestingIsRefusedWithoutExhaustingTheStack) {
   using namespace testing_support;
   for (const std::string& nested : {DeepArrays(), DeepObjects()}) {
