@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <cstdint>
-#include <unordered_map>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -238,6 +237,11 @@ bool AxisAligned(const Vector2 c[4]) {
   return std::fabs(c[0].x - c[1].x) < 0.5f && std::fabs(c[1].y - c[2].y) < 0.5f;
 }
 
+bool OnWholePixels(const Rect& r) {
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+  return whole(r.x) && whole(r.y) && whole(r.xMax()) && whole(r.yMax());
+}
+
 PixelRect ToPixels(const Rect& r) {
   int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
@@ -295,13 +299,6 @@ std::vector<Canvas*> UiRenderer::RootCanvasesInOrder() {
   });
   return canvases;
 }
-
-namespace {
-bool OnWholePixels(const Rect& r) {
-  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
-  return whole(r.x) && whole(r.y) && whole(r.xMax()) && whole(r.yMax());
-}
-}  // namespace
 
 bool UiRenderer::SpansWidth(const Rect& r) const {
   return r.x <= 0.5f && r.xMax() >= static_cast<float>(width_) - 0.5f;
@@ -550,9 +547,7 @@ void UiRenderer::Execute() {
     // it through a scratch surface the size of its bounds.
     if (c.kind == Command::kRoundedRect || c.kind == Command::kEllipse || c.kind == Command::kPie ||
         c.kind == Command::kTexture || c.kind == Command::kSliced)
-      if (c.rect.xMax() <= static_cast<float>(clip.x) || c.rect.x >= static_cast<float>(clip.xMax()) ||
-          c.rect.yMax() <= static_cast<float>(clip.y) || c.rect.y >= static_cast<float>(clip.yMax()))
-        continue;
+      if (ToPixels(c.rect).Intersect(clip).Empty()) continue;
     std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
     switch (c.kind) {
       case Command::kRoundedRect:
