@@ -63,6 +63,12 @@ struct alignas(64) RootRecord {
   // here so that the compaction reads the records alone, not every root's node, and in
   // the first 64 bytes, so that the update passes over such a root reading one line.
   bool gone = false;
+  // The next root the update visits. Roots found gone are linked past, so that later
+  // frames no longer meet them; until the compaction drops them they would otherwise
+  // cost every frame a test whose outcome, scattered through the list, the processor
+  // cannot foresee. Always a later place (or the end of the list): a root made later
+  // takes a higher place, and the compaction links every root to the one after it.
+  unsigned next = 0;
   double total = 0;
   // Sequence: where the stretch of its timeline known to hold nothing begins, the
   // frame ends (past the delay) that stay inside it and short of the end, below

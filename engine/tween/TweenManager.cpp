@@ -120,7 +120,7 @@ size_t TweenManager::ActiveRoots() const {
 void TweenManager::Register(std::shared_ptr<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(std::move(node));
-  records_.emplace_back();  // none yet: the first frame takes the general course
+  records_.emplace_back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
 }
 
 void TweenManager::RootLeft(TweenNode& n) {
@@ -148,12 +148,23 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   // A quiet frame leaves its root as the one being moved (the next root replaces it);
   // the general course and the end of the update put back what was there.
   TweenNode* const outer = stepping_;
-  for (size_t i = 0; i < n; ++i) {
-    if (StepRecorded(i, deltas, outer)) continue;
-    if (records_[i].gone) continue;  // killed or nested: Step would leave it alone
-    stepping_ = outer;
-    Drop(records_[i]);  // the general course works on the nodes
-    if (Step(i, scaledDelta, unscaledDelta)) Record(i);
+  constexpr size_t kNone = ~size_t{0};
+  size_t before = kNone;  // the last root visited that stays in the list
+  for (size_t i = firstRoot_; i < n;) {
+    // Read first: the step may make roots, and records_ move.
+    const size_t next = records_[i].next;
+    if (!StepRecorded(i, deltas, outer)) {
+      if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
+        (before == kNone ? firstRoot_ : records_[before].next) = static_cast<unsigned>(next);
+        i = next;
+        continue;
+      }
+      stepping_ = outer;
+      Drop(records_[i]);  // the general course works on the nodes
+      if (Step(i, scaledDelta, unscaledDelta)) Record(i);
+    }
+    before = i;
+    i = next;
   }
   stepping_ = outer;
   updating_ = false;
@@ -440,6 +451,8 @@ void TweenManager::Compact() {
   }
   roots_.resize(w);
   records_.resize(w);
+  firstRoot_ = 0;
+  for (size_t k = 0; k < w; ++k) records_[k].next = static_cast<unsigned>(k + 1);
   childRecords_.swap(kept);
 }
 

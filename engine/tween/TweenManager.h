@@ -140,6 +140,7 @@ class TweenManager {
   bool updating_ = false;
   size_t updateEnd_ = 0;  // while updating: the roots past this were made by the update and wait for the next
   size_t rootsGone_ = 0;  // roots killed or put into a sequence since the last compaction
+  unsigned firstRoot_ = 0;  // the first root the update visits (see RootRecord::next)
   bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };

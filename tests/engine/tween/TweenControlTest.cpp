@@ -1,8 +1,13 @@
 // Control of tweens: pause and play, backwards, Complete and Kill (with and without
 // the passed-over callbacks), state queries, stale handles, callbacks and re-entrancy.
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "TweenFixture.h"
+#include "engine/Random.h"
+#include "engine/tween/TweenManager.h"
 
 namespace tween_testing {
 namespace {
@@ -407,6 +412,74 @@ TEST_F(TweenControl, GotoJumpsWithoutRaisingWhatItPasses) {
   EXPECT_TRUE(Calls().empty());
   EXPECT_FALSE(s.IsPlaying());
   EXPECT_NEAR(s.Elapsed(), 0.5, kEps);
+}
+
+// Roots that end are left out of later frames and dropped from the list now and then;
+// whatever their places, every other root still moves once a frame, in the order the
+// roots were made. Kills come between frames and from a root's own write (of itself, of
+// a root before it, already moved, or of one after it, which then does not move); roots
+// made inside a frame first move in the next one. Lone tweens and sequences are mixed,
+// both with the fast path and without it.
+TEST_F(TweenControl, FramesKeepTheOrderOfTheRootsThroughKillsAndNewRoots) {
+  for (const bool fastPath : {true, false}) {
+    SCOPED_TRACE(fastPath ? "fast path" : "general course");
+    kiln::detail::TweenManager::Current().SetFastPath(fastPath);
+    kiln::Random::Seed(11);
+    struct Root {
+      Tween handle;
+      bool alive = true;
+      int victim = -1;     // killed by this root's next write
+      bool spawns = false;  // this root's next write makes a new root
+    };
+    std::vector<Root> roots;
+    std::vector<int> writes;
+    std::function<void()> make = [&] {
+      const size_t id = roots.size();
+      auto set = [&, id](float) {
+        writes.push_back(static_cast<int>(id));
+        Root& r = roots[id];
+        if (r.spawns) {
+          r.spawns = false;
+          make();  // roots may move: r is not used again
+        }
+        if (const int v = std::exchange(roots[id].victim, -1); v >= 0 && roots[static_cast<size_t>(v)].alive) {
+          roots[static_cast<size_t>(v)].handle.Kill();
+          roots[static_cast<size_t>(v)].alive = false;
+        }
+      };
+      Tween t = Tweening::To<float>([] { return 0.0f; }, set, 1, 100);
+      if (kiln::Random::Range(0, 3) == 0) t = Tweening::NewSequence().Append(t);
+      roots.push_back({t});
+    };
+    for (int i = 0; i < 40; ++i) make();
+    auto any = [&] { return static_cast<size_t>(kiln::Random::Range(0, static_cast<int>(roots.size()))); };
+    for (int frame = 0; frame < 150; ++frame) {
+      for (int k = kiln::Random::Range(0, 4); k > 0; --k) {
+        Root& r = roots[any()];
+        if (r.alive) r.handle.Kill();
+        r.alive = false;
+      }
+      for (int k = kiln::Random::Range(0, 3); k > 0; --k) make();
+      roots[any()].victim = static_cast<int>(any());
+      roots[any()].spawns = true;
+      // The frame's writes: the living roots in order, less those an earlier write
+      // killed. A sequence's first frame writes its tween twice; one counts.
+      std::vector<int> expected;
+      std::vector<bool> living;
+      for (const Root& r : roots) living.push_back(r.alive);
+      for (size_t id = 0; id < roots.size(); ++id) {
+        if (!living[id]) continue;
+        expected.push_back(static_cast<int>(id));
+        if (roots[id].victim >= 0) living[static_cast<size_t>(roots[id].victim)] = false;
+      }
+      writes.clear();
+      Step(0.01);
+      writes.erase(std::unique(writes.begin(), writes.end()), writes.end());
+      ASSERT_EQ(writes, expected) << "frame " << frame;
+      for (Root& r : roots) r.victim = -1, r.spawns = false;
+    }
+    Tweening::KillAll();  // the setters point into this pass's roots
+  }
 }
 
 }  // namespace
