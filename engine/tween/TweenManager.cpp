@@ -416,12 +416,17 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     const double delay = c.delay, duration = c.duration;
     // The bound does not depend on where the search starts, as long as the test holds
     // there, and a started element's timing is fixed: one taken before still holds.
+    // Where the test fails at once (the tween is past its first loop) the search gives
+    // back its start, which is no bound at all: that is kept as 0, never quiet, so that
+    // it is not taken for one once a restart brings the tween back into its first loop.
     const bool running = c.started && c.u >= c.delay;
     const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
-    if (!kept)
+    if (!kept) {
       rc.quietBefore = running ? FirstFailing(c.u, delay + duration, [&](double x) {
         return x - delay < duration && (x - delay) / duration < 1;
       }) : 0;
+      if (rc.quietBefore <= c.u) rc.quietBefore = 0;
+    }
     rc.hasTarget = c.hasTarget;
   }
   return true;

@@ -394,5 +394,28 @@ TEST_F(Sequences, PointsOnAWarpedTimelineAreReachedOnTimeBetweenQuietFrames) {
   EXPECT_EQ(p.x, 1);
 }
 
+// A sequence sent back after its looping tween has passed its first loop: the tween
+// runs its loops again from the start, the frames after the jump as the first time.
+TEST_F(Sequences, ALoopingTweenSentBackIntoItsFirstLoopLoopsAgain) {
+  for (const bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "restart" : "goto");
+    p.x = 0;
+    Sequence s = S();
+    s.Append(X(10, 1).SetLoops(3)).SetAutoKill(false);
+    RunFor(1.55);
+    EXPECT_NEAR(p.x, 5.5, kEps);
+    if (restart) s.Restart();
+    else s.Goto(0.05f, true);
+    const double from = restart ? 0 : 0.05;
+    const double start = now;
+    for (int frame = 1; frame <= 40; ++frame) {
+      Step(0.03);
+      const double t = std::fmod(from + (now - start), 1.0);
+      EXPECT_NEAR(p.x, 10 * t, 1e-3) << "frame " << frame;
+    }
+    s.Kill();
+  }
+}
+
 }  // namespace
 }  // namespace tween_testing
