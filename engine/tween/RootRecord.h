@@ -11,6 +11,8 @@
 // its elements, a sequence's last known timeline position) are kept in the record only;
 // every handle, and the manager before it works on the nodes, writes them back first
 // (TweenManager::Sync and Drop).
+#include <limits>
+
 #include "engine/tween/Ease.h"
 
 namespace kiln::detail {
@@ -52,7 +54,8 @@ struct alignas(64) RootRecord {
   double delay = 0;
   double duration = 0;
   // Tweener: moved to a local time t >= u, the root's frame is the quiet one for every
-  // t below this.
+  // t below this. Sequence: the same bound as quietToBefore for the stretch that follows
+  // the callbacks at crossQ.
   double quietBefore = 0;
   unsigned epoch = 0;
   Ease ease = Ease::Linear;
@@ -77,12 +80,20 @@ struct alignas(64) RootRecord {
   double quietToBefore = 0;
   double knownU = 0;
   double knownQ = 0;
+  // Sequence: where only callbacks sit at the end of the quiet stretch, their place on the
+  // timeline (crossQ, kForever when the stretch ends otherwise) and the position the
+  // sequence's search finds for them (crossAt), so that the frame that reaches them is
+  // taken from the record too, as far as the stretch after them (quietBefore).
+  double crossQ = kNoCrossing;
+  double crossAt = 0;
   // Sequence: the records of its elements that take part in a quiet frame, childCount of
   // them from childFirst in the manager's array of child records, which keeps childSlots
   // places there for the sequence (0 while it has none).
   int childFirst = 0;
-  int childCount = 0;
-  int childSlots = 0;
+  unsigned short childCount = 0;
+  unsigned short childSlots = 0;
+  static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
+  static constexpr int kMostChildren = 65535;
 };
 
 }  // namespace kiln::detail

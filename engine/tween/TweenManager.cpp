@@ -153,6 +153,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = firstRoot_; i < n;) {
     // Read first: the step may make roots, and records_ move.
     const size_t next = records_[i].next;
+    if (i + 4 < n) __builtin_prefetch(records_[i + 4].lerp);
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
         (before == kNone ? firstRoot_ : records_[before].next) = static_cast<unsigned>(next);
@@ -226,6 +227,29 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   return true;
 }
 
+[[gnu::always_inline]] inline bool TweenManager::DriveQuietly(size_t i, RootRecord::Child& c, double q, Pass& pass,
+                                                             bool& quiet) {
+  // Every element with a record is a float tween already reached (see RecordChildren).
+  const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
+  if (cl == c.u) return true;
+  // quietBefore is 0 for a tween not yet running, and cl is never below 0.
+  if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
+    const double f = (cl - c.delay) / c.duration;
+    auto& t = static_cast<TweenerNode&>(*c.node);
+    c.u = cl;
+    // 0 <= f < 1, as for a lone tween: running means past the delay.
+    c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
+    if (records_[i].mode == RootRecord::Mode::None) {
+      quiet = false;
+      t.AfterWrite(pass);
+    }
+    return true;
+  }
+  quiet = false;
+  Drop(records_[i]);
+  return false;
+}
+
 [[gnu::always_inline]] inline bool TweenManager::StepRecordedSequence(size_t i, double dt, TweenNode* outer) {
   // Advance and SequenceNode::GoTo for a frame that meets nothing inside the sequence
   // and stays short of its end: the same sums, with each element's first-loop write as
@@ -237,9 +261,9 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
   const double to = std::max(local - r.delay, 0.0);
   const double cur = std::max(old - r.delay, 0.0);
   if (!(cur < to) || !(cur < r.duration)) return false;
-  if (!(to < r.quietToBefore)) return false;
   const double qa = old == r.knownU ? r.knownQ : SequenceNode::FirstLoopQ(r.ease, r.duration, cur);
   if (!(qa >= r.quietFrom)) return false;
+  if (!(to < r.quietToBefore)) return CrossRecordedSequence(i, local, to, cur, outer);
   const double q = SequenceNode::FirstLoopQ(r.ease, r.duration, to);
   const double delay = r.delay;
   const unsigned epoch = r.epoch;
@@ -254,27 +278,9 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     RootRecord::Child& c = childRecords_[static_cast<size_t>(first + k)];
     if (!quiet) {
       if (pass.Interrupted()) break;
-      s.DriveChild(*c.node, q, true, pass);
+    } else if (DriveQuietly(i, c, q, pass, quiet)) {
       continue;
     }
-    // Every element here is a float tween already reached (see RecordChildren).
-    const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
-    if (cl == c.u) continue;
-    // quietBefore is 0 for a tween not yet running, and cl is never below 0.
-    if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
-      const double f = (cl - c.delay) / c.duration;
-      auto& t = static_cast<TweenerNode&>(*c.node);
-      c.u = cl;
-      // 0 <= f < 1, as for a lone tween: running means past the delay.
-      c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
-      if (records_[i].mode == RootRecord::Mode::None) {
-        quiet = false;
-        t.AfterWrite(pass);
-      }
-      continue;
-    }
-    quiet = false;
-    Drop(records_[i]);
     s.DriveChild(*c.node, q, true, pass);
   }
   if (quiet) {
@@ -284,14 +290,94 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     return true;
   }
   s.u = delay + to;
+  EndSequenceFrame(i, s, local, pass, outer);
+  return true;
+}
+
+bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, double cur, TweenNode* outer) {
+  // SequenceNode::GoTo for a frame that ends past the quiet stretch but inside the one
+  // after the callbacks that end it: the search finds those callbacks and nothing else,
+  // so the sequence is driven to just past them and then on to the frame's end. The
+  // same sums as the general course, from the record; false, with nothing touched, for
+  // any other frame.
+  RootRecord& r = records_[i];
+  if (!(r.crossQ < RootRecord::kNoCrossing) || !(to < r.quietBefore)) return false;
+  const double duration = r.duration, delay = r.delay;
+  const Ease ease = r.ease;
+  // The search from the frame's start to its end with the reach (short of the
+  // sequence's end: the bound says so) meets the callbacks once it reaches their place.
+  const bool crosses = SequenceNode::FirstLoopQ(ease, duration, to + kReachSlack) >= r.crossQ;
+  double step = to;
+  if (crosses) {
+    const double next = r.crossAt;
+    if (next > to) {
+      to = std::min(next, duration);
+      local = delay + to;
+    }
+    step = next >= to ? to : std::min(std::max(next, cur) + kStepPast, to);
+  }
+  const double q1 = SequenceNode::FirstLoopQ(ease, duration, step);
+  // From the step on, the search finds nothing more only once the step has left the
+  // callbacks' place behind; on a curve too flat for that the general course steps on.
+  if (crosses && step < to && !(q1 > r.crossQ)) return false;
+  const double q2 = step < to ? SequenceNode::FirstLoopQ(ease, duration, to) : q1;
+  const unsigned epoch = r.epoch;
+  auto& s = static_cast<SequenceNode&>(*r.node);
+  Pass pass{&s, epoch, true};
+  stepping_ = &s;
+  bool quiet = true;
+  DriveRecorded(i, s, q1, pass, quiet);
+  if (quiet) records_[i].u = delay + step;
+  else s.u = delay + step;
+  if (!pass.Interrupted() && step < to) {
+    DriveRecorded(i, s, q2, pass, quiet);
+    if (quiet) records_[i].u = delay + to;
+    else s.u = delay + to;
+  }
+  if (quiet) {
+    RootRecord& kept = records_[i];
+    kept.u = local;
+    kept.knownU = local;
+    kept.knownQ = SequenceNode::FirstLoopQ(ease, duration, std::max(local - delay, 0.0));
+    if (crosses) {
+      // Past the callbacks, the stretch after them; a frame that starts on their very
+      // place would meet them again in the search, so it takes the general course.
+      kept.quietFrom = std::nextafter(kept.crossQ, RootRecord::kNoCrossing);
+      kept.quietToBefore = kept.quietBefore;
+      kept.crossQ = RootRecord::kNoCrossing;
+    }
+    return true;
+  }
+  EndSequenceFrame(i, s, local, pass, outer);
+  return true;
+}
+
+void TweenManager::EndSequenceFrame(size_t i, SequenceNode& s, double local, const Pass& pass, TweenNode* outer) {
   if (!pass.Interrupted()) {
     s.u = local;
     s.Fire(s.onUpdate, pass, "[Tweening] OnUpdate");
   }
   stepping_ = outer;
-  AfterStep(s, epoch);
+  AfterStep(s, pass.epoch);
   Record(i);
-  return true;
+}
+
+void TweenManager::DriveRecorded(size_t i, SequenceNode& s, double q, Pass& pass, bool& quiet) {
+  // SequenceNode::Drive forwards: every element in order, the float tweens already
+  // reached by their first-loop write from their records while nothing has changed the
+  // root, the rest (and everything once something has) by DriveChild.
+  const int first = records_[i].childFirst, count = records_[i].childCount;
+  int k = 0;
+  for (const auto& child : s.children) {
+    if (pass.Interrupted()) return;
+    TweenNode& c = *child;
+    RootRecord::Child* rc = nullptr;
+    if (k < count && childRecords_[static_cast<size_t>(first + k)].node == &c)
+      rc = &childRecords_[static_cast<size_t>(first + k++)];
+    if (quiet && rc && DriveQuietly(i, *rc, q, pass, quiet)) continue;
+    s.DriveChild(c, q, true, pass);
+    if (quiet && records_[i].mode == RootRecord::Mode::None) quiet = false;
+  }
 }
 
 void TweenManager::WriteBack(const RootRecord& r) {
@@ -355,9 +441,36 @@ void TweenManager::Record(size_t i) {
     const double duration = s.duration, cur = std::max(s.u - s.delay, 0.0);
     const Ease ease = s.ease;
     const double qNow = SequenceNode::FirstLoopQ(ease, duration, cur);
-    const double next = s.ChildrenNextEvent(qNow, kForever);
+    // The next event of every element, as ChildrenNextEvent finds them: the least ends the
+    // stretch; `after` is the least beyond it, and callbacksOnly says whether only
+    // callbacks sit on it.
+    double next = kForever, after = kForever;
+    bool callbacksOnly = true;
+    for (const auto& child : s.children) {
+      const TweenNode& c = *child;
+      const double st = c.startInParent;
+      if (st + c.Total() <= qNow) continue;
+      const double e = c.kind == TweenNode::Kind::Tweener
+                           ? static_cast<const TweenerNode&>(c).TweenerNode::NextEvent(qNow - st, kForever)
+                           : c.NextEvent(qNow - st, kForever);
+      if (e == kForever) continue;
+      const double v = st + e;
+      const bool callback = c.kind == TweenNode::Kind::Callback;
+      if (v < next) {
+        after = next;
+        next = v;
+        callbacksOnly = callback;
+      } else if (v == next) {
+        callbacksOnly = callbacksOnly && callback;
+      } else {
+        after = std::min(after, v);
+      }
+    }
     // Points within kSameTime ahead of a drive are reached by it, so it ends that much earlier.
-    const double until = next == kForever ? kForever : next - kSameTime - 1e-9 * (1 + std::fabs(next));
+    auto before = [](double point) {
+      return point == kForever ? kForever : point - kSameTime - 1e-9 * (1 + std::fabs(point));
+    };
+    const double until = before(next);
     r.quietFrom = qNow;
     // The test of the end of a frame: the sequence's end is out of reach and the frame
     // ends inside the quiet stretch. Both grow with the frame's end (the curves only
@@ -372,6 +485,21 @@ void TweenManager::Record(size_t i) {
     });
     r.knownU = s.u;
     r.knownQ = qNow;
+    // Callbacks alone inside the sequence, with room before whatever comes next: the frame
+    // that reaches them can be taken from the record, up to the bound of the next stretch.
+    r.crossQ = RootRecord::kNoCrossing;
+    const double untilAfter = before(after);
+    if (callbacksOnly && next < duration && untilAfter > next) {
+      r.crossQ = next;
+      // Where SequenceNode::NextBoundary puts them, in the sequence's one loop.
+      r.crossAt = 0.0 + ease::Inverse(ease, next / duration) * duration;
+      const double nearAfter =
+          (untilAfter < duration ? ease::Inverse(ease, untilAfter / duration) * duration : duration) - kReachSlack;
+      r.quietBefore = FirstFailing(cur, nearAfter, [&](double to) {
+        const double reach = to + kReachSlack;
+        return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= untilAfter;
+      });
+    }
     r.mode = RootRecord::Mode::Sequence;
   }
 }
@@ -392,11 +520,12 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
   // The layout of a started sequence is fixed, so its place in the array is kept; it
   // has room for every element.
   if (r.childSlots == 0) {
+    if (s.children.size() > RootRecord::kMostChildren) return false;
     r.childFirst = static_cast<int>(childRecords_.size());
-    r.childSlots = static_cast<int>(s.children.size());
+    r.childSlots = static_cast<unsigned short>(s.children.size());
     childRecords_.resize(childRecords_.size() + s.children.size());
   }
-  r.childCount = count;
+  r.childCount = static_cast<unsigned short>(count);
   int k = 0;
   for (const auto& child : s.children) {
     TweenNode& c = *child;

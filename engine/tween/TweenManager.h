@@ -100,6 +100,20 @@ class TweenManager {
   bool StepRecorded(size_t i, const double (&deltas)[2], TweenNode* outer);
   bool StepRecordedTweener(size_t i, double dt, TweenNode* outer);
   bool StepRecordedSequence(size_t i, double dt, TweenNode* outer);
+  // A sequence's frame past its quiet stretch that only reaches the callbacks ending it;
+  // false, with nothing touched, for any other. `local`, `to` and `cur` are the frame's
+  // end and its start on the timeline, as StepRecordedSequence has them.
+  bool CrossRecordedSequence(size_t i, double local, double to, double cur, TweenNode* outer);
+  // One drive of a recorded sequence's elements to timeline position q; `quiet` stays
+  // true while its record stands.
+  void DriveRecorded(size_t i, SequenceNode& s, double q, Pass& pass, bool& quiet);
+  // One recorded element's share of such a drive while the record stands: nothing, or its
+  // first-loop write. False when it needs the general course: the record is dropped then,
+  // and `quiet` is false.
+  bool DriveQuietly(size_t i, RootRecord::Child& c, double q, Pass& pass, bool& quiet);
+  // The end of a recorded sequence's frame once its record has gone, as GoTo and Advance
+  // end it: OnUpdate unless the root was stopped, what follows the step, a new record.
+  void EndSequenceFrame(size_t i, SequenceNode& s, double local, const Pass& pass, TweenNode* outer);
   // Takes the record of root i as the root stands now.
   void Record(size_t i);
   // Writes the times a record holds into the nodes; Drop then drops the record.

@@ -10,9 +10,6 @@
 
 namespace kiln::detail {
 namespace {
-// A warped timeline is stepped from one event to the next. Each step lands this far
-// past the event, so that rounding in the warp can never leave the event unreached.
-constexpr double kStepPast = 1e-9;
 // A frame never needs more steps than this; more means a fault, not a timeline.
 constexpr int kMaxSteps = 100000;
 }  // namespace

@@ -37,6 +37,9 @@ inline constexpr double kReachSlack = 1e-6;
 // rounding of the sums that placed them (an insert at 0.2 lasting 0.45 ends at 0.65): a
 // drive that reaches one reaches the others too, and they happen in insertion order.
 inline constexpr double kSameTime = 1e-6;
+// A warped timeline is stepped from one event to the next. Each step lands this far
+// past the event, so that rounding in the warp can never leave the event unreached.
+inline constexpr double kStepPast = 1e-9;
 
 struct Pass {
   TweenNode* root;

@@ -3,7 +3,9 @@
 // destroyed targets, frames from 0.001 s to 10 s) run once with the fast path and once
 // without, and every write and every callback must come in the same order with the
 // same values. The draws come from the seeded generator, so each timeline is the same
-// in both runs and in every run of the test.
+// in both runs and in every run of the test. A second set keeps to plain sequences of
+// tweens and callbacks run at a game's frame rate, the frames the fast path takes
+// through a sequence's callbacks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,7 +54,9 @@ std::string Describe(const Line& l) {
 
 class Timeline {
  public:
-  explicit Timeline(std::vector<Line>& trace) : trace_(trace) {}
+  // `plain`: every sequence is one loop of float tweens and callbacks, run by frames
+  // of a game's length, the kind the fast path takes through its callbacks.
+  Timeline(std::vector<Line>& trace, bool plain) : trace_(trace), plain_(plain) {}
 
   // Builds the timeline and runs it: every draw comes from the shared generator, in an
   // order that does not depend on what the tweens do.
@@ -60,7 +64,7 @@ class Timeline {
     const int roots = Int(1, 6);
     for (int i = 0; i < roots; ++i) roots_.push_back(MakeRoot(0));
     const double frames[] = {0.001, 0.013, 1.0 / 60, 0.05, 0.3};
-    const double base = frames[Int(0, 5)];
+    const double base = plain_ ? frames[2] : frames[Int(0, 5)];
     const int count = Int(10, 80);
     for (int f = 0; f < count; ++f) {
       if (Int(0, 4) == 0) Act();
@@ -145,6 +149,15 @@ class Timeline {
     Sequence s = Tweening::NewSequence();
     const int elements = Int(0, 6);
     for (int i = 0; i < elements; ++i) {
+      if (plain_) {
+        switch (Int(0, 4)) {
+          case 0: s.Join(MakeTween(true)); break;
+          case 1: s.AppendCallback(Inserted(who)); break;
+          case 2: s.InsertCallback(Random::Range(0.0f, 2.0f), Inserted(who)); break;
+          default: s.Append(MakeTween(true)); break;
+        }
+        continue;
+      }
       switch (Int(0, 7)) {
         case 0: s.AppendInterval(Random::Range(0.0f, 0.5f)); break;
         case 1: s.AppendCallback(Inserted(who)); break;
@@ -162,7 +175,7 @@ class Timeline {
     }
     if (Chance(4)) s.SetEase(AnyEase());
     if (Chance(2)) s.SetDelay(Chance(2) ? Random::Range(0.0f, 0.7f) : 0.0f);
-    if (Chance(3)) s.SetLoops(depth == 0 && Chance(3) ? -1 : Int(2, 4), static_cast<LoopType>(Int(0, 3)));
+    if (!plain_ && Chance(3)) s.SetLoops(depth == 0 && Chance(3) ? -1 : Int(2, 4), static_cast<LoopType>(Int(0, 3)));
     if (depth == 0 && Chance(6)) s.SetIgnoreTimeScale();
     if (depth == 0 && Chance(5)) s.SetAutoKill(false);
     Listen(s, who);
@@ -229,24 +242,28 @@ class Timeline {
   std::vector<kiln::Ref<kiln::GameObject>> targets_;
   double timeScale_ = 1;
   int next_ = 0;
+  bool plain_;
 };
 
-std::vector<Line> RunTimeline(unsigned seed, bool fastPath) {
+std::vector<Line> RunTimeline(unsigned seed, bool fastPath, bool plain) {
   std::vector<Line> trace;
   kiln::Engine engine;
   kiln::detail::TweenManager::Current().SetFastPath(fastPath);
   Random::Seed(seed);
-  Timeline(trace).Run();
+  Timeline(trace, plain).Run();
   return trace;
 }
 
-TEST(TweenFastPath, RandomTimelinesRunTheSameWithAndWithoutIt) {
+class TweenFastPath : public testing::TestWithParam<bool> {};
+
+TEST_P(TweenFastPath, RandomTimelinesRunTheSameWithAndWithoutIt) {
   kiln::LogCapture log;  // the refusals and warnings the draws provoke stay out of the output
   constexpr unsigned kTimelines = 3000;
+  const bool plain = GetParam();
   size_t lines = 0;
   for (unsigned seed = 1; seed <= kTimelines; ++seed) {
-    const std::vector<Line> fast = RunTimeline(seed, true);
-    const std::vector<Line> general = RunTimeline(seed, false);
+    const std::vector<Line> fast = RunTimeline(seed, true, plain);
+    const std::vector<Line> general = RunTimeline(seed, false, plain);
     lines += general.size();
     if (fast == general) continue;
     size_t i = 0;
@@ -258,5 +275,8 @@ TEST(TweenFastPath, RandomTimelinesRunTheSameWithAndWithoutIt) {
   // The timelines do something: a trace of writes and callbacks, not empty runs.
   EXPECT_GT(lines, kTimelines * 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Timelines, TweenFastPath, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Plain" : "Any"; });
 
 }  // namespace
