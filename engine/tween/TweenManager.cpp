@@ -153,6 +153,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = firstRoot_; i < n;) {
     // Read first: the step may make roots, and records_ move.
     const size_t next = records_[i].next;
+    // Tweens that end are replaced all the time, so the drivers of neighbouring roots lie
+    // scattered over the pool: a few roots ahead, the driver's line is fetched early.
     if (i + 4 < n) __builtin_prefetch(records_[i + 4].lerp);
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
