@@ -117,7 +117,7 @@ size_t TweenManager::ActiveRoots() const {
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
 }
 
-void TweenManager::Register(std::shared_ptr<TweenNode> node) {
+void TweenManager::Register(NodeRef<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(std::move(node));
   records_.emplace_back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
@@ -630,15 +630,15 @@ void TweenManager::Kill(TweenNode& n, bool complete, bool withCallbacks) {
 }
 
 void TweenManager::KillAll() {
-  std::vector<std::shared_ptr<TweenNode>> all;
+  std::vector<NodeRef<TweenNode>> all;
   for (auto& r : roots_)
     if (!r->killed && !r->parent) all.push_back(r);
   for (auto& r : all) DoKill(*r, true);
 }
 
-std::vector<std::shared_ptr<TweenNode>> TweenManager::Matching(
+std::vector<NodeRef<TweenNode>> TweenManager::Matching(
     const std::function<bool(const TweenNode&)>& match) const {
-  std::vector<std::shared_ptr<TweenNode>> out;
+  std::vector<NodeRef<TweenNode>> out;
   for (auto& r : roots_) {
     if (r->killed || r->parent || r.get() == stepping_) continue;
     if (std::find(busy_.begin(), busy_.end(), r.get()) != busy_.end()) continue;
