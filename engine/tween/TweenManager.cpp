@@ -120,7 +120,11 @@ size_t TweenManager::ActiveRoots() const {
 void TweenManager::Register(NodeRef<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(std::move(node));
-  records_.emplace_back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
+  // A copy of a blank record: a record made in place is cleared with a string store,
+  // whose start-up costs more than the copy of its two lines.
+  static const RootRecord kBlank{};
+  records_.push_back(kBlank);
+  records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
 }
 
 void TweenManager::RootLeft(TweenNode& n) {
@@ -431,9 +435,26 @@ void TweenManager::Compact() {
   std::vector<RootRecord::Child>& kept = spareChildRecords_;
   kept.clear();
   size_t w = 0;
+  // Each root's node is written below (its place, or none), and a root gone is let go
+  // here, mostly for good: its count and its members are written as it is destroyed.
+  // The nodes lie scattered and mostly cold (the frames read the records), so their
+  // lines are asked for a few roots ahead, and the writes do not wait on memory one
+  // after the other. A node's count sits just before it, in the same block.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < roots_.size(); ++i) {
+    if (i + kAhead < roots_.size()) {
+      const auto* ahead = reinterpret_cast<const char*>(roots_[i + kAhead].get());
+      if (records_[i + kAhead].gone)
+        for (int line = -1; line <= static_cast<int>(sizeof(TweenNode) / 64); ++line)
+          __builtin_prefetch(ahead + line * 64, 1);
+      else
+        __builtin_prefetch(&roots_[i + kAhead].get()->recordSlot, 1);
+    }
     if (records_[i].gone) {
       roots_[i]->recordSlot = -1;
+      // Let go now, while its lines are near, rather than when a later root takes its
+      // place; nothing here holds a reference into the list while it is destroyed.
+      NodeRef<TweenNode> gone = std::move(roots_[i]);
       continue;
     }
     if (w != i) {
