@@ -443,12 +443,15 @@ void TweenManager::Compact() {
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < roots_.size(); ++i) {
     if (i + kAhead < roots_.size()) {
-      const auto* ahead = reinterpret_cast<const char*>(roots_[i + kAhead].get());
-      if (records_[i + kAhead].gone)
-        for (int line = -1; line <= static_cast<int>(sizeof(TweenNode) / 64); ++line)
-          __builtin_prefetch(ahead + line * 64, 1);
-      else
-        __builtin_prefetch(&roots_[i + kAhead].get()->recordSlot, 1);
+      TweenNode* ahead = roots_[i + kAhead].get();
+      if (records_[i + kAhead].gone) {
+        // Addresses only, from the line before the node (its count) on: nothing is read.
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(ahead) - 64;
+        for (std::uintptr_t at = from; at < from + 64 + sizeof(TweenNode); at += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+      } else {
+        __builtin_prefetch(&ahead->recordSlot, 1);
+      }
     }
     if (records_[i].gone) {
       roots_[i]->recordSlot = -1;
