@@ -96,7 +96,7 @@ class LerpNode final : public TweenerNode {
 
 // The manager of the current engine, and a new tweener handed to it.
 TweenManager& CurrentManager();
-Tween AdoptTween(std::shared_ptr<TweenerNode> node, float duration);
+Tween AdoptTween(NodeRef<TweenerNode> node, float duration);
 
 // Rotation by Euler angles (degrees), read and written as an orientation.
 class RotationDriver : public ValueDriver {

@@ -34,6 +34,9 @@ void* PoolAllocate(std::size_t bytes) {
   FreeBlock*& head = freeLists[ClassOf(bytes)];
   if (FreeBlock* b = head) {
     head = b->next;
+    // The next block of this size is handed out soon (tweens are made in bursts) and
+    // has usually gone cold on the list: reading its link then would wait on memory.
+    __builtin_prefetch(head, 1);
     return b;
   }
   return ::operator new((ClassOf(bytes) + 1) * kGrain);

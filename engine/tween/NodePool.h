@@ -10,7 +10,9 @@
 // Under the address sanitizer every block goes to the heap, so that a use after free
 // is still caught.
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace kiln::detail {
 
@@ -31,5 +33,31 @@ struct PoolAllocator {
     return true;
   }
 };
+
+// The owners of nodes (the manager's list of roots, a sequence's elements) and the
+// handles' weak references. Their counts are plain, not atomic: a node and every handle
+// to it stay on the thread that made them, as the pool's lists do, and this standard
+// library otherwise makes each handle copied, locked or let go a locked instruction,
+// which building a sequence does a dozen times over.
+#if defined(__GLIBCXX__)
+template <class T>
+using NodeRef = std::__shared_ptr<T, __gnu_cxx::_S_single>;
+template <class T>
+using NodeWeak = std::__weak_ptr<T, __gnu_cxx::_S_single>;
+// A node and its count in one block of the pool.
+template <class T, class... Args>
+NodeRef<T> NewNode(Args&&... args) {
+  return std::__allocate_shared<T, __gnu_cxx::_S_single>(PoolAllocator<T>(), std::forward<Args>(args)...);
+}
+#else
+template <class T>
+using NodeRef = std::shared_ptr<T>;
+template <class T>
+using NodeWeak = std::weak_ptr<T>;
+template <class T, class... Args>
+NodeRef<T> NewNode(Args&&... args) {
+  return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...);
+}
+#endif
 
 }  // namespace kiln::detail

@@ -18,7 +18,7 @@ namespace kiln {
 class Sequence : public Tween {
  public:
   Sequence() = default;
-  explicit Sequence(std::weak_ptr<detail::TweenNode> node) : Tween(std::move(node)) {}
+  explicit Sequence(detail::NodeWeak<detail::TweenNode> node) : Tween(std::move(node)) {}
 
   Sequence& Append(const Tween& tween);
   Sequence& Prepend(const Tween& tween);

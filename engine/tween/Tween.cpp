@@ -17,19 +17,25 @@ bool Refused(TweenNode& n, const char* setting) {
   return true;
 }
 
-// The node for a setting that changes it: its root's record in the manager is dropped,
-// so that the next frame reads the node again.
-std::shared_ptr<TweenNode> Changing(const Tween& t) {
-  auto n = t.Node();
+// The node for a setting that changes it: its root's record in the manager is dropped
+// (the times it holds written into the nodes first, as Node() would), so that the next
+// frame reads the node again.
+detail::NodeRef<TweenNode> Changing(const Tween& t) {
+  auto n = t.LiveNode();
   if (n) n->manager->Changed(*n);
   return n;
 }
 }  // namespace
 
-std::shared_ptr<TweenNode> Tween::Node() const {
+detail::NodeRef<TweenNode> Tween::LiveNode() const {
   auto n = node_.lock();
-  if (!n || n->killed || !n->manager->EngineAlive()) return nullptr;
-  n->manager->Sync(*n);
+  if (n && (n->killed || !n->manager->EngineAlive())) n.reset();
+  return n;
+}
+
+detail::NodeRef<TweenNode> Tween::Node() const {
+  auto n = LiveNode();
+  if (n) n->manager->Sync(*n);
   return n;
 }
 

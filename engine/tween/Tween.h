@@ -11,6 +11,7 @@
 
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/NodePool.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -100,12 +101,16 @@ class Tween {
   }
 
   // Internal.
-  explicit Tween(std::weak_ptr<detail::TweenNode> node) : node_(std::move(node)) {}
-  std::shared_ptr<detail::TweenNode> Node() const;
+  explicit Tween(detail::NodeWeak<detail::TweenNode> node) : node_(std::move(node)) {}
+  detail::NodeRef<detail::TweenNode> Node() const;
+  // The node as Node() finds it, with its times not brought up to date: for a call that
+  // reads none of them, or that changes the node and so drops its root's record, which
+  // writes them back anyway.
+  detail::NodeRef<detail::TweenNode> LiveNode() const;
 
  protected:
   Tween& FromValue(const void* value, const std::type_info& type);
-  std::weak_ptr<detail::TweenNode> node_;
+  detail::NodeWeak<detail::TweenNode> node_;
 };
 
 // Adds `then` after the tween's current OnComplete: the old callback runs first.

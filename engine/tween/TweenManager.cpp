@@ -117,10 +117,14 @@ size_t TweenManager::ActiveRoots() const {
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
 }
 
-void TweenManager::Register(std::shared_ptr<TweenNode> node) {
+void TweenManager::Register(NodeRef<TweenNode> node) {
   node->recordSlot = static_cast<int>(roots_.size());
   roots_.push_back(std::move(node));
-  records_.emplace_back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
+  // A copy of a blank record: a record made in place is cleared with a string store,
+  // whose start-up costs more than the copy of its two lines.
+  static const RootRecord kBlank{};
+  records_.push_back(kBlank);
+  records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
 }
 
 void TweenManager::RootLeft(TweenNode& n) {
@@ -567,9 +571,29 @@ void TweenManager::Compact() {
   std::vector<RootRecord::Child>& kept = spareChildRecords_;
   kept.clear();
   size_t w = 0;
+  // Each root's node is written below (its place, or none), and a root gone is let go
+  // here, mostly for good: its count and its members are written as it is destroyed.
+  // The nodes lie scattered and mostly cold (the frames read the records), so their
+  // lines are asked for a few roots ahead, and the writes do not wait on memory one
+  // after the other. A node's count sits just before it, in the same block.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < roots_.size(); ++i) {
+    if (i + kAhead < roots_.size()) {
+      TweenNode* ahead = roots_[i + kAhead].get();
+      if (records_[i + kAhead].gone) {
+        // Addresses only, from the line before the node (its count) on: nothing is read.
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(ahead) - 64;
+        for (std::uintptr_t at = from; at < from + 64 + sizeof(TweenNode); at += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+      } else {
+        __builtin_prefetch(&ahead->recordSlot, 1);
+      }
+    }
     if (records_[i].gone) {
       roots_[i]->recordSlot = -1;
+      // Let go now, while its lines are near, rather than when a later root takes its
+      // place; nothing here holds a reference into the list while it is destroyed.
+      NodeRef<TweenNode> gone = std::move(roots_[i]);
       continue;
     }
     if (w != i) {
@@ -766,15 +790,15 @@ void TweenManager::Kill(TweenNode& n, bool complete, bool withCallbacks) {
 }
 
 void TweenManager::KillAll() {
-  std::vector<std::shared_ptr<TweenNode>> all;
+  std::vector<NodeRef<TweenNode>> all;
   for (auto& r : roots_)
     if (!r->killed && !r->parent) all.push_back(r);
   for (auto& r : all) DoKill(*r, true);
 }
 
-std::vector<std::shared_ptr<TweenNode>> TweenManager::Matching(
+std::vector<NodeRef<TweenNode>> TweenManager::Matching(
     const std::function<bool(const TweenNode&)>& match) const {
-  std::vector<std::shared_ptr<TweenNode>> out;
+  std::vector<NodeRef<TweenNode>> out;
   for (auto& r : roots_) {
     if (r->killed || r->parent || r.get() == stepping_) continue;
     if (std::find(busy_.begin(), busy_.end(), r.get()) != busy_.end()) continue;

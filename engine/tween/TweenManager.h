@@ -28,7 +28,7 @@ class TweenManager {
   static TweenManager& Current();
 
   // Takes a new root tween; it is first moved by the next update.
-  void Register(std::shared_ptr<TweenNode> node);
+  void Register(NodeRef<TweenNode> node);
   // One frame: every playing root in creation order, by the scaled or unscaled delta.
   void Update(float scaledDelta, float unscaledDelta);
 
@@ -46,7 +46,7 @@ class TweenManager {
   // The active roots that match, as they stand now, leaving out the roots whose own
   // update or completion is running (a tween's callback never stops the tween itself
   // through a bulk call).
-  std::vector<std::shared_ptr<TweenNode>> Matching(const std::function<bool(const TweenNode&)>& match) const;
+  std::vector<NodeRef<TweenNode>> Matching(const std::function<bool(const TweenNode&)>& match) const;
 
   // The fast path: a root that runs quietly (see RootRecord.h) is moved from its record,
   // with the same sums the general course makes, so the frames are the same with it and
@@ -76,10 +76,12 @@ class TweenManager {
   void RootLeft(TweenNode& n);
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
-  // frame.
+  // frame. A root with no record (a new one, the usual case for a setting) has nothing
+  // to drop.
   void Changed(TweenNode& n) {
     const int slot = n.Root()->recordSlot;
-    if (slot >= 0) Drop(records_[static_cast<size_t>(slot)]);
+    if (slot >= 0 && records_[static_cast<size_t>(slot)].mode != RootRecord::Mode::None)
+      Drop(records_[static_cast<size_t>(slot)]);
   }
   // While a root is moved from its record, the record holds the local times of the root
   // and of what is inside it; this writes them into the nodes, for anything that reads
@@ -141,7 +143,7 @@ class TweenManager {
 
   Engine* engine_;
   Subscription hook_;
-  std::vector<std::shared_ptr<TweenNode>> roots_;
+  std::vector<NodeRef<TweenNode>> roots_;
   std::vector<RootRecord> records_;              // one per root, in the same order
   std::vector<RootRecord::Child> childRecords_;  // the elements of recorded sequences
   std::vector<RootRecord::Child> spareChildRecords_;  // the compaction's buffer, kept for the next one

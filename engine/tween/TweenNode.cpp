@@ -212,7 +212,7 @@ bool SequenceNode::CanChangeLayout(const char* operation) const {
   return true;
 }
 
-bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const {
+bool SequenceNode::Accepts(const NodeRef<TweenNode>& child, const char* operation) const {
   if (!CanChangeLayout(operation)) return false;
   auto refuse = [&](const char* why) {
     Log::Error(std::string("[Tweening] ") + operation + " refused: " + why);
@@ -228,7 +228,7 @@ bool SequenceNode::Accepts(const std::shared_ptr<TweenNode>& child, const char* 
   return true;
 }
 
-bool SequenceNode::Place(std::shared_ptr<TweenNode> child, double at, const char* operation) {
+bool SequenceNode::Place(NodeRef<TweenNode> child, double at, const char* operation) {
   if (!Accepts(child, operation)) return false;
   if (manager) {
     manager->Changed(*child);

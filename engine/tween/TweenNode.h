@@ -243,13 +243,13 @@ class SequenceNode final : public TweenNode {
   }
 
   // Layout. Each returns false (and logs why) when it refuses the change.
-  bool Accepts(const std::shared_ptr<TweenNode>& child, const char* operation) const;
-  bool Place(std::shared_ptr<TweenNode> child, double at, const char* operation);
+  bool Accepts(const NodeRef<TweenNode>& child, const char* operation) const;
+  bool Place(NodeRef<TweenNode> child, double at, const char* operation);
   bool CanChangeLayout(const char* operation) const;
   void Grow(double end);
   void ShiftAll(double by);
 
-  std::vector<std::shared_ptr<TweenNode>, PoolAllocator<std::shared_ptr<TweenNode>>> children;
+  std::vector<NodeRef<TweenNode>, PoolAllocator<NodeRef<TweenNode>>> children;
   double joinPoint = 0;
 
  private:

@@ -32,7 +32,7 @@ std::function<bool(const TweenNode&)> ByTarget(const Object* target) {
 }
 }  // namespace
 
-Tween detail::AdoptTween(std::shared_ptr<TweenerNode> node, float duration) {
+Tween detail::AdoptTween(NodeRef<TweenerNode> node, float duration) {
   node->duration = std::max(0.0f, duration);
   Tween t(node);
   node->manager->Register(std::move(node));
@@ -40,9 +40,7 @@ Tween detail::AdoptTween(std::shared_ptr<TweenerNode> node, float duration) {
 }
 
 Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
-  return detail::AdoptTween(std::allocate_shared<detail::TweenerNode>(detail::PoolAllocator<detail::TweenerNode>(),
-                                                                      &TweenManager::Current(), std::move(driver)),
-                            duration);
+  return detail::AdoptTween(detail::NewNode<detail::TweenerNode>(&TweenManager::Current(), std::move(driver)), duration);
 }
 
 Tween Tweening::Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
@@ -63,7 +61,7 @@ Tween Tweening::Count(int from, int to, float duration, std::function<void(int)>
 
 Sequence Tweening::NewSequence() {
   auto& m = TweenManager::Current();
-  auto node = std::allocate_shared<detail::SequenceNode>(detail::PoolAllocator<detail::SequenceNode>(), &m);
+  auto node = detail::NewNode<detail::SequenceNode>(&m);
   Sequence s(node);
   m.Register(std::move(node));
   return s;

@@ -2,6 +2,7 @@
 // the passed-over callbacks), state queries, stale handles, callbacks and re-entrancy.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -480,6 +481,29 @@ TEST_F(TweenControl, FramesKeepTheOrderOfTheRootsThroughKillsAndNewRoots) {
     }
     Tweening::KillAll();  // the setters point into this pass's roots
   }
+}
+
+// What an ended tween's callbacks hold goes when its node goes, as the list of roots is
+// compacted; a destructor there may use the library, and the tweens it makes run.
+TEST_F(TweenControl, TweensMadeWhileAnEndedTweensCallbacksGoAwayRun) {
+  struct MakesATween {
+    std::function<void()> make;
+    ~MakesATween() { make(); }
+  };
+  int made = 0;
+  for (int i = 0; i < 8; ++i) {
+    auto held = std::make_shared<MakesATween>();
+    held->make = [this, &made] {
+      ++made;
+      Alpha(5, 0.1f);
+    };
+    X(1, 0.05f).OnComplete([held] {});
+  }
+  RunTo(0.1);
+  EXPECT_EQ(made, 8);  // every ended tween, and its callbacks, is gone
+  RunTo(0.3);
+  EXPECT_NEAR(p.alpha, 5, kEps);
+  EXPECT_EQ(Tweening::ActiveCount(), 0);
 }
 
 }  // namespace
