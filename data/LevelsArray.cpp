@@ -202,16 +202,25 @@ class Scanner {
 #if defined(__SSE2__)
       // Sixteen bytes at a time while sixteen remain: a quote, a backslash or a byte
       // that the unsigned maximum with 0x1F leaves at 0x1F (a control character).
+      // When the first stop is the closing quote (nearly always), the text ends
+      // there, taken from the quotes' mask alone: the next value's reading waits only
+      // for that, not for the stop's byte read back.
       {
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i backslash = _mm_set1_epi8('\\');
         const __m128i control = _mm_set1_epi8(0x1F);
         while (end - p >= 16) {
           const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-          const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
-                                            _mm_cmpeq_epi8(_mm_max_epu8(x, control), control));
-          const auto stops = static_cast<unsigned>(_mm_movemask_epi8(hits));
+          const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, quote)));
+          const auto others = static_cast<unsigned>(_mm_movemask_epi8(
+              _mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(_mm_max_epu8(x, control), control))));
+          const unsigned stops = quotes | others;
           if (stops != 0) {
+            // The first stop and the bytes before it.
+            if ((others & (stops ^ (stops - 1))) == 0) {
+              p_ = p + std::countr_zero(quotes) + 1;
+              return true;
+            }
             p += std::countr_zero(stops);
             stopped = true;
             break;
