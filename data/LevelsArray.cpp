@@ -117,15 +117,16 @@ class Scanner {
 
   bool Value() {
     if (p_ >= end_) return Error("the text ends early");
-    switch (*p_) {
-      case '{': return Container('}', true);
-      case '[': return Container(']', false);
-      case '"': return String();
-      case 't': return Literal("true");
-      case 'f': return Literal("false");
-      case 'n': return Literal("null");
-      default: return Number();
-    }
+    // Tests in turn rather than a jump table: the branches learn a pack's pattern of
+    // objects and arrays better than one indirect jump does.
+    const char c = *p_;
+    if (c == '{') return Container('}', true);
+    if (c == '[') return Container(']', false);
+    if (c == '"') return String();
+    if (c == 't') return Literal("true");
+    if (c == 'f') return Literal("false");
+    if (c == 'n') return Literal("null");
+    return Number();
   }
 
   bool Container(char close, bool isObject) {
@@ -195,9 +196,10 @@ class Scanner {
     const char* p = p_ + 1;
     const char* const end = end_;
     while (true) {
-      // The plain run: sixteen bytes at a time where SSE2 is there, then eight at a
-      // time while eight remain, then byte by byte up to the '\0' after the text (no
-      // plain byte).
+      // The plain run: sixteen bytes at a time while sixteen remain where SSE2 is
+      // there, else eight at a time while eight remain, then byte by byte up to the
+      // '\0' after the text (no plain byte). (The eight-byte step beside the sixteen
+      // costs each text more work than the last few bytes of the file it would read.)
       bool stopped = false;
 #if defined(__SSE2__)
       // Sixteen bytes at a time while sixteen remain: a quote, a backslash or a byte
@@ -228,7 +230,7 @@ class Scanner {
           p += 16;
         }
       }
-#endif
+#else
       if constexpr (std::endian::native == std::endian::little) {
         while (!stopped && end - p >= 8) {
           uint64_t x;
@@ -242,6 +244,7 @@ class Scanner {
           p += 8;
         }
       }
+#endif
       if (!stopped)
         while (kPlain[static_cast<unsigned char>(*p)]) ++p;
       p_ = p;
