@@ -117,15 +117,16 @@ class Scanner {
 
   bool Value() {
     if (p_ >= end_) return Error("the text ends early");
-    switch (*p_) {
-      case '{': return Container('}', true);
-      case '[': return Container(']', false);
-      case '"': return String();
-      case 't': return Literal("true");
-      case 'f': return Literal("false");
-      case 'n': return Literal("null");
-      default: return Number();
-    }
+    // Tests in turn rather than a jump table: the branches learn a pack's pattern of
+    // objects and arrays better than one indirect jump does.
+    const char c = *p_;
+    if (c == '{') return Container('}', true);
+    if (c == '[') return Container(']', false);
+    if (c == '"') return String();
+    if (c == 't') return Literal("true");
+    if (c == 'f') return Literal("false");
+    if (c == 'n') return Literal("null");
+    return Number();
   }
 
   bool Container(char close, bool isObject) {
@@ -195,23 +196,33 @@ class Scanner {
     const char* p = p_ + 1;
     const char* const end = end_;
     while (true) {
-      // The plain run: sixteen bytes at a time where SSE2 is there, then eight at a
-      // time while eight remain, then byte by byte up to the '\0' after the text (no
-      // plain byte).
+      // The plain run: sixteen bytes at a time while sixteen remain where SSE2 is
+      // there, else eight at a time while eight remain, then byte by byte up to the
+      // '\0' after the text (no plain byte). (The eight-byte step beside the sixteen
+      // costs each text more work than the last few bytes of the file it would read.)
       bool stopped = false;
 #if defined(__SSE2__)
       // Sixteen bytes at a time while sixteen remain: a quote, a backslash or a byte
       // that the unsigned maximum with 0x1F leaves at 0x1F (a control character).
+      // When the first stop is the closing quote (nearly always), the text ends
+      // there, taken from the quotes' mask alone: the next value's reading waits only
+      // for that, not for the stop's byte read back.
       {
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i backslash = _mm_set1_epi8('\\');
         const __m128i control = _mm_set1_epi8(0x1F);
         while (end - p >= 16) {
           const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-          const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
-                                            _mm_cmpeq_epi8(_mm_max_epu8(x, control), control));
-          const auto stops = static_cast<unsigned>(_mm_movemask_epi8(hits));
+          const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, quote)));
+          const auto others = static_cast<unsigned>(_mm_movemask_epi8(
+              _mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(_mm_max_epu8(x, control), control))));
+          const unsigned stops = quotes | others;
           if (stops != 0) {
+            // The first stop and the bytes before it.
+            if ((others & (stops ^ (stops - 1))) == 0) {
+              p_ = p + std::countr_zero(quotes) + 1;
+              return true;
+            }
             p += std::countr_zero(stops);
             stopped = true;
             break;
@@ -219,7 +230,7 @@ class Scanner {
           p += 16;
         }
       }
-#endif
+#else
       if constexpr (std::endian::native == std::endian::little) {
         while (!stopped && end - p >= 8) {
           uint64_t x;
@@ -233,6 +244,7 @@ class Scanner {
           p += 8;
         }
       }
+#endif
       if (!stopped)
         while (kPlain[static_cast<unsigned char>(*p)]) ++p;
       p_ = p;

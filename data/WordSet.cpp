@@ -104,6 +104,98 @@ constexpr std::array<char, 32> kBefore = [] {
 }();
 #endif
 
+// The hash of a word of fewer than sixteen bytes at p, the sixteen bytes from p
+// readable: the same as Hash, from the bytes masked in place.
+[[gnu::always_inline]] inline uint64_t ShortHashAt(const char* p, size_t length) {
+#if defined(__SSE2__)
+  const __m128i word = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBefore.data() + 16 - length)));
+  return ShortHash(static_cast<uint64_t>(_mm_cvtsi128_si64(word)),
+                   static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(word, word))), length);
+#else
+  auto keep = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
+  return ShortHash(Load64(p) & keep(length), length > 8 ? Load64(p + 8) & keep(length - 8) : 0, length);
+#endif
+}
+
+// A bit for each '\n' of the 64 bytes at p, the lowest for p[0].
+[[gnu::always_inline]] inline uint64_t BreakBits(const char* p) {
+#if defined(__SSE2__)
+  const __m128i breaks = _mm_set1_epi8('\n');
+  auto at = [&](int k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, breaks)))) << k;
+  };
+  return at(0) | at(16) | at(32) | at(48);
+#else
+  uint64_t bits = 0;
+  for (int k = 0; k < 64; k += 8) {
+    const uint64_t x = Load64(p + k) ^ (kOnes * '\n');
+    // The high bit of each zero byte, exactly (no borrow crosses a byte), gathered
+    // into the top byte by one multiply.
+    const uint64_t zeros = ~(((x & ~kHighs) + ~kHighs) | x) & kHighs;
+    bits |= (((zeros >> 7) * 0x0102040810204080ull) >> 56) << k;
+  }
+  return bits;
+#endif
+}
+
+// The copy of a bare word list lower case, its lines counted: false, at the first
+// block holding one, for a byte that is not ASCII or is a blank or another control
+// byte, '\n' aside (such a list is read line by line). In blocks, so that a list of
+// other words (all of a Russian one) is given up early.
+bool CopyLowerPlain(std::string_view text, char* out, size_t& lines) {
+  const char* in = text.data();
+  const size_t size = text.size();
+  lines = 1;
+  // 128 steps of sixteen: a lane's count of '\n's stays below 256.
+  constexpr size_t kBlock = 2048;
+  for (size_t block = 0; block < size; block += kBlock) {
+    const char* __restrict from = in + block;
+    char* __restrict to = out + block;
+    const size_t n = std::min(kBlock, size - block);
+    size_t i = 0;
+#if defined(__SSE2__)
+    {
+      const __m128i zero = _mm_setzero_si128();
+      __m128i high = zero;
+      __m128i bad = zero;
+      __m128i breaks = zero;
+      for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        // A capital is a byte less than 26 above 'A'; it gains 0x20.
+        const __m128i fromA = _mm_sub_epi8(x, _mm_set1_epi8('A'));
+        const __m128i capital = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_add_epi8(x, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
+        const __m128i isBreak = _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'));
+        breaks = _mm_sub_epi8(breaks, isBreak);
+        high = _mm_or_si128(high, x);
+        const __m128i upToSpace = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(0x20)), _mm_set1_epi8(0x20));
+        bad = _mm_or_si128(bad, _mm_andnot_si128(isBreak, upToSpace));
+      }
+      const __m128i sums = _mm_sad_epu8(breaks, zero);
+      lines += static_cast<size_t>(_mm_cvtsi128_si64(sums)) +
+               static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+      if (_mm_movemask_epi8(_mm_or_si128(high, bad)) != 0) return false;
+    }
+#endif
+    // The rest byte by byte, in a loop the compiler turns into vector code.
+    unsigned char high = 0;
+    unsigned char blank = 0;
+    for (; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(from[i]);
+      const unsigned char isBreak = c == '\n';
+      high |= c;
+      lines += isBreak;
+      blank |= static_cast<unsigned char>(c < 0x21) & static_cast<unsigned char>(isBreak ^ 1);
+      to[i] = static_cast<char>(c + (static_cast<unsigned>(static_cast<unsigned char>(c - 'A') < 26) << 5));
+    }
+    if ((high & 0x80) != 0 || blank != 0) return false;
+  }
+  return true;
+}
+
 // A word read and waiting for its slot: Assign places each a few words later.
 struct Read {
   uint32_t offset;
@@ -208,36 +300,16 @@ bool WordSet::AssignPlain(std::string_view text) {
   // hash above the offset.
   if (std::endian::native != std::endian::little || text.size() >= (size_t{1} << 30)) return false;
   // The buffer: the text lower case, then a pad of '\n', so the last line ends with
-  // one and a line's first sixteen bytes can be read whole.
-  constexpr size_t kPad = 16;
+  // one, a line's first sixteen bytes can be read whole and the text is read in
+  // whole blocks of 64 (the pad's own '\n's end only empty lines).
+  constexpr size_t kPad = 64;
   const size_t size = text.size();
   Reallocate(size + kPad);
-  const char* in = text.data();
   char* out = words_.get();
-  // One pass the compiler turns into vector code (a byte per lane): the copy lower
-  // case, the lines counted, and whether any byte is not ASCII or is a blank or
-  // another control byte, '\n' aside. In blocks, so that a list of other words
-  // (all of a Russian one) is given up at its first block.
-  unsigned char high = 0;
-  unsigned char blank = 0;
-  size_t lines = 1;
-  constexpr size_t kBlock = 4096;
-  for (size_t block = 0; block < size; block += kBlock) {
-    const char* __restrict from = in + block;
-    char* __restrict to = out + block;
-    const size_t n = std::min(kBlock, size - block);
-    for (size_t i = 0; i < n; ++i) {
-      const auto c = static_cast<unsigned char>(from[i]);
-      const unsigned char isBreak = c == '\n';
-      high |= c;
-      lines += isBreak;
-      blank |= static_cast<unsigned char>(c < 0x21) & static_cast<unsigned char>(isBreak ^ 1);
-      to[i] = static_cast<char>(c + (static_cast<unsigned>(static_cast<unsigned char>(c - 'A') < 26) << 5));
-    }
-    if ((high & 0x80) != 0 || blank != 0) {
-      Clear();
-      return false;
-    }
+  size_t lines = 0;
+  if (!CopyLowerPlain(text, out, lines)) {
+    Clear();
+    return false;
   }
   std::memset(out + size, '\n', kPad);
   used_ = size > 0 && text.back() != '\n' ? size + 1 : size;
@@ -249,12 +321,36 @@ bool WordSet::AssignPlain(std::string_view text) {
   // unindexed. The members the loop needs are copied out first: its stores to the
   // slots could otherwise alias them.
   uint32_t* const slots = index_.data();
+  const size_t slotCount = index_.size();
   const int bits = offsetBits_;
   const uint32_t offsetMask = offsetMask_;
   const size_t used = used_;
   size_t words = 0;
   Read ahead[kAhead];
   auto place = [&](const Read& read) {
+#if defined(__SSE2__)
+    // The first eight slots of the probe at once: the first empty one takes the word
+    // unless a slot before it carries the word's tag (maybe a repeat, compared below).
+    if (read.slot + 8 <= slotCount) [[likely]] {
+      const __m128i empty = _mm_set1_epi32(-1);
+      const __m128i tagMask = _mm_set1_epi32(static_cast<int>(~offsetMask));
+      const __m128i tag = _mm_set1_epi32(static_cast<int>(read.tag));
+      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + read.slot));
+      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + read.slot + 4));
+      const __m128i empties = _mm_packs_epi32(_mm_cmpeq_epi32(low, empty), _mm_cmpeq_epi32(high, empty));
+      const __m128i tagged = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_and_si128(low, tagMask), tag),
+                                             _mm_cmpeq_epi32(_mm_and_si128(high, tagMask), tag));
+      const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(empties, tagged)));
+      if ((found & 0xFF) != 0) {
+        const int first = std::countr_zero(found);
+        if (((found >> 8) & ((1u << first) - 1)) == 0) {
+          slots[read.slot + static_cast<size_t>(first)] = read.offset | read.tag;
+          ++words;
+          return;
+        }
+      }
+    }
+#endif
     for (size_t slot = read.slot;; slot = (slot + 1) & mask) {
       const uint32_t held = slots[slot];
       if (held == kEmpty) {
@@ -269,52 +365,24 @@ bool WordSet::AssignPlain(std::string_view text) {
     }
   };
   size_t read = 0;
-  for (size_t start = 0; start < size;) {
-    // The line's end looked for in its first sixteen bytes at once, which also give
-    // the hash of a word that ends there (both halves masked to the bytes before
-    // the '\n', without a branch: a mask of a half with no '\n' keeps it whole).
-    const char* p = out + start;
-    size_t length;
-    uint64_t hash;
-#if defined(__SSE2__)
-    // One compare of the sixteen bytes and a mask of the bytes before the '\n' from a
-    // table.
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto breaks =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-    if (breaks != 0) [[likely]] {
-      length = static_cast<size_t>(std::countr_zero(breaks));
-      const __m128i word = _mm_and_si128(
-          bytes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBefore.data() + 16 - length)));
-      hash = ShortHash(static_cast<uint64_t>(_mm_cvtsi128_si64(word)),
-                       static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(word, word))), length);
-    } else {
-#else
-    const uint64_t x1 = Load64(p);
-    const uint64_t x2 = Load64(p + 8);
-    const uint64_t b1 = ZeroBytes(x1 ^ (kOnes * '\n'));
-    const uint64_t b2 = ZeroBytes(x2 ^ (kOnes * '\n'));
-    auto before = [](uint64_t breaks) { return ((breaks & (~breaks + 1)) >> 7) - 1; };
-    if ((b1 | b2) != 0) [[likely]] {
-      const uint64_t second = b1 == 0 ? ~uint64_t{0} : 0;
-      length = static_cast<size_t>(std::countr_zero(b1)) / 8 +
-               (static_cast<size_t>(std::countr_zero(b2)) / 8 & static_cast<size_t>(second));
-      hash = ShortHash(x1 & before(b1), x2 & before(b2) & second, length);
-    } else {
-#endif
-      // Sixteen bytes or more; the pad holds a '\n' in any case.
-      length = static_cast<size_t>(static_cast<const char*>(std::memchr(p + 16, '\n', size + kPad - start - 16)) - p);
-      hash = Hash(std::string_view(p, length));
+  size_t start = 0;  // the line's first byte
+  // The lines' ends come from a mask of the '\n's of each block of 64 bytes, so that
+  // finding one line's end does not wait for the one before it.
+  for (size_t base = 0; base < used; base += 64) {
+    for (uint64_t breaks = BreakBits(out + base); breaks != 0; breaks &= breaks - 1) {
+      const size_t end = base + static_cast<size_t>(std::countr_zero(breaks));
+      const size_t offset = start;
+      const size_t length = end - start;
+      start = end + 1;
+      if (length == 0) continue;
+      const uint64_t hash = length < 16 ? ShortHashAt(out + offset, length) : Hash(std::string_view(out + offset, length));
+      const size_t slot = static_cast<size_t>(hash) & mask;
+      __builtin_prefetch(slots + slot, 1);
+      if (read >= kAhead) place(ahead[read % kAhead]);
+      ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot,
+                              static_cast<uint32_t>(hash >> (32 + bits)) << bits};
+      ++read;
     }
-    const size_t offset = start;
-    start += length + 1;
-    if (length == 0) continue;
-    const size_t slot = static_cast<size_t>(hash) & mask;
-    __builtin_prefetch(slots + slot, 1);
-    if (read >= kAhead) place(ahead[read % kAhead]);
-    ahead[read % kAhead] = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length), slot,
-                            static_cast<uint32_t>(hash >> (32 + bits)) << bits};
-    ++read;
   }
   for (size_t k = read > kAhead ? read - kAhead : 0; k < read; ++k) place(ahead[k % kAhead]);
   size_ = words;
