@@ -11,6 +11,7 @@
 // its elements, a sequence's last known timeline position) are kept in the record only;
 // every handle, and the manager before it works on the nodes, writes them back first
 // (TweenManager::Sync and Drop).
+#include <cstddef>
 #include <limits>
 
 #include "engine/tween/Ease.h"
@@ -93,7 +94,7 @@ struct alignas(64) RootRecord {
   unsigned short childCount = 0;
   unsigned short childSlots = 0;
   static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
-  static constexpr int kMostChildren = 65535;
+  static constexpr std::size_t kMostChildren = std::numeric_limits<unsigned short>::max();
 };
 
 }  // namespace kiln::detail

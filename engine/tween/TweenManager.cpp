@@ -456,9 +456,7 @@ void TweenManager::Record(size_t i) {
       const TweenNode& c = *child;
       const double st = c.startInParent;
       if (st + c.Total() <= qNow) continue;
-      const double e = c.kind == TweenNode::Kind::Tweener
-                           ? static_cast<const TweenerNode&>(c).TweenerNode::NextEvent(qNow - st, kForever)
-                           : c.NextEvent(qNow - st, kForever);
+      const double e = SequenceNode::ElementNextEvent(c, qNow - st, kForever);
       if (e == kForever) continue;
       const double v = st + e;
       const bool callback = c.kind == TweenNode::Kind::Callback;

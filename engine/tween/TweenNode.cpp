@@ -269,8 +269,7 @@ double SequenceNode::ChildrenNextEvent(double qa, double qb) const {
   for (const auto& c : children) {
     double s = c->startInParent;
     if (s > qb || s + c->Total() <= qa || s >= best) continue;
-    double e = c->kind == Kind::Tweener ? static_cast<const TweenerNode&>(*c).TweenerNode::NextEvent(qa - s, qb - s)
-                                        : c->NextEvent(qa - s, qb - s);
+    double e = ElementNextEvent(*c, qa - s, qb - s);
     if (e != kForever) best = std::min(best, s + e);
   }
   return best;

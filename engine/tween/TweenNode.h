@@ -231,6 +231,12 @@ class SequenceNode final : public TweenNode {
   void ForEachChild(const std::function<void(TweenNode&)>& fn) override;
   // One element's share of a drive to timeline position q.
   void DriveChild(TweenNode& c, double q, bool forward, Pass& pass);
+  // An element's next event in (a, b] of its own time, as its NextEvent finds it; a
+  // tween's without the virtual call.
+  static double ElementNextEvent(const TweenNode& c, double a, double b) {
+    return c.kind == Kind::Tweener ? static_cast<const TweenerNode&>(c).TweenerNode::NextEvent(a, b)
+                                   : c.NextEvent(a, b);
+  }
   // The local time of an element of length `total` that a forwards drive takes to `local`
   // (its time by the timeline): inside [0, total], on its end when within kSameTime of it.
   static double ReachedLocal(double local, double total) {
