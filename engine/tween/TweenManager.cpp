@@ -192,7 +192,67 @@ bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
     DoKill(*node, false);  // the target is gone: the tween ends quietly
     return false;
   }
-  Advance(*node, node->ignoreTimeScale ? unscaledDelta : scaledDelta);
+  const double dt = node->ignoreTimeScale ? unscaledDelta : scaledDelta;
+  if (!node->started && fastPath_ && StartRecorded(i, *node, dt)) return false;
+  Advance(*node, dt);
+  return true;
+}
+
+bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
+  // A root reached for the first time, past its delay, running forwards into a record
+  // of its own. Its frame by the general course (Advance, then GoTo) starts it and then
+  // moves it on from where it started, and that move is just what a frame of the
+  // started root makes: the start is made here as GoTo makes it, and the move from the
+  // record, as every later frame of the root is.
+  if (n.complete || n.backwards || n.speedBased || n.onUpdate || !(dt >= 0) || !(n.u >= n.delay)) return false;
+  const bool tweener = n.kind == TweenNode::Kind::Tweener;
+  if (tweener) {
+    const auto& t = static_cast<const TweenerNode&>(n);
+    if (!t.floatLerp || !t.events.empty() || (t.Endless() && t.duration <= 0)) return false;
+  } else if (n.kind != TweenNode::Kind::Sequence || n.loops != 1 || n.rewound || !(n.duration > 0)) {
+    return false;
+  }
+  // Advance's target, taken before the start as Advance takes it.
+  double target = n.u + dt;
+  if (tweener) {
+    const bool clear = (target + kReachSlack) - n.delay < n.duration;
+    if (!clear) {
+      const double e = static_cast<const TweenerNode&>(n).TweenerNode::NextEvent(target, target + kReachSlack);
+      if (e != kForever) target = e;
+    }
+  }
+  if (!n.Endless()) target = std::min(target, n.Total());
+  n.updatedOnce = true;
+  n.locked = true;
+  Pass pass{&n, n.epoch, true};
+  TweenNode* const outer = stepping_;
+  stepping_ = &n;
+  // GoTo's start; the root is at or past its delay, so it stays where it is.
+  n.started = true;
+  if (tweener) static_cast<TweenerNode&>(n).floatLerp->LerpDriver<float>::Start();
+  const double at = n.u;
+  bool going = n.FireStart(pass);
+  if (going && !tweener) {
+    auto& s = static_cast<SequenceNode&>(n);
+    // What sits at time 0 happens before anything later.
+    s.rewound = false;
+    s.Drive(s.Q(0), true, pass);
+    going = !pass.Interrupted();
+    if (going) s.u = at;
+  }
+  if (going) {
+    Record(i);
+    const double deltas[2] = {dt, dt};
+    if (StepRecorded(i, deltas, outer)) return true;
+    // Not a quiet frame: the rest of GoTo, which a second call makes from the start on.
+    Drop(records_[i]);
+    stepping_ = &n;
+    if (tweener) static_cast<TweenerNode&>(n).TweenerNode::GoTo(target, pass);
+    else static_cast<SequenceNode&>(n).SequenceNode::GoTo(target, pass);
+  }
+  stepping_ = outer;
+  AfterStep(n, pass.epoch);
+  Record(i);
   return true;
 }
 

@@ -94,8 +94,13 @@ class TweenManager {
 
  private:
   void Advance(TweenNode& n, double dt);
-  // The frame of root i by the general course; false when the root was not moved.
+  // The frame of root i by the general course; true when the root was moved and its
+  // record is to be taken.
   bool Step(size_t i, float scaledDelta, float unscaledDelta);
+  // The first frame of root i, not started yet, moved by `dt`: its start, as the general
+  // course makes it, then the record, and the rest of the frame from the record when it
+  // is a quiet one. False, with nothing touched, when the root takes the general course.
+  bool StartRecorded(size_t i, TweenNode& n, double dt);
   // The frame of root i from its record alone; false, with nothing touched, when the
   // frame is not a quiet one. A quiet frame leaves stepping_ on the root; `outer` is
   // what the rest of the frame puts back.

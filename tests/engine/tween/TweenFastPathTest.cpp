@@ -94,8 +94,8 @@ class Timeline {
 
   // Callbacks on a few of the slots; some of them act on the timeline themselves.
   void Listen(Tween t, int who) {
-    if (Chance(2)) t.OnStart(Noting(who, kStart));
-    if (Chance(3)) t.OnPlay(Noting(who, kPlay));
+    if (Chance(2)) t.OnStart(Chance(2) ? Acting(who, kStart) : Noting(who, kStart));
+    if (Chance(3)) t.OnPlay(Chance(2) ? Acting(who, kPlay) : Noting(who, kPlay));
     if (Chance(6)) t.OnUpdate(Noting(who, kUpdate));
     if (Chance(3)) t.OnStepComplete(Noting(who, kStep));
     if (Chance(2)) t.OnComplete(Noting(who, kComplete));
@@ -182,12 +182,13 @@ class Timeline {
     return s;
   }
 
-  // An inserted callback that notes itself and now and then acts on a root.
-  kiln::TweenCallback Inserted(int who) {
-    const int action = Int(0, 12);
+  // A callback that notes itself and now and then acts on a root: an inserted one, or
+  // one raised as a tween starts, before the start's frame has moved it.
+  kiln::TweenCallback Acting(int who, int what) {
+    const int action = Int(0, 14);
     const int on = Int(0, 8);
-    return [this, who, action, on] {
-      Note(who, kInserted);
+    return [this, who, what, action, on] {
+      Note(who, what);
       if (roots_.empty()) return;
       Tween& t = roots_[static_cast<size_t>(on) % roots_.size()];
       switch (action) {
@@ -195,10 +196,16 @@ class Timeline {
         case 1: t.Kill(); break;
         case 2: t.Goto(0.25f); break;
         case 3: roots_.push_back(MakeTween(false)); break;
+        case 4: t.OnUpdate(Noting(who, kUpdate)); break;
+        case 5:
+          if (!targets_.empty())
+            if (kiln::GameObject* g = targets_[static_cast<size_t>(on) % targets_.size()].Get()) kiln::DestroyImmediate(g);
+          break;
         default: break;
       }
     };
   }
+  kiln::TweenCallback Inserted(int who) { return Acting(who, kInserted); }
 
   Tween MakeRoot(int depth) {
     Tween t = Chance(2) ? Tween(MakeSequence(depth)) : MakeTween(false);
