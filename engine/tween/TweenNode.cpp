@@ -132,7 +132,9 @@ void TweenerNode::GoTo(double local, Pass& pass) {
   if (!Endless()) local = std::min(local, Total());
   u = local;
   const double pos = local - delay;
-  if (forward && pos >= duration) PassLoopEnds(old - delay, pos);  // inside the first loop no end is passed
+  // Inside the first loop no end is passed, nor by a tween of one loop, whose only end
+  // the write itself reaches.
+  if (forward && pos >= duration && (Endless() || loops > 1)) PassLoopEnds(old - delay, pos);
   ApplyAt(pos);
   // With nothing to raise, only what the write itself did to the root can stop the step.
   if (onUpdate || !events.empty() ? !RaiseUpdate(pass) : pass.Interrupted()) return;
