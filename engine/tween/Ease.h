@@ -6,7 +6,7 @@
 
 namespace kiln {
 
-enum class Ease {
+enum class Ease : unsigned char {
   Linear,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,

@@ -63,6 +63,11 @@ struct alignas(64) RootRecord {
   Mode mode = Mode::None;
   bool ignoreTimeScale = false;
   bool hasTarget = false;
+  // Sequence: every element's next event lies on the sequence's end, so the frame that
+  // reaches the end meets nothing on the way; and the same once the callbacks at crossQ
+  // are passed.
+  bool endsAtEnd = false;
+  bool endsAtEndPastCross = false;
   // The root has been killed or put into a sequence: the next compaction drops it. Kept
   // here so that the compaction reads the records alone, not every root's node, and in
   // the first 64 bytes, so that the update passes over such a root reading one line.
@@ -96,5 +101,7 @@ struct alignas(64) RootRecord {
   static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
   static constexpr std::size_t kMostChildren = std::numeric_limits<unsigned short>::max();
 };
+// What every quiet frame reads stays in the record's first line.
+static_assert(offsetof(RootRecord, total) == 64);
 
 }  // namespace kiln::detail

@@ -329,7 +329,8 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
   if (!(cur < to) || !(cur < r.duration)) return false;
   const double qa = old == r.knownU ? r.knownQ : SequenceNode::FirstLoopQ(r.ease, r.duration, cur);
   if (!(qa >= r.quietFrom)) return false;
-  if (!(to < r.quietToBefore)) return CrossRecordedSequence(i, local, to, cur, outer);
+  if (!(to < r.quietToBefore))
+    return r.endsAtEnd ? EndRecordedSequence(i, local, to, cur, outer) : CrossRecordedSequence(i, local, to, cur, outer);
   const double q = SequenceNode::FirstLoopQ(r.ease, r.duration, to);
   const double delay = r.delay;
   const unsigned epoch = r.epoch;
@@ -411,10 +412,37 @@ bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, doub
       kept.quietFrom = std::nextafter(kept.crossQ, RootRecord::kNoCrossing);
       kept.quietToBefore = kept.quietBefore;
       kept.crossQ = RootRecord::kNoCrossing;
+      kept.endsAtEnd = kept.endsAtEndPastCross;
     }
     return true;
   }
   EndSequenceFrame(i, s, local, pass, outer);
+  return true;
+}
+
+bool TweenManager::EndRecordedSequence(size_t i, double local, double to, double cur, TweenNode* outer) {
+  // SequenceNode::GoTo for a frame whose end, with the reach, gets to the sequence's end:
+  // its search from the quiet stretch finds nothing before the end, where every element's
+  // next event lies, and gives back the end itself whether it meets those events or not.
+  // So the frame is one drive to the end, then the end of the move. A frame that falls
+  // short of the end with the reach goes to the general course untouched.
+  RootRecord& r = records_[i];
+  const double duration = r.duration, delay = r.delay;
+  if (!(to + kReachSlack >= duration)) return false;
+  auto& s = static_cast<SequenceNode&>(*r.node);
+  Pass pass{&s, r.epoch, true};
+  Drop(r);  // the drive works on the nodes
+  stepping_ = &s;
+  if (duration > to) {
+    to = duration;
+    local = delay + to;
+  }
+  s.MoveTo(cur, to, pass);
+  s.u = delay + to;
+  if (!pass.Interrupted()) s.EndMove(local, to, true, pass);
+  stepping_ = outer;
+  AfterStep(s, pass.epoch);
+  Record(i);
   return true;
 }
 
@@ -549,12 +577,14 @@ void TweenManager::Record(size_t i) {
     });
     r.knownU = s.u;
     r.knownQ = qNow;
+    r.endsAtEnd = next == duration;
     // Callbacks alone inside the sequence, with room before whatever comes next: the frame
     // that reaches them can be taken from the record, up to the bound of the next stretch.
     r.crossQ = RootRecord::kNoCrossing;
     const double untilAfter = before(after);
     if (callbacksOnly && next < duration && untilAfter > next) {
       r.crossQ = next;
+      r.endsAtEndPastCross = after == duration;
       // Where SequenceNode::NextBoundary puts them, in the sequence's one loop.
       r.crossAt = 0.0 + ease::Inverse(ease, next / duration) * duration;
       const double nearAfter =

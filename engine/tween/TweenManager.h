@@ -111,6 +111,9 @@ class TweenManager {
   // false, with nothing touched, for any other. `local`, `to` and `cur` are the frame's
   // end and its start on the timeline, as StepRecordedSequence has them.
   bool CrossRecordedSequence(size_t i, double local, double to, double cur, TweenNode* outer);
+  // The same for a frame that reaches the sequence's end, where everything left in it lies
+  // (endsAtEnd): the sequence is driven to its end as the general course drives it.
+  bool EndRecordedSequence(size_t i, double local, double to, double cur, TweenNode* outer);
   // One drive of a recorded sequence's elements to timeline position q; `quiet` stays
   // true while its record stands.
   void DriveRecorded(size_t i, SequenceNode& s, double q, Pass& pass, bool& quiet);

@@ -433,6 +433,10 @@ void SequenceNode::GoTo(double local, Pass& pass) {
     MoveTo(std::max(old - delay, 0.0), to, pass);
     if (pass.Interrupted()) return;
   }
+  EndMove(local, to, forward, pass);
+}
+
+void SequenceNode::EndMove(double local, double to, bool forward, Pass& pass) {
   u = local;
   Fire(onUpdate, pass, "[Tweening] OnUpdate");
   if (pass.Interrupted()) return;

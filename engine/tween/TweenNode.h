@@ -269,6 +269,9 @@ class SequenceNode final : public TweenNode {
   double NextBoundary(double a, double b) const;
   double ChildrenNextEvent(double qa, double qb) const;
   void MoveTo(double from, double to, Pass& pass);
+  // The end of GoTo once the drives have reached `to` on the timeline (`local` in the
+  // sequence's own time): OnUpdate, then the completion a forwards move to the end makes.
+  void EndMove(double local, double to, bool forward, Pass& pass);
   // Every element's share, in insertion order forwards and the other way backwards.
   void Drive(double q, bool forward, Pass& pass);
   void RewindChildren();
