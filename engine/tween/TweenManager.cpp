@@ -33,6 +33,21 @@ void MarkKilled(TweenNode& n) {
     for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
 }
 
+// Where a frame moving root `n` forwards by `dt` ends: a point just past it counts as
+// reached (sequences see to their own), and the root's end bounds it. A started tweener
+// short of the end of its first loop has no such point near.
+double ForwardTarget(const TweenNode& n, double dt) {
+  double target = n.u + dt;
+  const bool clear = n.kind == TweenNode::Kind::Tweener && target >= n.delay &&
+                     (target + kReachSlack) - n.delay < n.duration;
+  if (!clear && (n.kind != TweenNode::Kind::Sequence || n.u < n.delay)) {
+    const double e = SequenceNode::ElementNextEvent(n, target, target + kReachSlack);
+    if (e != kForever) target = e;
+  }
+  if (!n.Endless() && !(n.speedBased && !n.started)) target = std::min(target, n.Total());
+  return target;
+}
+
 // The least x >= from (from >= 0) at which `holds` is false, for a test that holds up to
 // some point and fails from there on, as tests made of sums and quotients that only
 // grow with x do. It turns such a test into one comparison: for x >= from, holds(x)
@@ -213,15 +228,7 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
     return false;
   }
   // Advance's target, taken before the start as Advance takes it.
-  double target = n.u + dt;
-  if (tweener) {
-    const bool clear = (target + kReachSlack) - n.delay < n.duration;
-    if (!clear) {
-      const double e = static_cast<const TweenerNode&>(n).TweenerNode::NextEvent(target, target + kReachSlack);
-      if (e != kForever) target = e;
-    }
-  }
-  if (!n.Endless()) target = std::min(target, n.Total());
+  const double target = ForwardTarget(n, dt);
   n.updatedOnce = true;
   n.locked = true;
   Pass pass{&n, n.epoch, true};
@@ -732,16 +739,7 @@ void TweenManager::Advance(TweenNode& n, double dt) {
     target = n.u - dt;
     if (target < n.delay + kReachSlack) target = n.delay;
   } else {
-    target = n.u + dt;
-    // A point just past the target counts as reached (sequences see to their own). A
-    // started tweener short of the end of its first loop has no such point near.
-    const bool clear = n.kind == TweenNode::Kind::Tweener && target >= n.delay &&
-                       (target + kReachSlack) - n.delay < n.duration;
-    if (!clear && (n.kind != TweenNode::Kind::Sequence || n.u < n.delay)) {
-      double e = n.NextEvent(target, target + kReachSlack);
-      if (e != kForever) target = e;
-    }
-    if (!n.Endless() && !(n.speedBased && !n.started)) target = std::min(target, n.Total());
+    target = ForwardTarget(n, dt);
   }
   Pass pass{&n, n.epoch, true};
   TweenNode* outer = stepping_;
