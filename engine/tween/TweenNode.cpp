@@ -109,8 +109,26 @@ bool TweenerNode::PlainStep(double local) {
   return true;
 }
 
+bool TweenerNode::EndStep(double local, Pass& pass) {
+  if (loops != 1 || !floatLerp || onUpdate || !events.empty() || complete || !(local >= u) || !(u >= delay) ||
+      !(duration > 0) || TargetDead())
+    return false;
+  local = std::min(local, Total());
+  const double pos = local - delay;
+  if (!(pos >= duration) || !(u - delay < duration)) return false;
+  u = local;
+  // The curve at the end of the way is exactly 1, which writes the end value.
+  floatLerp->LerpDriver<float>::Apply(1.0f, 0, events);
+  if (pass.Interrupted()) return true;
+  FireExtra(&Extras::onStepComplete, pass, "[Tweening] OnStepComplete");
+  if (pass.Interrupted() || complete) return true;
+  complete = true;
+  FireComplete(pass);
+  return true;
+}
+
 void TweenerNode::GoTo(double local, Pass& pass) {
-  if (started && PlainStep(local)) return;
+  if (started && (PlainStep(local) || EndStep(local, pass))) return;
   const double old = u;
   const bool forward = local >= old;
   if (local < delay) {

@@ -201,6 +201,12 @@ class TweenerNode : public TweenNode {
   // setter does to the root, nothing is left to do. False, with nothing touched, for any
   // other step.
   bool PlainStep(double local);
+  // The usual last step of a started float tween of one loop: forwards from inside that
+  // loop to its end, with nothing to raise but the step's and the tween's completion. It
+  // makes what the general course makes there (the end value, OnStepComplete, complete,
+  // OnComplete) without the tests that cannot hold. False, with nothing touched, for any
+  // other step.
+  bool EndStep(double local, Pass& pass);
   void ApplyAt(double pos);
   // Tells the driver of the loop ends a forwards move from oldPos to pos passes, short of
   // the last loop's end (which the write itself reaches).
