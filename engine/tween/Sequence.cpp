@@ -21,7 +21,7 @@ SequenceNode* AsSequence(const detail::NodeRef<TweenNode>& n) {
 // neither node needs its times brought up to date (Place drops both records anyway).
 detail::NodeRef<TweenNode> Live(const Tween& t) { return t.LiveNode(); }
 
-detail::NodeRef<TweenNode> NewCallback(SequenceNode& s, TweenCallback callback) {
+detail::NodeRef<TweenNode> NewCallback(SequenceNode& s, TweenCallback&& callback) {
   return detail::NewNode<detail::CallbackNode>(s.manager, std::move(callback));
 }
 }  // namespace

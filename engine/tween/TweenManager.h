@@ -73,7 +73,19 @@ class TweenManager {
   // or at once when it is the newest root and no update is about to reach it (a tween
   // made and put straight into a sequence, the usual way to build one), so that it
   // costs the frames and the compaction nothing.
-  void RootLeft(TweenNode& n);
+  void RootLeft(TweenNode& n) {
+    const int slot = n.recordSlot;
+    const size_t last = roots_.size() - 1;
+    if (slot >= 0 && static_cast<size_t>(slot) == last && roots_[last].get() == &n &&
+        (!updating_ || last >= updateEnd_)) {
+      // The caller holds the node (its sequence takes it), so this is not its last owner.
+      n.recordSlot = -1;
+      roots_.pop_back();
+      records_.pop_back();
+      return;
+    }
+    Gone(n);
+  }
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame. A root with no record (a new one, the usual case for a setting) has nothing
@@ -141,6 +153,8 @@ class TweenManager {
   // The one warning when the count of tweens (0) or sequences (1) first passes the capacity.
   void WarnCapacity(int i);
 
+  // The one manager there is, while there is only one (Current's usual answer).
+  static inline TweenManager* only_ = nullptr;
   Engine* engine_;
   Subscription hook_;
   std::vector<NodeRef<TweenNode>> roots_;
