@@ -26,14 +26,21 @@ void FireKills(TweenNode& n) {
   if (n.extras && n.extras->onKill) GuardedCall("[Tweening] OnKill", n.extras->onKill);
 }
 
-// True when `n` or anything inside it has an OnKill to raise. A killed node's callbacks
-// can no longer be set (its handles are dead), so the answer holds until FireKills.
-bool MarkKilled(TweenNode& n) {
+// One node of MarkKilled: true when it has an OnKill to raise.
+bool MarkOneKilled(TweenNode& n) {
   if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
-  bool hasKills = n.extras && n.extras->onKill;
+  return n.extras && n.extras->onKill;
+}
+
+// True when `n` or anything inside it has an OnKill to raise. A killed node's callbacks
+// can no longer be set (its handles are dead), so the answer holds until FireKills. The
+// elements of a sequence are marked in its loop; only a nested sequence takes a call.
+bool MarkKilled(TweenNode& n) {
+  bool hasKills = MarkOneKilled(n);
   if (n.kind == TweenNode::Kind::Sequence)
-    for (auto& c : static_cast<SequenceNode&>(n).children) hasKills |= MarkKilled(*c);
+    for (auto& c : static_cast<SequenceNode&>(n).children)
+      hasKills |= c->kind == TweenNode::Kind::Sequence ? MarkKilled(*c) : MarkOneKilled(*c);
   return hasKills;
 }
 
@@ -123,16 +130,6 @@ void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
 size_t TweenManager::ActiveRoots() const {
   return static_cast<size_t>(
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
-}
-
-void TweenManager::Register(NodeRef<TweenNode> node) {
-  node->recordSlot = static_cast<int>(roots_.size());
-  roots_.push_back(std::move(node));
-  // A copy of a blank record: a record made in place is cleared with a string store,
-  // whose start-up costs more than the copy of its two lines.
-  static const RootRecord kBlank{};
-  records_.push_back(kBlank);
-  records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -591,7 +588,7 @@ void TweenManager::Compact() {
       continue;
     }
     if (w != i) {
-      roots_[w] = std::move(roots_[i]);
+      roots_[w].swap(roots_[i]);  // every place from w up to i is empty: nothing to let go
       records_[w] = records_[i];
       roots_[w]->recordSlot = static_cast<int>(w);
     }

@@ -27,8 +27,17 @@ class TweenManager {
   // The manager of the current engine, made on first use.
   static TweenManager& Current();
 
-  // Takes a new root tween; it is first moved by the next update.
-  void Register(NodeRef<TweenNode> node);
+  // Takes a new root tween; it is first moved by the next update. Every tween made comes
+  // here, most of them to leave again at once for a sequence (RootLeft): inline, so the
+  // handing over costs no call.
+  void Register(NodeRef<TweenNode> node) {
+    node->recordSlot = static_cast<int>(roots_.size());
+    roots_.push_back(std::move(node));
+    // A copy of a blank record: a record made in place is cleared with a string store,
+    // whose start-up costs more than the copy of its two lines.
+    records_.push_back(kBlankRecord);
+    records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
+  }
   // One frame: every playing root in creation order, by the scaled or unscaled delta.
   void Update(float scaledDelta, float unscaledDelta);
 
@@ -155,6 +164,7 @@ class TweenManager {
 
   // The one manager there is, while there is only one (Current's usual answer).
   static inline TweenManager* only_ = nullptr;
+  static inline const RootRecord kBlankRecord{};
   Engine* engine_;
   Subscription hook_;
   std::vector<NodeRef<TweenNode>> roots_;
@@ -174,5 +184,13 @@ class TweenManager {
   bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };
+
+// The node behind a handle while it is alive: null once it is killed or its engine has
+// gone. Inline, for the builder calls that each start with it.
+inline NodeRef<TweenNode> LiveNodeOf(const NodeWeak<TweenNode>& handle) {
+  NodeRef<TweenNode> n = handle.lock();
+  if (n && (n->killed || !n->manager->EngineAlive())) n.reset();
+  return n;
+}
 
 }  // namespace kiln::detail

@@ -257,7 +257,7 @@ bool SequenceNode::Place(NodeRef<TweenNode> child, double at, const char* operat
 void SequenceNode::Grow(double end) {
   if (end > duration) {
     duration = end;
-    LengthChanged();
+    if (parent) LengthChanged();
   }
 }
 
