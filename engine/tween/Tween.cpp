@@ -20,7 +20,7 @@ bool Refused(TweenNode& n, const char* setting) {
 // The node for a setting that changes it: its root's record in the manager is dropped
 // (the times it holds written into the nodes first, as Node() would), so that the next
 // frame reads the node again.
-detail::NodeRef<TweenNode> Changing(const detail::NodeWeak<TweenNode>& handle) {
+[[gnu::always_inline]] inline detail::NodeRef<TweenNode> Changing(const detail::NodeWeak<TweenNode>& handle) {
   auto n = detail::LiveNodeOf(handle);
   if (n) n->manager->Changed(*n);
   return n;

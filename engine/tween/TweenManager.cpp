@@ -568,14 +568,17 @@ void TweenManager::Compact() {
   // lines are asked for a few roots ahead, and the writes do not wait on memory one
   // after the other. A node's count sits just before it, in the same block.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < roots_.size(); ++i) {
-    if (i + kAhead < roots_.size()) {
+  constexpr size_t kNodeLines = (64 + sizeof(TweenNode) + 63) / 64;
+  // The size is read once a root: a destructor below may make tweens, which the list
+  // takes at its end and this loop then moves like the rest.
+  for (size_t i = 0, n; i < (n = roots_.size()); ++i) {
+    if (i + kAhead < n) {
       TweenNode* ahead = roots_[i + kAhead].get();
       if (records_[i + kAhead].gone) {
         // Addresses only, from the line before the node (its count) on: nothing is read.
         const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(ahead) - 64;
-        for (std::uintptr_t at = from; at < from + 64 + sizeof(TweenNode); at += 64)
-          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        for (size_t line = 0; line < kNodeLines; ++line)
+          __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line), 1);
       } else {
         __builtin_prefetch(&ahead->recordSlot, 1);
       }

@@ -30,7 +30,7 @@ class TweenManager {
   // Takes a new root tween; it is first moved by the next update. Every tween made comes
   // here, most of them to leave again at once for a sequence (RootLeft): inline, so the
   // handing over costs no call.
-  void Register(NodeRef<TweenNode> node) {
+  [[gnu::always_inline]] void Register(NodeRef<TweenNode> node) {
     node->recordSlot = static_cast<int>(roots_.size());
     roots_.push_back(std::move(node));
     // A copy of a blank record: a record made in place is cleared with a string store,
