@@ -85,18 +85,31 @@ template <class T>
 class LerpNode final : public TweenerNode {
  public:
   LerpNode(TweenManager* manager, std::function<T()>&& getter, std::function<void(T)>&& setter, T end)
-      : TweenerNode(manager, nullptr), lerp_(std::move(getter), std::move(setter), end) {
-    driver = &lerp_;
-    if constexpr (std::is_same_v<T, float>) floatLerp = &lerp_;
+      : TweenerNode(manager, &lerp_, FloatLerp(&lerp_)), lerp_(std::move(getter), std::move(setter), end) {}
+
+ private:
+  // The driver's address only: the member is not built yet when the base takes it.
+  static LerpDriver<float>* FloatLerp(LerpDriver<T>* lerp) {
+    if constexpr (std::is_same_v<T, float>) return lerp;
+    else return nullptr;
   }
 
  private:
   LerpDriver<T> lerp_;
 };
 
-// The manager of the current engine, and a new tweener handed to it.
-TweenManager& CurrentManager();
+// A new tweener handed to the manager it was made for.
 Tween AdoptTween(NodeRef<TweenerNode> node, float duration);
+// A new plain interpolation of the current engine (Tweening::To), made and handed to its
+// manager in one call: one lookup of the manager, and the node moved into its list.
+template <class T>
+Tween NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&& setter, T end, float duration);
+extern template Tween NewLerpTween<float>(std::function<float()>&&, std::function<void(float)>&&, float, float);
+extern template Tween NewLerpTween<Vector2>(std::function<Vector2()>&&, std::function<void(Vector2)>&&, Vector2,
+                                            float);
+extern template Tween NewLerpTween<Vector3>(std::function<Vector3()>&&, std::function<void(Vector3)>&&, Vector3,
+                                            float);
+extern template Tween NewLerpTween<Color>(std::function<Color()>&&, std::function<void(Color)>&&, Color, float);
 
 // Rotation by Euler angles (degrees), read and written as an orientation.
 class RotationDriver : public ValueDriver {

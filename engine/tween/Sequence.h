@@ -28,6 +28,9 @@ class Sequence : public Tween {
   Sequence& PrependInterval(float seconds);
   Sequence& AppendCallback(TweenCallback callback);
   Sequence& InsertCallback(float atPosition, TweenCallback callback);
+
+ private:
+  static detail::NodeRef<detail::TweenNode> Live(const Tween& t);
 };
 
 }  // namespace kiln

@@ -20,18 +20,14 @@ bool Refused(TweenNode& n, const char* setting) {
 // The node for a setting that changes it: its root's record in the manager is dropped
 // (the times it holds written into the nodes first, as Node() would), so that the next
 // frame reads the node again.
-detail::NodeRef<TweenNode> Changing(const Tween& t) {
-  auto n = t.LiveNode();
+[[gnu::always_inline]] inline detail::NodeRef<TweenNode> Changing(const detail::NodeWeak<TweenNode>& handle) {
+  auto n = detail::LiveNodeOf(handle);
   if (n) n->manager->Changed(*n);
   return n;
 }
 }  // namespace
 
-detail::NodeRef<TweenNode> Tween::LiveNode() const {
-  auto n = node_.lock();
-  if (n && (n->killed || !n->manager->EngineAlive())) n.reset();
-  return n;
-}
+detail::NodeRef<TweenNode> Tween::LiveNode() const { return detail::LiveNodeOf(node_); }
 
 detail::NodeRef<TweenNode> Tween::Node() const {
   auto n = LiveNode();
@@ -121,7 +117,7 @@ void Tween::Kill(bool complete, bool withCallbacks) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "SetDelay")) return *this;
   n->delay = std::max(0.0f, seconds);
   n->LengthChanged();
@@ -129,14 +125,14 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "SetEase")) return *this;
   n->ease = ease;
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "SetLoops")) return *this;
   if (loops == 0 || loops < -1) {
     Log::Warning("[Tweening] SetLoops(" + std::to_string(loops) + ") plays the tween once");
@@ -153,18 +149,18 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-  if (auto n = Changing(*this)) n->autoKill = autoKill;
+  if (auto n = Changing(node_)) n->autoKill = autoKill;
   return *this;
 }
 
 Tween& Tween::SetId(TweenId id) {
-  if (auto n = Changing(*this))
+  if (auto n = Changing(node_))
     if (id.IsSet() || n->extras) n->Extra().id = std::move(id);
   return *this;
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-  if (auto n = Changing(*this)) {
+  if (auto n = Changing(node_)) {
     n->target = Ref<Object>(const_cast<Object*>(target));
     n->hasTarget = target != nullptr;
   }
@@ -172,12 +168,12 @@ Tween& Tween::SetTarget(const Object* target) {
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
-  if (auto n = Changing(*this)) n->ignoreTimeScale = ignore;
+  if (auto n = Changing(node_)) n->ignoreTimeScale = ignore;
   return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "SetRelative")) return *this;
   if (n->kind == TweenNode::Kind::Tweener) {
     auto& t = static_cast<detail::TweenerNode&>(*n);
@@ -187,7 +183,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "SetSpeedBased")) return *this;
   if (n->kind != TweenNode::Kind::Tweener || n->parent) {
     Log::Error("[Tweening] SetSpeedBased refused: only a tween on its own can be speed-based");
@@ -198,7 +194,7 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::FromValue(const void* value, const std::type_info& type) {
-  auto n = Changing(*this);
+  auto n = Changing(node_);
   if (!n || Refused(*n, "From")) return *this;
   bool taken = false;
   if (n->kind == TweenNode::Kind::Tweener) {
@@ -221,7 +217,7 @@ Object* Tween::Target() const {
 
 #define KILN_TWEEN_CALLBACK(Name, field)                  \
   Tween& Tween::Name(TweenCallback callback) {            \
-    if (auto n = Changing(*this)) n->field = std::move(callback); \
+    if (auto n = Changing(node_)) n->field = std::move(callback); \
     return *this;                                         \
   }                                                       \
   TweenCallback Tween::Name##Callback() const {           \
@@ -232,7 +228,7 @@ Object* Tween::Target() const {
 // none makes no block.
 #define KILN_TWEEN_EXTRA_CALLBACK(Name, field)                             \
   Tween& Tween::Name(TweenCallback callback) {                             \
-    if (auto n = Changing(*this))                                          \
+    if (auto n = Changing(node_))                                          \
       if (callback || n->extras) n->Extra().field = std::move(callback);   \
     return *this;                                                          \
   }                                                                        \

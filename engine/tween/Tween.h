@@ -109,6 +109,7 @@ class Tween {
   detail::NodeRef<detail::TweenNode> LiveNode() const;
 
  protected:
+  friend class Sequence;  // takes the node of the tween it is handed
   Tween& FromValue(const void* value, const std::type_info& type);
   detail::NodeWeak<detail::TweenNode> node_;
 };

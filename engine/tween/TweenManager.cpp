@@ -26,11 +26,22 @@ void FireKills(TweenNode& n) {
   if (n.extras && n.extras->onKill) GuardedCall("[Tweening] OnKill", n.extras->onKill);
 }
 
-void MarkKilled(TweenNode& n) {
+// One node of MarkKilled: true when it has an OnKill to raise.
+bool MarkOneKilled(TweenNode& n) {
   if (!n.killed && n.manager) n.manager->NodeGone(n.kind);  // no longer alive, though kept until compacted
   n.killed = true;
+  return n.extras && n.extras->onKill;
+}
+
+// True when `n` or anything inside it has an OnKill to raise. A killed node's callbacks
+// can no longer be set (its handles are dead), so the answer holds until FireKills. The
+// elements of a sequence are marked in its loop; only a nested sequence takes a call.
+bool MarkKilled(TweenNode& n) {
+  bool hasKills = MarkOneKilled(n);
   if (n.kind == TweenNode::Kind::Sequence)
-    for (auto& c : static_cast<SequenceNode&>(n).children) MarkKilled(*c);
+    for (auto& c : static_cast<SequenceNode&>(n).children)
+      hasKills |= c->kind == TweenNode::Kind::Sequence ? MarkKilled(*c) : MarkOneKilled(*c);
+  return hasKills;
 }
 
 // Where a frame moving root `n` forwards by `dt` ends: a point just past it counts as
@@ -89,28 +100,32 @@ TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
 }
 
 TweenManager::~TweenManager() {
+  if (only_ == this) only_ = nullptr;
   shuttingDown_ = true;
   roots_.clear();
 }
 
-TweenManager& CurrentManager() { return TweenManager::Current(); }
-
 TweenManager& TweenManager::Current() {
   Engine& engine = Engine::Current();
-  auto& managers = Managers();
   // The usual case, asked by every tween made: one manager, the current engine's. The
   // search below would keep it and drop nothing.
-  if (managers.size() == 1) {
-    TweenManager& only = *managers.front();
-    if (only.engine_ == &engine && only.hook_.Active()) return only;
-  }
+  if (TweenManager* only = only_; only && only->engine_ == &engine && only->hook_.Active()) return *only;
+  auto& managers = Managers();
   // A manager whose hook has gone belongs to an engine that no longer exists, even if
   // a new engine happens to sit at the same address; its tweens go with it.
   std::erase_if(managers, [](const auto& m) { return !m->hook_.Active(); });
+  TweenManager* found = nullptr;
   for (auto& m : managers)
-    if (m->engine_ == &engine) return *m;
-  managers.push_back(std::make_unique<TweenManager>(engine));
-  return *managers.back();
+    if (m->engine_ == &engine) {
+      found = m.get();
+      break;
+    }
+  if (!found) {
+    managers.push_back(std::make_unique<TweenManager>(engine));
+    found = managers.back().get();
+  }
+  only_ = managers.size() == 1 ? found : nullptr;
+  return *found;
 }
 
 void TweenManager::WarnCapacity(int i) {
@@ -130,29 +145,6 @@ void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
 size_t TweenManager::ActiveRoots() const {
   return static_cast<size_t>(
       std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
-}
-
-void TweenManager::Register(NodeRef<TweenNode> node) {
-  node->recordSlot = static_cast<int>(roots_.size());
-  roots_.push_back(std::move(node));
-  // A copy of a blank record: a record made in place is cleared with a string store,
-  // whose start-up costs more than the copy of its two lines.
-  static const RootRecord kBlank{};
-  records_.push_back(kBlank);
-  records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
-}
-
-void TweenManager::RootLeft(TweenNode& n) {
-  const int slot = n.recordSlot;
-  const size_t last = roots_.size() - 1;
-  if (slot >= 0 && static_cast<size_t>(slot) == last && roots_[last].get() == &n && (!updating_ || last >= updateEnd_)) {
-    // The caller holds the node (its sequence takes it), so this is not its last owner.
-    n.recordSlot = -1;
-    roots_.pop_back();
-    records_.pop_back();
-    return;
-  }
-  Gone(n);
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -665,6 +657,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
 void TweenManager::Compact() {
   std::vector<RootRecord::Child>& kept = spareChildRecords_;
   kept.clear();
+  kept.reserve(childRecords_.size());
   size_t w = 0;
   // Each root's node is written below (its place, or none), and a root gone is let go
   // here, mostly for good: its count and its members are written as it is destroyed.
@@ -672,14 +665,17 @@ void TweenManager::Compact() {
   // lines are asked for a few roots ahead, and the writes do not wait on memory one
   // after the other. A node's count sits just before it, in the same block.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < roots_.size(); ++i) {
-    if (i + kAhead < roots_.size()) {
+  constexpr size_t kNodeLines = (64 + sizeof(TweenNode) + 63) / 64;
+  // The size is read once a root: a destructor below may make tweens, which the list
+  // takes at its end and this loop then moves like the rest.
+  for (size_t i = 0, n; i < (n = roots_.size()); ++i) {
+    if (i + kAhead < n) {
       TweenNode* ahead = roots_[i + kAhead].get();
       if (records_[i + kAhead].gone) {
         // Addresses only, from the line before the node (its count) on: nothing is read.
         const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(ahead) - 64;
-        for (std::uintptr_t at = from; at < from + 64 + sizeof(TweenNode); at += 64)
-          __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        for (size_t line = 0; line < kNodeLines; ++line)
+          __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line), 1);
       } else {
         __builtin_prefetch(&ahead->recordSlot, 1);
       }
@@ -692,22 +688,23 @@ void TweenManager::Compact() {
       continue;
     }
     if (w != i) {
-      roots_[w] = std::move(roots_[i]);
+      roots_[w].swap(roots_[i]);  // every place from w up to i is empty: nothing to let go
       records_[w] = records_[i];
       roots_[w]->recordSlot = static_cast<int>(w);
     }
     RootRecord& r = records_[w];
+    r.next = static_cast<unsigned>(w + 1);
     if (r.childSlots > 0) {
-      const auto from = childRecords_.begin() + r.childFirst;
+      // A sequence keeps a few places: copied one by one, with room made once above.
+      const RootRecord::Child* from = childRecords_.data() + r.childFirst;
       r.childFirst = static_cast<int>(kept.size());
-      kept.insert(kept.end(), from, from + r.childSlots);
+      for (const RootRecord::Child* c = from; c != from + r.childSlots; ++c) kept.push_back(*c);
     }
     ++w;
   }
   roots_.resize(w);
   records_.resize(w);
   firstRoot_ = 0;
-  for (size_t k = 0; k < w; ++k) records_[k].next = static_cast<unsigned>(k + 1);
   childRecords_.swap(kept);
 }
 
@@ -758,12 +755,12 @@ void TweenManager::Finish(TweenNode& n) {
 void TweenManager::DoKill(TweenNode& n, bool announced) {
   if (n.killed) return;
   Changed(n);
-  MarkKilled(n);
+  const bool hasKills = MarkKilled(n);
   Gone(n);
   ++n.epoch;
   // Nested tweens hear of the kill first, then the root; a tween whose target is gone
   // ends without callbacks, as does every tween of an engine that is going.
-  if (announced && !shuttingDown_) FireKills(n);
+  if (hasKills && announced && !shuttingDown_) FireKills(n);
 }
 
 bool TweenManager::RefuseNested(const TweenNode& n, const char* operation) const {

@@ -27,8 +27,17 @@ class TweenManager {
   // The manager of the current engine, made on first use.
   static TweenManager& Current();
 
-  // Takes a new root tween; it is first moved by the next update.
-  void Register(NodeRef<TweenNode> node);
+  // Takes a new root tween; it is first moved by the next update. Every tween made comes
+  // here, most of them to leave again at once for a sequence (RootLeft): inline, so the
+  // handing over costs no call.
+  [[gnu::always_inline]] void Register(NodeRef<TweenNode> node) {
+    node->recordSlot = static_cast<int>(roots_.size());
+    roots_.push_back(std::move(node));
+    // A copy of a blank record: a record made in place is cleared with a string store,
+    // whose start-up costs more than the copy of its two lines.
+    records_.push_back(kBlankRecord);
+    records_.back().next = static_cast<unsigned>(roots_.size());  // none yet: the first frame takes the general course
+  }
   // One frame: every playing root in creation order, by the scaled or unscaled delta.
   void Update(float scaledDelta, float unscaledDelta);
 
@@ -73,7 +82,19 @@ class TweenManager {
   // or at once when it is the newest root and no update is about to reach it (a tween
   // made and put straight into a sequence, the usual way to build one), so that it
   // costs the frames and the compaction nothing.
-  void RootLeft(TweenNode& n);
+  void RootLeft(TweenNode& n) {
+    const int slot = n.recordSlot;
+    const size_t last = roots_.size() - 1;
+    if (slot >= 0 && static_cast<size_t>(slot) == last && roots_[last].get() == &n &&
+        (!updating_ || last >= updateEnd_)) {
+      // The caller holds the node (its sequence takes it), so this is not its last owner.
+      n.recordSlot = -1;
+      roots_.pop_back();
+      records_.pop_back();
+      return;
+    }
+    Gone(n);
+  }
   // Something about `n` is about to change (a setting, a control call, its layout, a
   // kill): the record of its root is dropped, and taken again after the root's next
   // frame. A root with no record (a new one, the usual case for a setting) has nothing
@@ -149,6 +170,9 @@ class TweenManager {
   // The one warning when the count of tweens (0) or sequences (1) first passes the capacity.
   void WarnCapacity(int i);
 
+  // The one manager there is, while there is only one (Current's usual answer).
+  static inline TweenManager* only_ = nullptr;
+  static inline const RootRecord kBlankRecord{};
   Engine* engine_;
   Subscription hook_;
   std::vector<NodeRef<TweenNode>> roots_;
@@ -168,5 +192,13 @@ class TweenManager {
   bool fastPath_ = true;
   unsigned long long updateSerial_ = 0;
 };
+
+// The node behind a handle while it is alive: null once it is killed or its engine has
+// gone. Inline, for the builder calls that each start with it.
+inline NodeRef<TweenNode> LiveNodeOf(const NodeWeak<TweenNode>& handle) {
+  NodeRef<TweenNode> n = handle.lock();
+  if (n && (n->killed || !n->manager->EngineAlive())) n.reset();
+  return n;
+}
 
 }  // namespace kiln::detail

@@ -212,7 +212,7 @@ void TweenerNode::Rewind() {
 }
 
 // ---------------------------------------------------------------------------------
-CallbackNode::CallbackNode(TweenManager* m, TweenCallback c) : TweenNode(Kind::Callback, m), call(std::move(c)) {
+CallbackNode::CallbackNode(TweenManager* m, TweenCallback&& c) : TweenNode(Kind::Callback, m), call(std::move(c)) {
   u = -1;
 }
 
@@ -249,10 +249,19 @@ bool SequenceNode::Accepts(const NodeRef<TweenNode>& child, const char* operatio
 }
 
 bool SequenceNode::Place(NodeRef<TweenNode> child, double at, const char* operation) {
-  if (!Accepts(child, operation)) return false;
-  if (manager) {
-    manager->Changed(*child);
-    manager->Changed(*this);
+  // The usual case: a sequence being built on its own, before it has moved, takes a tween
+  // that has never moved or been nested either. Every test of Accepts passes, and neither
+  // root has a record to drop: a record is only taken of a root a frame has moved, which
+  // locks it.
+  const TweenNode* c = child.get();
+  const bool usual = c && !parent && !locked && !killed && c != this && !c->parent && !c->killed &&
+                     !c->updatedOnce && !c->started && !c->locked && !c->Endless() && !c->speedBased;
+  if (!usual) {
+    if (!Accepts(child, operation)) return false;
+    if (manager) {
+      manager->Changed(*child);
+      manager->Changed(*this);
+    }
   }
   child->parent = this;
   if (child->manager) child->manager->RootLeft(*child);
@@ -268,7 +277,7 @@ bool SequenceNode::Place(NodeRef<TweenNode> child, double at, const char* operat
 void SequenceNode::Grow(double end) {
   if (end > duration) {
     duration = end;
-    LengthChanged();
+    if (parent) LengthChanged();
   }
 }
 

@@ -214,11 +214,20 @@ class TweenerNode : public TweenNode {
   // Raises the calls the last write asked for, then OnUpdate; false when one of them
   // stopped the root.
   bool RaiseUpdate(Pass& pass);
+
+ protected:
+  // A tweener whose driver is a member of the node (see LerpNode): nothing to own, and
+  // the driver's kind is known, so nothing is asked of it.
+  TweenerNode(TweenManager* manager, ValueDriver* inside, LerpDriver<float>* asFloatLerp)
+      : TweenNode(Kind::Tweener, manager) {
+    driver = inside;
+    floatLerp = asFloatLerp;
+  }
 };
 
 class CallbackNode final : public TweenNode {
  public:
-  CallbackNode(TweenManager* manager, TweenCallback call);
+  CallbackNode(TweenManager* manager, TweenCallback&& call);
   void GoTo(double, Pass&) override {}
   double NextEvent(double a, double b) const override { return a < 0 && b >= 0 ? 0 : kForever; }
   void Rewind() override { u = -1; }

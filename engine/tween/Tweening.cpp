@@ -39,6 +39,22 @@ Tween detail::AdoptTween(NodeRef<TweenerNode> node, float duration) {
   return t;
 }
 
+template <class T>
+Tween detail::NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&& setter, T end, float duration) {
+  TweenManager& m = TweenManager::Current();
+  auto node = NewNode<LerpNode<T>>(&m, std::move(getter), std::move(setter), end);
+  node->duration = std::max(0.0f, duration);
+  Tween t(node);
+  m.Register(std::move(node));
+  return t;
+}
+template Tween detail::NewLerpTween<float>(std::function<float()>&&, std::function<void(float)>&&, float, float);
+template Tween detail::NewLerpTween<Vector2>(std::function<Vector2()>&&, std::function<void(Vector2)>&&, Vector2,
+                                             float);
+template Tween detail::NewLerpTween<Vector3>(std::function<Vector3()>&&, std::function<void(Vector3)>&&, Vector3,
+                                             float);
+template Tween detail::NewLerpTween<Color>(std::function<Color()>&&, std::function<void(Color)>&&, Color, float);
+
 Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
   return detail::AdoptTween(detail::NewNode<detail::TweenerNode>(&TweenManager::Current(), std::move(driver)), duration);
 }

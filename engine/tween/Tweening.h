@@ -139,9 +139,7 @@ class Tweening {
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                       std::is_same_v<T, Color>,
                   "tweens drive float, Vector2, Vector3 or Color values");
-    return detail::AdoptTween(
-        detail::NewNode<detail::LerpNode<T>>(&detail::CurrentManager(), std::move(getter), std::move(setter), end),
-        duration);
+    return detail::NewLerpTween<T>(std::move(getter), std::move(setter), end, duration);
   }
   // Turns the orientation behind getter and setter to `endEuler` (degrees).
   static Tween Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,

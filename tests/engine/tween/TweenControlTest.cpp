@@ -290,6 +290,16 @@ TEST_F(TweenControl, OnKillFiresForNestedTweensFirstAndAfterANormalEndToo) {
   RunFor(2);
   EXPECT_EQ(Calls(), (Strings{"R.complete", "N.kill", "R.kill"}));
 
+  // Only elements deep inside hear of it when the sequences around them have no OnKill.
+  rec.Clear();
+  Sequence inner = Tweening::NewSequence();
+  inner.Append(X(1, 1).OnKill(Note("deep.kill")));
+  Sequence outer = Tweening::NewSequence();
+  outer.Append(Alpha(1, 1)).Join(inner).Join(Alpha(0, 1).OnKill(Note("last.kill")));
+  RunTo(0.5);
+  outer.Kill();
+  EXPECT_EQ(Calls(), (Strings{"deep.kill", "last.kill"}));
+
   // A lone tween's automatic kill follows its completion; one kept alive is not killed.
   rec.Clear();
   X(1, 0.5f).OnComplete(Note("T.complete")).OnKill(Note("T.kill"));
