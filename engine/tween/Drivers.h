@@ -94,14 +94,15 @@ class LerpNode final : public TweenerNode {
     else return nullptr;
   }
 
- private:
   LerpDriver<T> lerp_;
 };
 
 // A new tweener handed to the manager it was made for.
 Tween AdoptTween(NodeRef<TweenerNode> node, float duration);
 // A new plain interpolation of the current engine (Tweening::To), made and handed to its
-// manager in one call: one lookup of the manager, and the node moved into its list.
+// manager in one call: one lookup of the manager, and the node moved into its list. It
+// does what AdoptTween does, in line; going through AdoptTween made the churn frame
+// measurably slower.
 template <class T>
 Tween NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&& setter, T end, float duration);
 extern template Tween NewLerpTween<float>(std::function<float()>&&, std::function<void(float)>&&, float, float);
