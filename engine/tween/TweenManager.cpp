@@ -59,15 +59,23 @@ double ForwardTarget(const TweenNode& n, double dt) {
   return target;
 }
 
-// The least x >= from (from >= 0) at which `holds` is false, for a test that holds up to
-// some point and fails from there on, as tests made of sums and quotients that only
-// grow with x do. It turns such a test into one comparison: for x >= from, holds(x)
-// exactly when x < FirstFailing(...). The doubles >= 0 are in the order of their bits,
-// so the point is found by halving over the bits, after a gallop out from `near`,
-// where it usually lies within a few steps.
+// For a test that holds up to some point and fails from there on, as tests made of sums
+// and quotients that only grow with x do: a bound b with holds(x) for every x in
+// [from, b) (from >= 0), either the least x >= from at which `holds` is false or a few
+// doubles short of it. It turns such a test into one comparison. The point usually lies
+// within a few doubles of `near`, so a point a little short of `near` where the test
+// holds is taken at once: the few doubles it leaves out only send a frame that would end
+// among them, which none in practice does, to the general course. Otherwise the point is
+// found exactly: the doubles >= 0 are in the order of their bits, so by halving over the
+// bits, after a gallop out from `near`.
 template <class Holds>
-double FirstFailing(double from, double near, const Holds& holds) {
+double HoldingBound(double from, double near, const Holds& holds) {
   if (!(from > 0)) from = 0;  // -0 too: its bits do not sort with the rest
+  constexpr std::uint64_t kShortOfNear = 8;
+  if (near > from && near < std::numeric_limits<double>::infinity()) {
+    const double shortOf = std::bit_cast<double>(std::bit_cast<std::uint64_t>(near) - kShortOfNear);
+    if (shortOf > from && holds(shortOf)) return shortOf;
+  }
   if (!holds(from)) return from;
   const double end = std::numeric_limits<double>::infinity();
   if (holds(end)) return end;  // x < end leaves out only the infinite time itself
@@ -519,7 +527,7 @@ void TweenManager::Record(size_t i) {
     // a write inside the first loop, for a target at or past u (and so past the delay).
     const double delay = t.delay, duration = t.duration, total = t.Total();
     const bool endless = t.Endless();
-    r.quietBefore = FirstFailing(t.u, delay + duration - kReachSlack, [&](double x) {
+    r.quietBefore = HoldingBound(t.u, delay + duration - kReachSlack, [&](double x) {
       return (x + kReachSlack) - delay < duration && (endless || x <= total) && (x - delay) / duration < 1;
     });
     r.mode = RootRecord::Mode::Tweener;
@@ -570,7 +578,7 @@ void TweenManager::Record(size_t i) {
     // stretch or of the sequence.
     const double near =
         (until < duration ? ease::Inverse(ease, until / duration) * duration : duration) - kReachSlack;
-    r.quietToBefore = FirstFailing(cur, near, [&](double to) {
+    r.quietToBefore = HoldingBound(cur, near, [&](double to) {
       const double reach = to + kReachSlack;
       return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= until;
     });
@@ -588,7 +596,7 @@ void TweenManager::Record(size_t i) {
       r.crossAt = 0.0 + ease::Inverse(ease, next / duration) * duration;
       const double nearAfter =
           (untilAfter < duration ? ease::Inverse(ease, untilAfter / duration) * duration : duration) - kReachSlack;
-      r.quietBefore = FirstFailing(cur, nearAfter, [&](double to) {
+      r.quietBefore = HoldingBound(cur, nearAfter, [&](double to) {
         const double reach = to + kReachSlack;
         return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= untilAfter;
       });
@@ -644,7 +652,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     const bool running = c.started && c.u >= c.delay;
     const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
     if (!kept) {
-      rc.quietBefore = running ? FirstFailing(c.u, delay + duration, [&](double x) {
+      rc.quietBefore = running ? HoldingBound(c.u, delay + duration, [&](double x) {
         return x - delay < duration && (x - delay) / duration < 1;
       }) : 0;
       if (rc.quietBefore <= c.u) rc.quietBefore = 0;
