@@ -40,8 +40,8 @@ struct alignas(64) RootRecord {
     double delay = 0;
     double duration = 0;
     // Moved to a local time t >= u, the tween takes a first-loop write for every t below
-    // this (see HoldingBound in TweenManager.cpp); 0 while it is not started and past
-    // its delay.
+    // this (see HoldingBound in TweenManager.cpp), and a drive to t from its place takes
+    // it to t itself, short of its end; 0 while it is not started and past its delay.
     double quietBefore = 0;
     Ease ease = Ease::Linear;
     bool hasTarget = false;

@@ -300,24 +300,34 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
   return true;
 }
 
+[[gnu::always_inline]] inline bool TweenManager::WriteQuietly(size_t i, RootRecord::Child& c, double cl, Pass& pass,
+                                                             bool& quiet) {
+  const double f = (cl - c.delay) / c.duration;
+  auto& t = static_cast<TweenerNode&>(*c.node);
+  c.u = cl;
+  // 0 <= f < 1, as for a lone tween: running means past the delay.
+  c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
+  if (records_[i].mode == RootRecord::Mode::None) {
+    quiet = false;
+    t.AfterWrite(pass);
+  }
+  return true;
+}
+
 [[gnu::always_inline]] inline bool TweenManager::DriveQuietly(size_t i, RootRecord::Child& c, double q, Pass& pass,
                                                              bool& quiet) {
   // Every element with a record is a float tween already reached (see RecordChildren).
-  const double cl = SequenceNode::ReachedLocal(q - c.start, c.total);
+  // Inside its quiet stretch, which ends short of where a drive puts it on its end, its
+  // local time by the timeline is its time from its place.
+  const double x = q - c.start;
+  if (x >= c.u && x < c.quietBefore) {
+    if (x == c.u) return true;
+    if (!c.hasTarget || c.node->target) return WriteQuietly(i, c, x, pass, quiet);
+  }
+  const double cl = SequenceNode::ReachedLocal(x, c.total);
   if (cl == c.u) return true;
   // quietBefore is 0 for a tween not yet running, and cl is never below 0.
-  if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) {
-    const double f = (cl - c.delay) / c.duration;
-    auto& t = static_cast<TweenerNode&>(*c.node);
-    c.u = cl;
-    // 0 <= f < 1, as for a lone tween: running means past the delay.
-    c.lerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluateInside(c.ease, f)), 0, t.events);
-    if (records_[i].mode == RootRecord::Mode::None) {
-      quiet = false;
-      t.AfterWrite(pass);
-    }
-    return true;
-  }
+  if (cl >= c.u && cl < c.quietBefore && (!c.hasTarget || c.node->target)) return WriteQuietly(i, c, cl, pass, quiet);
   quiet = false;
   Drop(records_[i]);
   return false;
@@ -338,7 +348,8 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
   if (!(qa >= r.quietFrom)) return false;
   if (!(to < r.quietToBefore))
     return r.endsAtEnd ? EndRecordedSequence(i, local, to, cur, outer) : CrossRecordedSequence(i, local, to, cur, outer);
-  const double q = SequenceNode::FirstLoopQ(r.ease, r.duration, to);
+  // 0 < cur < to, and the bound keeps `to` short of the end.
+  const double q = SequenceNode::InsideLoopQ(r.ease, r.duration, to);
   const double delay = r.delay;
   const unsigned epoch = r.epoch;
   const int first = r.childFirst, count = r.childCount;
@@ -348,14 +359,14 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
   // Quiet while no setter has changed anything and every element has taken its
   // first-loop write; from the first that does not, the rest take the general course.
   bool quiet = true;
-  for (int k = 0; k < count; ++k) {
-    RootRecord::Child& c = childRecords_[static_cast<size_t>(first + k)];
-    if (!quiet) {
-      if (pass.Interrupted()) break;
-    } else if (DriveQuietly(i, c, q, pass, quiet)) {
-      continue;
-    }
-    s.DriveChild(*c.node, q, true, pass);
+  int k = 0;
+  while (k < count && quiet && DriveQuietly(i, childRecords_[static_cast<size_t>(first + k)], q, pass, quiet)) ++k;
+  // The rest, from the element the record could not drive or the one after the write
+  // that dropped the record. Only a kill or a control call interrupts the pass, and both
+  // drop the record first, so the test lets an element the record gave up on through.
+  for (; !quiet && k < count; ++k) {
+    if (pass.Interrupted()) break;
+    s.DriveChild(*childRecords_[static_cast<size_t>(first + k)].node, q, true, pass);
   }
   if (quiet) {
     records_[i].u = local;
@@ -607,17 +618,17 @@ void TweenManager::Record(size_t i) {
 
 bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
   // Float tweens and callbacks only; anything else is left to the general course.
+  // Only the tweens already reached take part in a quiet frame. Inside the quiet stretch
+  // the others are no-ops: it ends short of the start of every tween not reached and of
+  // every callback not raised, and a callback raised stays quiet going forwards.
+  int count = 0;
   for (const auto& c : s.children) {
     if (c->kind == TweenNode::Kind::Sequence) return false;
     if (c->kind != TweenNode::Kind::Tweener) continue;
     const auto& t = static_cast<const TweenerNode&>(*c);
     if (!t.floatLerp || t.onUpdate || !t.events.empty()) return false;
+    count += t.u >= 0;
   }
-  // Only the tweens already reached take part in a quiet frame. Inside the quiet stretch
-  // the others are no-ops: it ends short of the start of every tween not reached and of
-  // every callback not raised, and a callback raised stays quiet going forwards.
-  int count = 0;
-  for (const auto& c : s.children) count += c->kind == TweenNode::Kind::Tweener && c->u >= 0;
   // The layout of a started sequence is fixed, so its place in the array is kept; it
   // has room for every element.
   if (r.childSlots == 0) {
@@ -642,8 +653,8 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     rc.duration = c.duration;
     rc.ease = c.ease;
     // DriveChild's first-loop test and write, for a local time at or past u, for a
-    // tween started and past its delay.
-    const double delay = c.delay, duration = c.duration;
+    // tween started and past its delay, short of where the drive puts it on its end.
+    const double delay = c.delay, duration = c.duration, onEnd = rc.total - kSameTime;
     // The bound does not depend on where the search starts, as long as the test holds
     // there, and a started element's timing is fixed: one taken before still holds.
     // Where the test fails at once (the tween is past its first loop) the search gives
@@ -652,8 +663,8 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     const bool running = c.started && c.u >= c.delay;
     const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
     if (!kept) {
-      rc.quietBefore = running ? HoldingBound(c.u, delay + duration, [&](double x) {
-        return x - delay < duration && (x - delay) / duration < 1;
+      rc.quietBefore = running ? HoldingBound(c.u, std::min(delay + duration, onEnd), [&](double x) {
+        return x - delay < duration && (x - delay) / duration < 1 && x < onEnd;
       }) : 0;
       if (rc.quietBefore <= c.u) rc.quietBefore = 0;
     }

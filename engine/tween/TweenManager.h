@@ -142,6 +142,8 @@ class TweenManager {
   // first-loop write. False when it needs the general course: the record is dropped then,
   // and `quiet` is false.
   bool DriveQuietly(size_t i, RootRecord::Child& c, double q, Pass& pass, bool& quiet);
+  // Its first-loop write at local time `cl`, within its quiet stretch; true.
+  bool WriteQuietly(size_t i, RootRecord::Child& c, double cl, Pass& pass, bool& quiet);
   // The end of a recorded sequence's frame once its record has gone, as GoTo and Advance
   // end it: OnUpdate unless the root was stopped, what follows the step, a new record.
   void EndSequenceFrame(size_t i, SequenceNode& s, double local, const Pass& pass, TweenNode* outer);

@@ -262,6 +262,10 @@ class SequenceNode final : public TweenNode {
   static double FirstLoopQ(Ease ease, double duration, double pos) {
     return ease::EvaluatePrecise(ease, std::clamp(pos / duration, 0.0, 1.0)) * duration;
   }
+  // The same for a position known to lie inside the loop, 0 < pos < duration.
+  static double InsideLoopQ(Ease ease, double duration, double pos) {
+    return ease::EvaluateInside(ease, pos / duration) * duration;
+  }
 
   // Layout. Each returns false (and logs why) when it refuses the change.
   bool Accepts(const NodeRef<TweenNode>& child, const char* operation) const;
