@@ -159,10 +159,13 @@ class TweenManager {
   // Drops the roots that were killed or put into a sequence, with their records; their
   // nodes are destroyed here.
   void Compact();
-  // Root `n` leaves the list of roots at the next compaction.
+  // Root `n` leaves the list of roots at the next compaction. A node that never was in
+  // the list (a sequence's callback) leaves no place behind, so it is not counted: the
+  // count decides when the list is compacted.
   void Gone(TweenNode& n) {
+    if (n.recordSlot < 0) return;
     ++rootsGone_;
-    if (n.recordSlot >= 0) records_[static_cast<size_t>(n.recordSlot)].gone = true;
+    records_[static_cast<size_t>(n.recordSlot)].gone = true;
   }
   void Finish(TweenNode& n);
   // `announced`: OnKill fires (every kill but the quiet one of a destroyed target).

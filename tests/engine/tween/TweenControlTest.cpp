@@ -516,5 +516,22 @@ TEST_F(TweenControl, TweensMadeWhileAnEndedTweensCallbacksGoAwayRun) {
   EXPECT_EQ(Tweening::ActiveCount(), 0);
 }
 
+// The list of roots is compacted, and the nodes of the roots gone are let go, once half
+// of it is gone. A callback placed in a sequence never was a root, so it does not count.
+TEST_F(TweenControl, TheRootsListIsCompactedOnceHalfOfItsRootsAreGone) {
+  auto held = std::make_shared<int>(0);
+  std::vector<Tween> others;
+  for (int i = 0; i < 3; ++i) others.push_back(X(1, 10));
+  Tween killed = Alpha(1, 10).OnComplete([held] {});
+  for (int i = 0; i < 2; ++i) Tweening::NewSequence().Append(Alpha(1, 10)).InsertCallback(5, [] {});
+  killed.Kill();
+  Step(0.01);
+  EXPECT_EQ(held.use_count(), 2) << "one root of six is gone: the list stays as it is";
+  others[0].Kill();
+  others[1].Kill();
+  Step(0.01);
+  EXPECT_EQ(held.use_count(), 1) << "three of six are gone: the list is compacted";
+}
+
 }  // namespace
 }  // namespace tween_testing
