@@ -519,11 +519,33 @@ void UiRenderer::Execute() {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
-  SDL_RenderClear(renderer_);
+  PixelRect clip{0, 0, width_, height_};
+  // A whole sprite drawn from its prepared copy, which lands on whole pixels; null when
+  // it has none.
+  auto prepared = [&](const Command& c, SDL_Rect& dst) -> SDL_Texture* {
+    if (!(c.source == Rect{0, 0, 1, 1})) return nullptr;
+    const int w = static_cast<int>(std::lround(c.rect.width)), h = static_cast<int>(std::lround(c.rect.height));
+    SDL_Texture* t = Prepared(*static_cast<const SpriteTexture*>(c.resource), w, h, c.color);
+    dst = {static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)), w, h};
+    return t;
+  };
+  // A screen whose first picture is opaque and covers it all (a full-screen background)
+  // is not cleared first: the software back end would fill every pixel only for the
+  // picture to replace it.
+  bool covered = false;
+  if (!commands_.empty() && commands_.front().kind == Command::kTexture && commands_.front().clip == clip) {
+    SDL_Rect dst;
+    SDL_BlendMode mode;
+    if (SDL_Texture* t = prepared(commands_.front(), dst);
+        t && SDL_GetTextureBlendMode(t, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+      covered = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= width_ && dst.y + dst.h >= height_;
+  }
+  if (!covered) {
+    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Painter painter(renderer_);
-  PixelRect clip{0, 0, width_, height_};
   auto tint = [&](SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(t, byte(c.a));
@@ -613,11 +635,8 @@ void UiRenderer::Execute() {
       case Command::kTexture: {
         painter.Flush();
         const auto* sprite = static_cast<const SpriteTexture*>(c.resource);
-        bool whole = c.source == Rect{0, 0, 1, 1};
-        int w = static_cast<int>(std::lround(c.rect.width)), h = static_cast<int>(std::lround(c.rect.height));
-        if (SDL_Texture* t = whole ? Prepared(*sprite, w, h, c.color) : nullptr) {
-          // The prepared copy lands on whole pixels, as its size was rounded.
-          SDL_Rect dst{static_cast<int>(std::lround(c.rect.x)), static_cast<int>(std::lround(c.rect.y)), w, h};
+        SDL_Rect dst;
+        if (SDL_Texture* t = prepared(c, dst)) {
           SDL_RenderCopy(renderer_, t, nullptr, &dst);
         } else {
           tint(sprite->texture, c.color);

@@ -164,6 +164,39 @@ TEST_F(UiRendererTest, AShapeTurnedOffTheAxesKeepsItsRoundness) {
   EXPECT_EQ(At({800, 960 + 136}), Color::Black());
 }
 
+// A screen whose first picture is an opaque sprite over all of it is not cleared first;
+// one that leaves a strip, or shows what lies below, still is.
+TEST_F(UiRendererTest, AnOpaqueBackgroundOverTheWholeScreenLeavesNothingOfTheLastFrame) {
+  auto* red = Box("Red", {540, 960}, {1080, 1920}, kRed);
+  Draw();
+  red->GetGameObject().SetActive(false);
+  auto* back = MakeImage("Background", {540, 960}, {1080, 1920}, nullptr, false);
+  auto* image = back->GetGameObject().GetComponent<kiln::Image>();
+  image->SetSprite(kiln::Sprite::Create("Sprites/UI/bg_chapter_0", 8, 256));
+  image->SetColor(Color::White());
+  Draw();
+  const Color opaque = At({540, 960});
+  EXPECT_EQ(opaque.a, 1);
+  EXPECT_NE(opaque, kRed);
+  for (Vector2 corner : {Vector2{2, 2}, Vector2{1078, 2}, Vector2{2, 1918}, Vector2{1078, 1918}}) {
+    EXPECT_EQ(At(corner).a, 1);
+    EXPECT_NE(At(corner), kRed) << "the sprite covers the last frame at " << corner.x << ", " << corner.y;
+  }
+
+  back->SetSizeDelta({1040, 1920});  // 40 units short: a strip of 20 on either side
+  Draw();
+  EXPECT_EQ(At({4, 960}), Color::Black());
+  EXPECT_EQ(At({1076, 960}), Color::Black());
+
+  back->SetSizeDelta({1080, 1920});
+  image->SetColor({1, 1, 1, 0.5f});  // half seen through, over the cleared screen
+  Draw();
+  const Color half = At({540, 960});
+  EXPECT_NEAR(half.r, opaque.r / 2, 0.02f);
+  EXPECT_NEAR(half.g, opaque.g / 2, 0.02f);
+  EXPECT_NEAR(half.b, opaque.b / 2, 0.02f);
+}
+
 // Full size, where a panel can be larger than the textures kept for shapes.
 class FullSizeRendererTest : public ui_testing::UiTest {
  protected:
