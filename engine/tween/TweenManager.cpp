@@ -173,8 +173,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // Read first: the step may make roots, and records_ move.
     const size_t next = records_[i].next;
     // Tweens that end are replaced all the time, so the drivers of neighbouring roots lie
-    // scattered over the pool: a few roots ahead, the driver's line is fetched early.
-    if (i + 4 < n) __builtin_prefetch(records_[i + 4].lerp);
+    // scattered over the pool: a few roots ahead, the driver's line is fetched early, or
+    // for a sequence those of its first elements (half the tweens of a scene sit in one).
+    if (i + 4 < n) {
+      const RootRecord& ahead = records_[i + 4];
+      __builtin_prefetch(ahead.lerp);
+      if (ahead.mode == RootRecord::Mode::Sequence)
+        for (unsigned k = 0; k < ahead.childCount && k < 2; ++k)
+          __builtin_prefetch(childRecords_[static_cast<size_t>(ahead.childFirst) + k].lerp);
+    }
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
         (before == kNone ? firstRoot_ : records_[before].next) = static_cast<unsigned>(next);
