@@ -152,7 +152,7 @@ void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
 
 size_t TweenManager::ActiveRoots() const {
   return static_cast<size_t>(
-      std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return !n->killed && !n->parent; }));
+      std::count_if(roots_.begin(), roots_.end(), [](const auto& n) { return n && !n->killed && !n->parent; }));
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -191,6 +191,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       stepping_ = outer;
       Drop(records_[i]);  // the general course works on the nodes
       if (Step(i, scaledDelta, unscaledDelta)) Record(i);
+      if (records_[i].gone) Release(i, outer);
     }
     before = i;
     i = next;
@@ -206,7 +207,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 bool TweenManager::Step(size_t i, float scaledDelta, float unscaledDelta) {
-  // Nodes are only destroyed by the compaction, so a plain pointer holds.
+  // A node is let go only after its own root's frame or by the compaction, so a plain
+  // pointer holds.
   TweenNode* node = roots_[i].get();
   if (node->killed || node->parent || !node->playing || node->completing) return false;
   if (node->heldUntilAfter == updateSerial_) return false;
@@ -468,6 +470,7 @@ bool TweenManager::EndRecordedSequence(size_t i, double local, double to, double
   stepping_ = outer;
   AfterStep(s, pass.epoch);
   Record(i);
+  if (records_[i].gone) Release(i, outer);
   return true;
 }
 
@@ -697,7 +700,9 @@ void TweenManager::Compact() {
   for (size_t i = 0, n; i < (n = roots_.size()); ++i) {
     if (i + kAhead < n) {
       TweenNode* ahead = roots_[i + kAhead].get();
-      if (records_[i + kAhead].gone) {
+      if (!ahead) {
+        // Let go already: nothing to fetch.
+      } else if (records_[i + kAhead].gone) {
         // Addresses only, from the line before the node (its count) on: nothing is read.
         const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(ahead) - 64;
         for (size_t line = 0; line < kNodeLines; ++line)
@@ -707,10 +712,7 @@ void TweenManager::Compact() {
       }
     }
     if (records_[i].gone) {
-      roots_[i]->recordSlot = -1;
-      // Let go now, while its lines are near, rather than when a later root takes its
-      // place; nothing here holds a reference into the list while it is destroyed.
-      NodeRef<TweenNode> gone = std::move(roots_[i]);
+      Release(i, stepping_);
       continue;
     }
     if (w != i) {
@@ -732,6 +734,14 @@ void TweenManager::Compact() {
   records_.resize(w);
   firstRoot_ = 0;
   childRecords_.swap(kept);
+}
+
+void TweenManager::Release(size_t i, TweenNode* outer) {
+  if (!roots_[i]) return;
+  if (stepping_ == roots_[i].get()) stepping_ = outer;
+  roots_[i]->recordSlot = -1;
+  // Out of the list first: a destructor may make tweens, which the list takes at its end.
+  NodeRef<TweenNode> gone = std::move(roots_[i]);
 }
 
 void TweenManager::Resume(TweenNode& n) {
@@ -901,7 +911,7 @@ void TweenManager::Kill(TweenNode& n, bool complete, bool withCallbacks) {
 void TweenManager::KillAll() {
   std::vector<NodeRef<TweenNode>> all;
   for (auto& r : roots_)
-    if (!r->killed && !r->parent) all.push_back(r);
+    if (r && !r->killed && !r->parent) all.push_back(r);
   for (auto& r : all) DoKill(*r, true);
 }
 
@@ -909,7 +919,7 @@ std::vector<NodeRef<TweenNode>> TweenManager::Matching(
     const std::function<bool(const TweenNode&)>& match) const {
   std::vector<NodeRef<TweenNode>> out;
   for (auto& r : roots_) {
-    if (r->killed || r->parent || r.get() == stepping_) continue;
+    if (!r || r->killed || r->parent || r.get() == stepping_) continue;
     if (std::find(busy_.begin(), busy_.end(), r.get()) != busy_.end()) continue;
     if (match(*r)) out.push_back(r);
   }

@@ -156,9 +156,15 @@ class TweenManager {
   // What follows a frame of a root: it stops at its start when running backwards, and
   // completes when it has reached its end. `epoch` is the root's epoch before the frame.
   void AfterStep(TweenNode& n, unsigned epoch);
-  // Drops the roots that were killed or put into a sequence, with their records; their
-  // nodes are destroyed here.
+  // Drops the places of the roots that were killed or put into a sequence, with their
+  // records, and lets go of the nodes still held there.
   void Compact();
+  // Lets go of the node of root i, killed or put into a sequence; its place stays, empty,
+  // until the compaction drops it. The update does this right after a frame that took the
+  // general course or ended a sequence, the frames where roots end: the lines the frame
+  // read are near, and the block is soon taken by the next tween made, rather than at the
+  // compaction, when both have gone cold. Nothing the update goes on to do holds the node.
+  void Release(size_t i, TweenNode* outer);
   // Root `n` leaves the list of roots at the next compaction. A node that never was in
   // the list (a sequence's callback) leaves no place behind, so it is not counted: the
   // count decides when the list is compacted.

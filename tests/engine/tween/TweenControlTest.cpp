@@ -533,5 +533,35 @@ TEST_F(TweenControl, TheRootsListIsCompactedOnceHalfOfItsRootsAreGone) {
   EXPECT_EQ(held.use_count(), 1) << "three of six are gone: the list is compacted";
 }
 
+// A root that ends in its own frame, a lone tween or a sequence, lets go of its node in
+// that frame, not at the next compaction, and what its callbacks hold goes with it. That
+// happens in the middle of the frame: a held value whose destruction makes a tween is
+// safe then, and the new tween first moves in the next frame.
+TEST_F(TweenControl, ARootThatEndsLetsGoOfItsNodeInTheFrameItEnds) {
+  std::vector<Tween> others;
+  for (int i = 0; i < 6; ++i) others.push_back(Alpha(1, 10));  // never half of the list gone here
+  struct MakesATween {
+    std::function<void()> make;
+    ~MakesATween() { make(); }
+  };
+  Tween made;
+  auto maker = std::make_shared<MakesATween>();
+  maker->make = [this, &made] { made = X(5, 1); };
+  auto lone = std::make_shared<int>(0), inSequence = std::make_shared<int>(0);
+  X(1, 0.05f).OnComplete([lone, maker] {});
+  maker.reset();
+  Tweening::NewSequence().Append(Scale(Vector3(2, 2, 2), 0.05f)).OnComplete([inSequence] {});
+  Step(0.03);
+  EXPECT_EQ(lone.use_count(), 2);
+  EXPECT_EQ(inSequence.use_count(), 2);
+  Step(0.03);  // both end in this frame
+  EXPECT_EQ(lone.use_count(), 1) << "the lone tween let go of its node in the frame it ended";
+  EXPECT_EQ(inSequence.use_count(), 1) << "so did the sequence";
+  ASSERT_TRUE(made.IsActive());
+  EXPECT_FLOAT_EQ(p.x, 1) << "the tween made while letting go has not moved yet";
+  Step(0.1);
+  EXPECT_NEAR(p.x, 1.4f, kEps);
+}
+
 }  // namespace
 }  // namespace tween_testing
