@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/ValueSetter.h"
 
 namespace kiln::detail {
 
@@ -42,7 +43,7 @@ struct TweenValue<Color> {
 template <class T>
 class LerpDriver : public ValueDriver {
  public:
-  LerpDriver(std::function<T()>&& getter, std::function<void(T)>&& setter, T end)
+  LerpDriver(std::function<T()>&& getter, ValueSetter<T>&& setter, T end)
       : set_(std::move(setter)), get_(std::move(getter)), endArg_(end) {}
 
   void Start() override {
@@ -73,7 +74,7 @@ class LerpDriver : public ValueDriver {
   using V = TweenValue<T>;
   // What every write reads comes first.
   T start_{}, end_{}, change_{};
-  std::function<void(T)> set_;
+  ValueSetter<T> set_;
   std::function<T()> get_;
   T endArg_{};
   bool hasFrom_ = false;
@@ -84,7 +85,7 @@ class LerpDriver : public ValueDriver {
 template <class T>
 class LerpNode final : public TweenerNode {
  public:
-  LerpNode(TweenManager* manager, std::function<T()>&& getter, std::function<void(T)>&& setter, T end)
+  LerpNode(TweenManager* manager, std::function<T()>&& getter, ValueSetter<T>&& setter, T end)
       : TweenerNode(manager, &lerp_, FloatLerp(&lerp_)), lerp_(std::move(getter), std::move(setter), end) {}
 
  private:
@@ -104,13 +105,11 @@ Tween AdoptTween(NodeRef<TweenerNode> node, float duration);
 // does what AdoptTween does, in line; going through AdoptTween made the churn frame
 // measurably slower.
 template <class T>
-Tween NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&& setter, T end, float duration);
-extern template Tween NewLerpTween<float>(std::function<float()>&&, std::function<void(float)>&&, float, float);
-extern template Tween NewLerpTween<Vector2>(std::function<Vector2()>&&, std::function<void(Vector2)>&&, Vector2,
-                                            float);
-extern template Tween NewLerpTween<Vector3>(std::function<Vector3()>&&, std::function<void(Vector3)>&&, Vector3,
-                                            float);
-extern template Tween NewLerpTween<Color>(std::function<Color()>&&, std::function<void(Color)>&&, Color, float);
+Tween NewLerpTween(std::function<T()>&& getter, ValueSetter<T>&& setter, T end, float duration);
+extern template Tween NewLerpTween<float>(std::function<float()>&&, ValueSetter<float>&&, float, float);
+extern template Tween NewLerpTween<Vector2>(std::function<Vector2()>&&, ValueSetter<Vector2>&&, Vector2, float);
+extern template Tween NewLerpTween<Vector3>(std::function<Vector3()>&&, ValueSetter<Vector3>&&, Vector3, float);
+extern template Tween NewLerpTween<Color>(std::function<Color()>&&, ValueSetter<Color>&&, Color, float);
 
 // Rotation by Euler angles (degrees), read and written as an orientation.
 class RotationDriver : public ValueDriver {

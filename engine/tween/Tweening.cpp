@@ -40,7 +40,7 @@ Tween detail::AdoptTween(NodeRef<TweenerNode> node, float duration) {
 }
 
 template <class T>
-Tween detail::NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&& setter, T end, float duration) {
+Tween detail::NewLerpTween(std::function<T()>&& getter, ValueSetter<T>&& setter, T end, float duration) {
   TweenManager& m = TweenManager::Current();
   auto node = NewNode<LerpNode<T>>(&m, std::move(getter), std::move(setter), end);
   node->duration = std::max(0.0f, duration);
@@ -48,12 +48,10 @@ Tween detail::NewLerpTween(std::function<T()>&& getter, std::function<void(T)>&&
   m.Register(std::move(node));
   return t;
 }
-template Tween detail::NewLerpTween<float>(std::function<float()>&&, std::function<void(float)>&&, float, float);
-template Tween detail::NewLerpTween<Vector2>(std::function<Vector2()>&&, std::function<void(Vector2)>&&, Vector2,
-                                             float);
-template Tween detail::NewLerpTween<Vector3>(std::function<Vector3()>&&, std::function<void(Vector3)>&&, Vector3,
-                                             float);
-template Tween detail::NewLerpTween<Color>(std::function<Color()>&&, std::function<void(Color)>&&, Color, float);
+template Tween detail::NewLerpTween<float>(std::function<float()>&&, ValueSetter<float>&&, float, float);
+template Tween detail::NewLerpTween<Vector2>(std::function<Vector2()>&&, ValueSetter<Vector2>&&, Vector2, float);
+template Tween detail::NewLerpTween<Vector3>(std::function<Vector3()>&&, ValueSetter<Vector3>&&, Vector3, float);
+template Tween detail::NewLerpTween<Color>(std::function<Color()>&&, ValueSetter<Color>&&, Color, float);
 
 Tween Tweening::Make(std::unique_ptr<detail::ValueDriver> driver, float duration) {
   return detail::AdoptTween(detail::NewNode<detail::TweenerNode>(&TweenManager::Current(), std::move(driver)), duration);

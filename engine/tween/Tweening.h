@@ -134,7 +134,7 @@ class Tweening {
   // A tween of the value behind getter and setter to `end` over `duration` seconds.
   // T is float, Vector2, Vector3 or Color.
   template <class T>
-  static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+  static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<detail::ValueSetter<T>> setter,
                   T end, float duration) {
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                       std::is_same_v<T, Color>,
