@@ -50,7 +50,7 @@ struct alignas(64) RootRecord {
   // What every quiet frame reads comes first, in the record's first 64 bytes; the
   // rest only sequences read.
   TweenNode* node = nullptr;
-  LerpDriver<float>* lerp = nullptr;  // Tweener
+  LerpDriver<float>* lerp = nullptr;  // Tweener; for a Sequence its first element's, fetched early
   double u = 0;
   double delay = 0;
   double duration = 0;
@@ -94,7 +94,7 @@ struct alignas(64) RootRecord {
   double crossAt = 0;
   // Sequence: the records of its elements that take part in a quiet frame, childCount of
   // them from childFirst in the manager's array of child records, which keeps childSlots
-  // places there for the sequence (0 while it has none).
+  // places there for the sequence (0, the blank first child record, while it has none).
   int childFirst = 0;
   unsigned short childCount = 0;
   unsigned short childSlots = 0;

@@ -105,6 +105,7 @@ TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
   hook_ = engine.AddPhaseHook(FramePhase::Tweens, [this] { Update(engine_->deltaTime, engine_->unscaledDeltaTime); });
   roots_.reserve(capacity_[0] + capacity_[1]);
   records_.reserve(capacity_[0] + capacity_[1]);
+  childRecords_.emplace_back();  // the blank one a record without elements points to
 }
 
 TweenManager::~TweenManager() {
@@ -174,13 +175,14 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     const size_t next = records_[i].next;
     // Tweens that end are replaced all the time, so the drivers of neighbouring roots lie
     // scattered over the pool: a few roots ahead, the driver's line is fetched early, or
-    // for a sequence those of its first elements (half the tweens of a scene sit in one).
+    // for a sequence those of its first two elements (half the tweens of a scene sit in
+    // one). Lone tweens and sequences lie mixed in no order the processor could foresee,
+    // so the same two fetches serve every root, with no test of its kind: a record
+    // without elements points to the blank first child record.
     if (i + 4 < n) {
       const RootRecord& ahead = records_[i + 4];
       __builtin_prefetch(ahead.lerp);
-      if (ahead.mode == RootRecord::Mode::Sequence)
-        for (unsigned k = 0; k < ahead.childCount && k < 2; ++k)
-          __builtin_prefetch(childRecords_[static_cast<size_t>(ahead.childFirst) + k].lerp);
+      __builtin_prefetch(childRecords_[static_cast<size_t>(ahead.childFirst) + (ahead.childCount > 1)].lerp);
     }
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
@@ -556,6 +558,7 @@ void TweenManager::Record(size_t i) {
     auto& s = static_cast<SequenceNode&>(n);
     if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
     if (!RecordChildren(r, s)) return;
+    r.lerp = r.childCount > 0 ? childRecords_[static_cast<size_t>(r.childFirst)].lerp : nullptr;
     // The stretch of the timeline from here that holds nothing inside the sequence. It
     // stops a little short of the next event, so that rounding in the search, which works
     // in each element's own time, can never find the event earlier than taken here. The
@@ -640,8 +643,8 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     count += t.u >= 0;
   }
   // The layout of a started sequence is fixed, so its place in the array is kept; it
-  // has room for every element.
-  if (r.childSlots == 0) {
+  // has room for every element. One with none keeps pointing to the blank record.
+  if (r.childSlots == 0 && !s.children.empty()) {
     if (s.children.size() > RootRecord::kMostChildren) return false;
     r.childFirst = static_cast<int>(childRecords_.size());
     r.childSlots = static_cast<unsigned short>(s.children.size());
@@ -687,6 +690,7 @@ void TweenManager::Compact() {
   std::vector<RootRecord::Child>& kept = spareChildRecords_;
   kept.clear();
   kept.reserve(childRecords_.size());
+  kept.emplace_back();  // the blank first one
   size_t w = 0;
   // Each root's node is written below (its place, or none), and a root gone is let go
   // here, mostly for good: its count and its members are written as it is destroyed.
