@@ -38,7 +38,7 @@ struct alignas(64) RootRecord {
     double start = 0;                   // its place in the sequence
     double total = 0;
     double delay = 0;
-    double duration = 0;
+    double perDuration = 0;  // the inverse of its duration (see FirstLoopProgress)
     // Moved to a local time t >= u, the tween takes a first-loop write for every t below
     // this (see HoldingBound in TweenManager.cpp), and a drive to t from its place takes
     // it to t itself, short of its end; 0 while it is not started and past its delay.
@@ -53,7 +53,12 @@ struct alignas(64) RootRecord {
   LerpDriver<float>* lerp = nullptr;  // Tweener; for a Sequence its first element's, fetched early
   double u = 0;
   double delay = 0;
-  double duration = 0;
+  // Sequence: its duration; Tweener: the inverse of its duration (see FirstLoopProgress),
+  // all its quiet frame asks of it.
+  union {
+    double duration = 0;
+    double perDuration;
+  };
   // Tweener: moved to a local time t >= u, the root's frame is the quiet one for every
   // t below this. Sequence: the same bound as quietToBefore for the stretch that follows
   // the callbacks at crossQ.

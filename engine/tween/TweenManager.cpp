@@ -292,7 +292,7 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
   RootRecord& r = records_[i];
   const double target = r.u + dt;
   if (!(target >= r.u && target < r.quietBefore)) return false;
-  const double f = (target - r.delay) / r.duration;
+  const double f = (target - r.delay) * r.perDuration;
   auto& t = static_cast<TweenerNode&>(*r.node);
   const unsigned epoch = r.epoch;
   stepping_ = &t;
@@ -313,7 +313,7 @@ bool TweenManager::StartRecorded(size_t i, TweenNode& n, double dt) {
 
 [[gnu::always_inline]] inline bool TweenManager::WriteQuietly(size_t i, RootRecord::Child& c, double cl, Pass& pass,
                                                              bool& quiet) {
-  const double f = (cl - c.delay) / c.duration;
+  const double f = (cl - c.delay) * c.perDuration;
   auto& t = static_cast<TweenerNode&>(*c.node);
   c.u = cl;
   // 0 <= f < 1, as for a lone tween: running means past the delay.
@@ -536,7 +536,6 @@ void TweenManager::Record(size_t i) {
   r.node = &n;
   r.u = n.u;
   r.delay = n.delay;
-  r.duration = n.duration;
   r.total = n.Total();
   r.epoch = n.epoch;
   r.ease = n.ease;
@@ -546,16 +545,19 @@ void TweenManager::Record(size_t i) {
     auto& t = static_cast<TweenerNode&>(n);
     if (!t.floatLerp || t.onUpdate || !t.events.empty() || !(t.u >= t.delay)) return;
     r.lerp = t.floatLerp;
+    r.perDuration = PerDuration(t.duration);
     // Advance's test for a frame with no point near its end and TweenerNode::GoTo's for
     // a write inside the first loop, for a target at or past u (and so past the delay).
     const double delay = t.delay, duration = t.duration, total = t.Total();
     const bool endless = t.Endless();
     r.quietBefore = HoldingBound(t.u, delay + duration - kReachSlack, [&](double x) {
-      return (x + kReachSlack) - delay < duration && (endless || x <= total) && (x - delay) / duration < 1;
+      return (x + kReachSlack) - delay < duration && (endless || x <= total) &&
+             FirstLoopProgress(x - delay, duration) < 1;
     });
     r.mode = RootRecord::Mode::Tweener;
   } else if (n.kind == TweenNode::Kind::Sequence) {
     auto& s = static_cast<SequenceNode&>(n);
+    r.duration = s.duration;
     if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
     if (!RecordChildren(r, s)) return;
     r.lerp = r.childCount > 0 ? childRecords_[static_cast<size_t>(r.childFirst)].lerp : nullptr;
@@ -663,7 +665,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     rc.start = c.startInParent;
     rc.total = c.Total();
     rc.delay = c.delay;
-    rc.duration = c.duration;
+    rc.perDuration = PerDuration(c.duration);
     rc.ease = c.ease;
     // DriveChild's first-loop test and write, for a local time at or past u, for a
     // tween started and past its delay, short of where the drive puts it on its end.
@@ -677,7 +679,7 @@ bool TweenManager::RecordChildren(RootRecord& r, SequenceNode& s) {
     const bool kept = running && sameNode && rc.quietBefore > 0 && c.u < rc.quietBefore;
     if (!kept) {
       rc.quietBefore = running ? HoldingBound(c.u, std::min(delay + duration, onEnd), [&](double x) {
-        return x - delay < duration && (x - delay) / duration < 1 && x < onEnd;
+        return x - delay < duration && FirstLoopProgress(x - delay, duration) < 1 && x < onEnd;
       }) : 0;
       if (rc.quietBefore <= c.u) rc.quietBefore = 0;
     }

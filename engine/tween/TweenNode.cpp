@@ -70,10 +70,12 @@ void TweenerNode::ApplyAt(double pos) {
   int k = 0;
   double r = 1;
   if (duration > 0 && (Endless() || pos < FullDuration())) {
-    double f = std::max(pos, 0.0) / duration;
+    const double at = std::max(pos, 0.0);
+    double f = at / duration;
     double whole = f < 1 ? 0.0 : std::floor(f);  // f >= 0: the first loop needs no floor
     k = whole > 2e9 ? 2000000000 : static_cast<int>(whole);
-    r = f - whole;
+    // Inside the first loop, the progress every frame of a running tween writes.
+    r = f < 1 ? FirstLoopProgress(at, duration) : f - whole;
   } else if (duration > 0) {
     k = loops - 1;
   }
@@ -102,7 +104,7 @@ bool TweenerNode::PlainStep(double local) {
   if (!floatLerp || onUpdate || !events.empty() || !(local >= u) || !(local >= delay) || TargetDead()) return false;
   const double pos = local - delay;
   if (!(pos < duration)) return false;
-  const double f = pos / duration;
+  const double f = FirstLoopProgress(pos, duration);
   if (!(f < 1)) return false;
   u = local;
   floatLerp->LerpDriver<float>::Apply(static_cast<float>(ease::EvaluatePrecise(ease, f)), 0, events);

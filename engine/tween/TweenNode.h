@@ -41,6 +41,12 @@ inline constexpr double kSameTime = 1e-6;
 // past the event, so that rounding in the warp can never leave the event unreached.
 inline constexpr double kStepPast = 1e-9;
 
+// A tween's progress through its first loop at `pos` past its delay, as every write
+// reckons it: by the inverse of the duration, which the frames of a running tween keep,
+// so that each of them multiplies where a division would cost several times as long.
+inline double PerDuration(double duration) { return 1.0 / duration; }
+inline double FirstLoopProgress(double pos, double duration) { return pos * PerDuration(duration); }
+
 struct Pass {
   TweenNode* root;
   unsigned epoch;
