@@ -13,8 +13,8 @@ namespace {
 using kiln::detail::ValueSetter;
 
 TEST(ValueSetter, CallsWhatItHoldsAfterMovesAndLetsGoOfItOnce) {
-  // A shared count sees every copy of the captures: it falls back to 1 once the
-  // setter and all its moves have let go of them.
+  // A shared count sees every copy of the captures: once the setter and all its moves
+  // have let go of them, only `seen` itself and the copy inside `wrapped` are left.
   auto seen = std::make_shared<float>(0.0f);
   std::array<char, 64> padding{};  // too large to sit in place
   std::function<void(float)> wrapped = [seen](float v) { *seen = v * 3; };
