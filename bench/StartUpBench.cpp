@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,6 +80,19 @@ struct FirstStart {
 
 std::filesystem::path ScratchFolder() { return std::filesystem::temp_directory_path() / "runeleaf-bench-startup"; }
 
+// Why a start does not count, or an empty string when it does.
+std::string StartFault(int frames, const std::string& started, const char* language) {
+  if (frames < 0) return "the first screen never became ready";
+  if (started != language) return "the game started in " + started + ", not in " + language;
+  return {};
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_StartUpToFirstScreen(benchmark::State& state, const char* language) {
   kiln::Log::SetEcho(false);
   DeviceLanguage device(language);
@@ -93,12 +107,8 @@ void BM_StartUpToFirstScreen(benchmark::State& state, const char* language) {
     const std::string started = Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName();
     start.reset();
     state.ResumeTiming();
-    if (frames < 0) {
-      state.SkipWithError("the first screen never became ready");
-      break;
-    }
-    if (started != language) {
-      state.SkipWithError(("the game started in " + started + ", not in " + language).c_str());
+    if (const std::string fault = StartFault(frames, started, language); !fault.empty()) {
+      state.SkipWithError(fault.c_str());
       break;
     }
   }
@@ -107,6 +117,43 @@ void BM_StartUpToFirstScreen(benchmark::State& state, const char* language) {
 }
 BENCHMARK_CAPTURE(BM_StartUpToFirstScreen, English, "en")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_StartUpToFirstScreen, Russian, "ru")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A Russian start and an English one in turns within each iteration, in either order by
+// turns, each timed on its own in CPU time: the ratio between them (the goal's figure)
+// then holds however the load of the machine moves while they run, which the two
+// benchmarks above, one after the other, cannot promise. The time given is the pair's.
+void BM_StartUpRussianAgainstEnglish(benchmark::State& state) {
+  kiln::Log::SetEcho(false);
+  const std::filesystem::path dir = ScratchFolder();
+  const char* const languages[2] = {"en", "ru"};
+  double cpu[2] = {0, 0};
+  bool englishFirst = true;
+  for (auto _ : state) {
+    double pair = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      const int k = englishFirst == (turn == 0) ? 0 : 1;
+      DeviceLanguage device(languages[k]);
+      auto start = std::make_unique<FirstStart>(dir);
+      const double before = ProcessCpuSeconds();
+      const int frames = start->RunToFirstScreen();
+      const double spent = ProcessCpuSeconds() - before;
+      const std::string started = Corvane::Models::Data::Settings::PlayerSystemSettings::LocaleName();
+      start.reset();
+      if (const std::string fault = StartFault(frames, started, languages[k]); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        std::filesystem::remove_all(dir);
+        return;
+      }
+      cpu[k] += spent;
+      pair += spent;
+    }
+    englishFirst = !englishFirst;
+    state.SetIterationTime(pair);
+  }
+  state.counters["russian_to_english"] = cpu[0] > 0 ? cpu[1] / cpu[0] : 0;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartUpRussianAgainstEnglish)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One frame of the game once the first screen is up: what each of the start's frames
 // of waiting costs at most.
