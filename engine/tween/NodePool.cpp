@@ -36,7 +36,8 @@ void* PoolAllocate(std::size_t bytes) {
     head = b->next;
     // The next block of this size is handed out soon (tweens are made in bursts) and
     // has usually gone cold on the list: reading its link then would wait on memory.
-    __builtin_prefetch(head, 1);
+    // Never an empty list's null: fetching from nowhere can cost a walk of the page tables.
+    if (head) __builtin_prefetch(head, 1);
     return b;
   }
   return ::operator new((ClassOf(bytes) + 1) * kGrain);

@@ -44,6 +44,15 @@ bool MarkKilled(TweenNode& n) {
   return hasKills;
 }
 
+// Fetches the line at `p` early, or, when `p` is null, the line at `fallback`, which is
+// near already. A prefetch of an address with nothing behind it is not free: on some
+// processors every one walks the page tables, for longer than the frame of a quiet tween
+// takes, and a root without a driver (a new one, a lone tween's second element) has
+// none. The choice is a conditional move, so mixed roots cost no branch.
+[[gnu::always_inline]] inline void PrefetchOr(const void* p, const void* fallback) {
+  __builtin_prefetch(p ? p : fallback);
+}
+
 // Where a frame moving root `n` forwards by `dt` ends: a point just past it counts as
 // reached (sequences see to their own), and the root's end bounds it. A started tweener
 // short of the end of its first loop has no such point near.
@@ -181,8 +190,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // without elements points to the blank first child record.
     if (i + 4 < n) {
       const RootRecord& ahead = records_[i + 4];
-      __builtin_prefetch(ahead.lerp);
-      __builtin_prefetch(childRecords_[static_cast<size_t>(ahead.childFirst) + (ahead.childCount > 1)].lerp);
+      const RootRecord::Child& second = childRecords_[static_cast<size_t>(ahead.childFirst) + (ahead.childCount > 1)];
+      PrefetchOr(ahead.lerp, &ahead);
+      PrefetchOr(second.lerp, &second);
     }
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
