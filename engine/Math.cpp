@@ -42,18 +42,4 @@ Vector3 Quaternion::EulerAngles() const {
   return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = q v q^-1, expanded.
-  float tx = 2.0f * (y * v.z - z * v.y);
-  float ty = 2.0f * (z * v.x - x * v.z);
-  float tz = 2.0f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
-          v.z + w * tz + (x * ty - y * tx)};
-}
-
 }  // namespace kiln

@@ -52,8 +52,18 @@ struct Quaternion {
   static constexpr Quaternion Identity() { return {}; }
   static Quaternion Euler(Vector3 degrees);
   Vector3 EulerAngles() const;
-  Quaternion operator*(const Quaternion& o) const;
-  Vector3 operator*(Vector3 v) const;
+  // In line: the UI's walk composes and applies rotations for every element it draws.
+  Quaternion operator*(const Quaternion& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vector3 operator*(Vector3 v) const {
+    // v' = q v q^-1, expanded.
+    float tx = 2.0f * (y * v.z - z * v.y);
+    float ty = 2.0f * (z * v.x - x * v.z);
+    float tz = 2.0f * (x * v.y - y * v.x);
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
+  }
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
   constexpr bool operator==(const Quaternion&) const = default;
 };

@@ -49,6 +49,13 @@ class Transform : public Object {
   // Copies the local values of another transform (used when a transform is replaced).
   virtual void CopyFrom(const Transform& other);
 
+  // Whether this is a rectangle's transform. A flag, not a cast: the layout asks it of
+  // every parent of every element it measures, each frame the screen is drawn.
+  bool IsRect() const { return isRect_; }
+
+ protected:
+  bool isRect_ = false;
+
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;

@@ -11,7 +11,8 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(Parent())) return p->GetRect();
+  const Transform* p = Parent();
+  if (p && p->IsRect()) return static_cast<const RectTransform*>(p)->GetRect();
   return Rect{};
 }
 
@@ -206,7 +207,8 @@ RectTransform* CreateAnchoredUIObject(const std::string& name, Transform* parent
 }
 
 RectTransform* GetRectTransform(const GameObject& object) {
-  return dynamic_cast<RectTransform*>(&object.GetTransform());
+  Transform& t = object.GetTransform();
+  return t.IsRect() ? static_cast<RectTransform*>(&t) : nullptr;
 }
 
 }  // namespace kiln

@@ -22,7 +22,7 @@ class RectTransform : public Transform {
   enum class Edge { Left, Right, Top, Bottom };
   enum class Axis { Horizontal, Vertical };
 
-  RectTransform() = default;
+  RectTransform() { isRect_ = true; }
 
   Vector2 AnchorMin() const { return anchorMin_; }
   Vector2 AnchorMax() const { return anchorMax_; }

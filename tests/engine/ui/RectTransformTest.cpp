@@ -182,3 +182,19 @@ TEST_F(RectTransformTest, ChildrenOfAStretchedRectFollowTheirAnchorsAfterItMoves
   EXPECT_EQ(corners[0], (Vector3{0, 0, 0}));
   EXPECT_EQ(corners[2], (Vector3{1080, 100, 0}));
 }
+
+TEST_F(RectTransformTest, ARectUnderAPlainTransformMeasuresItsAnchorsFromNothing) {
+  auto* plain = kiln::GameObject::Create("Plain", &canvas->GetTransform());
+  auto* rect = kiln::CreateUIObject("Rect", &plain->GetTransform());
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({30, 20});
+  EXPECT_EQ(kiln::GetRectTransform(*plain), nullptr);
+  EXPECT_EQ(kiln::GetRectTransform(rect->GetGameObject()), rect);
+  EXPECT_EQ(rect->Size(), (Vector2{30, 20}));  // the stretch spans an empty parent rect
+  auto* child = kiln::CreateUIObject("Child", rect);
+  child->SetAnchorMin({0, 0});
+  child->SetAnchorMax({1, 1});
+  child->SetSizeDelta({0, 0});
+  EXPECT_EQ(child->Size(), (Vector2{30, 20}));  // and a rect under a rect spans it
+}
