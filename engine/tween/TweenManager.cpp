@@ -448,7 +448,11 @@ bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, doub
     if (crosses) {
       // Past the callbacks, the stretch after them; a frame that starts on their very
       // place would meet them again in the search, so it takes the general course.
-      kept.quietFrom = std::nextafter(kept.crossQ, RootRecord::kNoCrossing);
+      // The next double up, from its bits: a timeline position is finite and, but for
+      // 0, positive, and libm's nextafter is a call of a hundred-odd instructions.
+      const double at = kept.crossQ;
+      kept.quietFrom = at > 0 ? std::bit_cast<double>(std::bit_cast<std::uint64_t>(at) + 1)
+                              : std::nextafter(at, RootRecord::kNoCrossing);
       kept.quietToBefore = kept.quietBefore;
       kept.crossQ = RootRecord::kNoCrossing;
       kept.endsAtEnd = kept.endsAtEndPastCross;
@@ -613,7 +617,7 @@ void TweenManager::Record(size_t i) {
     // The bound lies near where the frame's end, with the reach, meets the end of the
     // stretch or of the sequence.
     const double near =
-        (until < duration ? ease::Inverse(ease, until / duration) * duration : duration) - kReachSlack;
+        (until < duration ? SequenceNode::PosOfQ(ease, duration, until) : duration) - kReachSlack;
     r.quietToBefore = HoldingBound(cur, near, [&](double to) {
       const double reach = to + kReachSlack;
       return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= until;
@@ -629,9 +633,9 @@ void TweenManager::Record(size_t i) {
       r.crossQ = next;
       r.endsAtEndPastCross = after == duration;
       // Where SequenceNode::NextBoundary puts them, in the sequence's one loop.
-      r.crossAt = 0.0 + ease::Inverse(ease, next / duration) * duration;
+      r.crossAt = 0.0 + SequenceNode::PosOfQ(ease, duration, next);
       const double nearAfter =
-          (untilAfter < duration ? ease::Inverse(ease, untilAfter / duration) * duration : duration) - kReachSlack;
+          (untilAfter < duration ? SequenceNode::PosOfQ(ease, duration, untilAfter) : duration) - kReachSlack;
       r.quietBefore = HoldingBound(cur, nearAfter, [&](double to) {
         const double reach = to + kReachSlack;
         return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= untilAfter;

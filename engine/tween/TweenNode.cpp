@@ -316,7 +316,7 @@ double SequenceNode::NextBoundary(double a, double b) const {
     if (InternalForward(k) && segB > segA) {
       double qa = QInLoop(k, segA), qb = QInLoop(k, segB);
       double e = ChildrenNextEvent(qa, qb);
-      if (e <= qb) return ls + ease::Inverse(ease, e / duration) * duration;
+      if (e <= qb) return ls + PosOfQ(ease, duration, e);
     }
     if (le > a && le <= b) return le;
   }

@@ -264,13 +264,24 @@ class SequenceNode final : public TweenNode {
     local = std::clamp(local, 0.0, total);
     return local >= total - kSameTime ? total : local;
   }
-  // QInLoop(0, pos) from the values alone, for a copy of them kept elsewhere.
+  // QInLoop(0, pos) from the values alone, for a copy of them kept elsewhere. A linear
+  // timeline, every sequence's unless an ease is set, is its own position: no quotient
+  // and product that only give it back rounded, which costs a frame the latency of a
+  // division it waits on.
   static double FirstLoopQ(Ease ease, double duration, double pos) {
+    if (ease == Ease::Linear) return std::clamp(pos, 0.0, duration);
     return ease::EvaluatePrecise(ease, std::clamp(pos / duration, 0.0, 1.0)) * duration;
   }
   // The same for a position known to lie inside the loop, 0 < pos < duration.
   static double InsideLoopQ(Ease ease, double duration, double pos) {
+    if (ease == Ease::Linear) return pos;
     return ease::EvaluateInside(ease, pos / duration) * duration;
+  }
+  // Where inside a forwards loop the timeline reaches q (0 <= q <= duration): the inverse
+  // of the two above.
+  static double PosOfQ(Ease ease, double duration, double q) {
+    if (ease == Ease::Linear) return std::clamp(q, 0.0, duration);
+    return ease::Inverse(ease, q / duration) * duration;
   }
 
   // Layout. Each returns false (and logs why) when it refuses the change.
@@ -286,6 +297,10 @@ class SequenceNode final : public TweenNode {
  private:
   double Q(double pos) const;
   double QInLoop(int loop, double pos) const {
+    if (ease == Ease::Linear) {
+      const double x = std::clamp(pos - loop * duration, 0.0, duration);
+      return InternalForward(loop) ? x : duration - x;
+    }
     double r = std::clamp((pos - loop * duration) / duration, 0.0, 1.0);
     double t = InternalForward(loop) ? r : 1 - r;
     return ease::EvaluatePrecise(ease, t) * duration;
