@@ -40,7 +40,13 @@ void* PoolAllocate(std::size_t bytes) {
     if (head) __builtin_prefetch(head, 1);
     return b;
   }
-  return ::operator new((ClassOf(bytes) + 1) * kGrain);
+  const std::size_t size = (ClassOf(bytes) + 1) * kGrain;
+  // A block of a cache line or more starts on a line, so that the fields of a node fall
+  // on the lines its layout puts them on: the frame's write then finds a driver's values
+  // and setter on one line, where a block at any 16 bytes splits them over two for half
+  // the tweens. Pooled blocks are never given back, so no matching delete is needed.
+  if (size >= 64) return ::operator new(size, std::align_val_t{64});
+  return ::operator new(size);
 }
 
 void PoolFree(void* block, std::size_t bytes) noexcept {
