@@ -12,6 +12,8 @@
 // every handle, and the manager before it works on the nodes, writes them back first
 // (TweenManager::Sync and Drop).
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/tween/Ease.h"
@@ -59,10 +61,14 @@ struct alignas(64) RootRecord {
     double duration = 0;
     double perDuration;
   };
-  // Tweener: moved to a local time t >= u, the root's frame is the quiet one for every
-  // t below this. Sequence: the same bound as quietToBefore for the stretch that follows
-  // the callbacks at crossQ.
-  double quietBefore = 0;
+  union {
+    // Tweener: moved to a local time t >= u, the root's frame is the quiet one for every
+    // t below this.
+    double quietBefore = 0;
+    // Sequence: its second element's driver (null when it has none), fetched early like
+    // the first, from this line: a lone tween's frame never reads the record's second.
+    LerpDriver<float>* secondLerp;
+  };
   unsigned epoch = 0;
   Ease ease = Ease::Linear;
   Mode mode = Mode::None;
@@ -92,17 +98,25 @@ struct alignas(64) RootRecord {
   double knownU = 0;
   double knownQ = 0;
   // Sequence: where only callbacks sit at the end of the quiet stretch, their place on the
-  // timeline (crossQ, kForever when the stretch ends otherwise) and the position the
-  // sequence's search finds for them (crossAt), so that the frame that reaches them is
-  // taken from the record too, as far as the stretch after them (quietBefore).
+  // timeline (crossQ, kForever when the stretch ends otherwise), so that the frame that
+  // reaches them is taken from the record too, as far as the stretch after them: the
+  // same bound as quietToBefore for that stretch (quietPastCross).
   double crossQ = kNoCrossing;
-  double crossAt = 0;
+  double quietPastCross = 0;
   // Sequence: the records of its elements that take part in a quiet frame, childCount of
   // them from childFirst in the manager's array of child records, which keeps childSlots
   // places there for the sequence (0, the blank first child record, while it has none).
   int childFirst = 0;
   unsigned short childCount = 0;
   unsigned short childSlots = 0;
+  // The second line the frame fetches ahead of a root: a sequence's second driver, or null.
+  // Masked by the kind rather than chosen by a branch, which lone tweens and sequences
+  // mixed in no order would make the processor mispredict.
+  [[gnu::always_inline]] const void* SecondFetch() const {
+    std::uintptr_t bits;
+    std::memcpy(&bits, &secondLerp, sizeof bits);
+    return reinterpret_cast<const void*>(bits & (std::uintptr_t{0} - (mode == Mode::Sequence)));
+  }
   static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
   static constexpr std::size_t kMostChildren = std::numeric_limits<unsigned short>::max();
 };

@@ -186,13 +186,12 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // scattered over the pool: a few roots ahead, the driver's line is fetched early, or
     // for a sequence those of its first two elements (half the tweens of a scene sit in
     // one). Lone tweens and sequences lie mixed in no order the processor could foresee,
-    // so the same two fetches serve every root, with no test of its kind: a record
-    // without elements points to the blank first child record.
+    // so the same two fetches serve every root, the second chosen by its kind with a
+    // conditional move, not a branch; both addresses sit in the record's first line.
     if (i + 4 < n) {
       const RootRecord& ahead = records_[i + 4];
-      const RootRecord::Child& second = childRecords_[static_cast<size_t>(ahead.childFirst) + (ahead.childCount > 1)];
       PrefetchOr(ahead.lerp, &ahead);
-      PrefetchOr(second.lerp, &second);
+      PrefetchOr(ahead.SecondFetch(), &ahead);
     }
     if (!StepRecorded(i, deltas, outer)) {
       if (records_[i].gone) {  // killed or nested: Step would leave it alone, and later frames skip it
@@ -407,7 +406,7 @@ bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, doub
   // same sums as the general course, from the record; false, with nothing touched, for
   // any other frame.
   RootRecord& r = records_[i];
-  if (!(r.crossQ < RootRecord::kNoCrossing) || !(to < r.quietBefore)) return false;
+  if (!(r.crossQ < RootRecord::kNoCrossing) || !(to < r.quietPastCross)) return false;
   const double duration = r.duration, delay = r.delay;
   const Ease ease = r.ease;
   // The search from the frame's start to its end with the reach (short of the
@@ -415,7 +414,8 @@ bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, doub
   const bool crosses = SequenceNode::FirstLoopQ(ease, duration, to + kReachSlack) >= r.crossQ;
   double step = to;
   if (crosses) {
-    const double next = r.crossAt;
+    // Where SequenceNode::NextBoundary puts them, in the sequence's one loop.
+    const double next = 0.0 + SequenceNode::PosOfQ(ease, duration, r.crossQ);
     if (next > to) {
       to = std::min(next, duration);
       local = delay + to;
@@ -453,7 +453,7 @@ bool TweenManager::CrossRecordedSequence(size_t i, double local, double to, doub
       const double at = kept.crossQ;
       kept.quietFrom = at > 0 ? std::bit_cast<double>(std::bit_cast<std::uint64_t>(at) + 1)
                               : std::nextafter(at, RootRecord::kNoCrossing);
-      kept.quietToBefore = kept.quietBefore;
+      kept.quietToBefore = kept.quietPastCross;
       kept.crossQ = RootRecord::kNoCrossing;
       kept.endsAtEnd = kept.endsAtEndPastCross;
     }
@@ -575,6 +575,7 @@ void TweenManager::Record(size_t i) {
     if (s.loops != 1 || s.rewound || s.duration <= 0 || s.onUpdate || s.u < s.delay) return;
     if (!RecordChildren(r, s)) return;
     r.lerp = r.childCount > 0 ? childRecords_[static_cast<size_t>(r.childFirst)].lerp : nullptr;
+    r.secondLerp = r.childCount > 1 ? childRecords_[static_cast<size_t>(r.childFirst) + 1].lerp : nullptr;
     // The stretch of the timeline from here that holds nothing inside the sequence. It
     // stops a little short of the next event, so that rounding in the search, which works
     // in each element's own time, can never find the event earlier than taken here. The
@@ -632,11 +633,9 @@ void TweenManager::Record(size_t i) {
     if (callbacksOnly && next < duration && untilAfter > next) {
       r.crossQ = next;
       r.endsAtEndPastCross = after == duration;
-      // Where SequenceNode::NextBoundary puts them, in the sequence's one loop.
-      r.crossAt = 0.0 + SequenceNode::PosOfQ(ease, duration, next);
       const double nearAfter =
           (untilAfter < duration ? SequenceNode::PosOfQ(ease, duration, untilAfter) : duration) - kReachSlack;
-      r.quietBefore = HoldingBound(cur, nearAfter, [&](double to) {
+      r.quietPastCross = HoldingBound(cur, nearAfter, [&](double to) {
         const double reach = to + kReachSlack;
         return duration > reach && SequenceNode::FirstLoopQ(ease, duration, reach) <= untilAfter;
       });
