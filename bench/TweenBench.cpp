@@ -150,6 +150,12 @@ void AgainstPlainLoop(benchmark::State& state, Frame frame) {
   }
   state.counters["tweens_to_plain"] =
       static_cast<double>(tweens.count()) / static_cast<double>(std::max<Clock::rep>(1, plain.count()));
+  // The two times themselves, in nanoseconds a frame: the plain frame's moves with where
+  // the build happens to place code and data, by a tenth or more between builds whose
+  // tween frames take the same time, and the ratio with it.
+  const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["tween_ns"] = std::chrono::duration<double, std::nano>(tweens).count() / frames;
+  state.counters["plain_ns"] = std::chrono::duration<double, std::nano>(plain).count() / frames;
 }
 
 void BM_TweenFrame1000AgainstPlainLoop(benchmark::State& state) {
