@@ -33,7 +33,8 @@ inline std::unique_ptr<kiln::SoftwareCanvas> PictureOrSkip(benchmark::State& sta
 
 // Frames of 1/60 s drawn into a picture of range(0) x range(1); `before` runs ahead
 // of each frame's update with the frame's number. Counts the share of frames that
-// were drawn (the others were unchanged).
+// were drawn (the others were unchanged) and the share of the picture's pixels drawn
+// a frame (a frame that changed a little is drawn where it changed).
 inline void DrawnFrames(benchmark::State& state, kiln::Engine& engine,
                         const std::function<void(long frame, kiln::UiRenderer&)>& before) {
   auto picture = PictureOrSkip(state);
@@ -41,10 +42,14 @@ inline void DrawnFrames(benchmark::State& state, kiln::Engine& engine,
   kiln::UiRenderer renderer(picture->Renderer());
   renderer.Render();
   long drawn = 0, frame = 0;
+  double pixels = 0;
   for (auto _ : state) {
     before(++frame, renderer);
     engine.Tick(1.0f / 60.0f);
     drawn += renderer.Render() ? 1 : 0;
+    pixels += static_cast<double>(renderer.LastDrawnPixels());
   }
   state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+  state.counters["drawn_share"] = benchmark::Counter(
+      pixels / (static_cast<double>(picture->Width()) * picture->Height()), benchmark::Counter::kAvgIterations);
 }

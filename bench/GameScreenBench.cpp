@@ -1,10 +1,10 @@
 // Frames with the game screen showing a seven-letter level, each benchmark on a
 // scene and configs of its own: the headless update alone once the opening
 // animations have played out, and drawn frames on the software back end at 1080 x
-// 1920 and 540 x 960: idle (redrawn although unchanged, the whole cost of a picture),
-// mid-swipe (the finger moving between two letters) and an unchanged frame (not drawn
-// again); and the whole opening of the level, its animations played out, per
-// iteration.
+// 1920 and 540 x 960: idle (redrawn whole although unchanged, the whole cost of a
+// picture), mid-swipe (the finger moving between two letters, drawn where the frame
+// changed) and an unchanged frame (not drawn again); and the whole opening of the
+// level, its animations played out, per iteration.
 #include <benchmark/benchmark.h>
 
 #include <memory>

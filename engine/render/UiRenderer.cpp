@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <typeinfo>
 
 #include "engine/Engine.h"
@@ -405,7 +407,7 @@ bool UiRenderer::Render() {
   points_.clear();
 
   std::vector<Batch> batches;
-  State whole{1, PixelRect{0, 0, width_, height_}};
+  State whole{1, PixelRect{0, 0, width_, height_}, {}};
   int rootIndex = 0;
   for (Canvas* canvas : RootCanvasesInOrder()) {
     canvas->FitToScreen();
@@ -490,17 +492,115 @@ bool UiRenderer::Render() {
   }
   if (frame_ % 120 == 0) ForgetUnused();
 
-  bool unchanged = drawn_ && width_ == lastWidth_ && height_ == lastHeight_ && background == lastBackground_ &&
-                   commands_ == lastCommands_ && points_ == lastPoints_;
-  if (unchanged) return false;
-  Execute();
+  const bool kept = drawn_ && width_ == lastWidth_ && height_ == lastHeight_ && background == lastBackground_;
+  lastDrawnPixels_ = 0;
+  if (kept && commands_ == lastCommands_ && points_ == lastPoints_) return false;
+  MeasureCommands();
+  // The accelerated back ends leave the picture behind a presented frame undefined, so
+  // only the software one draws a part of the frame over the last.
+  const std::vector<PixelRect> areas = kept && software_ ? Changed() : std::vector<PixelRect>{{0, 0, width_, height_}};
+  for (const PixelRect& area : areas) {
+    Execute(area);
+    lastDrawnPixels_ += static_cast<long long>(area.width) * area.height;
+  }
   std::swap(commands_, lastCommands_);
   std::swap(points_, lastPoints_);
+  std::swap(bounds_, lastBounds_);
   lastWidth_ = width_;
   lastHeight_ = height_;
   lastBackground_ = background;
   drawn_ = true;
-  return true;
+  return !areas.empty();
+}
+
+void UiRenderer::MeasureCommands() {
+  bounds_.resize(commands_.size());
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    Rect r = c.rect;
+    float grow = 2;  // the one-pixel smoothed fringe, and rounding to whole pixels
+    if (c.kind == Command::kConvex || c.kind == Command::kTexturedQuad || c.kind == Command::kStroke)
+      r = BoundingRect(std::span<const Vector2>(points_.data() + c.first, c.count));
+    if (c.kind == Command::kStroke) grow += c.a / 2;  // round joints and ends
+    r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    // A shape with no sensible place (not a number, far off) is taken to cover its clip.
+    const bool placed = std::fabs(r.x) < 1e7f && std::fabs(r.y) < 1e7f && r.width < 1e7f && r.height < 1e7f;
+    bounds_[i] = placed ? ToPixels(r).Intersect(c.clip) : c.clip;
+  }
+}
+
+std::vector<PixelRect> UiRenderer::Changed() const {
+  const PixelRect whole{0, 0, width_, height_};
+  // The same command when it draws the same: its points may sit elsewhere in the list.
+  auto same = [&](size_t i, size_t j) {
+    const Command& a = commands_[i];
+    const Command& b = lastCommands_[j];
+    if (a.count != b.count) return false;
+    Command moved = a;
+    moved.first = b.first;
+    return moved == b && std::equal(points_.begin() + a.first, points_.begin() + a.first + a.count,
+                                    lastPoints_.begin() + b.first);
+  };
+  // A pixel that no differing command covers, in either list, goes through the same
+  // drawing in both, so it keeps its colour. Commands added or taken away shift the
+  // rest, so the lists are matched from both ends.
+  const size_t n = commands_.size(), m = lastCommands_.size();
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && same(head, head)) ++head;
+  while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+  std::vector<PixelRect> rects;
+  auto add = [&](const PixelRect& r) {
+    if (!r.Empty()) rects.push_back(r);
+  };
+  if (n == m) {
+    for (size_t i = head; i < n - tail; ++i)
+      if (!same(i, i)) {
+        add(bounds_[i]);
+        add(lastBounds_[i]);
+      }
+  } else {
+    for (size_t i = head; i < n - tail; ++i) add(bounds_[i]);
+    for (size_t j = head; j < m - tail; ++j) add(lastBounds_[j]);
+  }
+  if (rects.empty()) return {};
+  auto join = [](const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return PixelRect{x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+  };
+  auto area = [](const PixelRect& r) { return static_cast<long long>(r.width) * r.height; };
+  // A few rectangles, each a pass over the commands: overlapping ones are joined, and
+  // then those whose join adds least, until there are few enough. Many changes (a
+  // screen sliding in) make one.
+  constexpr size_t kMostAreas = 4, kMostJoined = 16;
+  if (rects.size() > kMostJoined) {
+    for (size_t i = 1; i < rects.size(); ++i) rects[0] = join(rects[0], rects[i]);
+    rects.resize(1);
+  }
+  while (rects.size() > 1) {
+    size_t bestA = 0, bestB = 1;
+    long long bestGrowth = std::numeric_limits<long long>::max();
+    for (size_t a = 0; a < rects.size(); ++a)
+      for (size_t b = a + 1; b < rects.size(); ++b) {
+        const long long growth = area(join(rects[a], rects[b])) - area(rects[a]) - area(rects[b]);
+        if (growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    if (bestGrowth > 0 && rects.size() <= kMostAreas) break;
+    rects[bestA] = join(rects[bestA], rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+  }
+  long long covered = 0;
+  for (auto& r : rects) {
+    r = r.Intersect(whole);
+    covered += area(r);
+  }
+  // Most of the output: drawn whole, in one pass.
+  if (covered * 10 > area(whole) * 7) return {whole};
+  std::erase_if(rects, [](const PixelRect& r) { return r.Empty(); });
+  return rects;
 }
 
 // Textures of texts and shapes not drawn for a while go: a screen that changes size
@@ -515,11 +615,13 @@ void UiRenderer::ForgetUnused() {
     else ++it;
 }
 
-void UiRenderer::Execute() {
+void UiRenderer::Execute(const PixelRect& area) {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const PixelRect whole{0, 0, width_, height_};
+  const SDL_Rect areaRect{area.x, area.y, area.width, area.height};
+  SDL_RenderSetClipRect(renderer_, area == whole ? nullptr : &areaRect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  PixelRect clip{0, 0, width_, height_};
+  PixelRect clip = area;
   // A whole sprite drawn from its prepared copy, which lands on whole pixels; null when
   // it has none.
   auto prepared = [&](const Command& c, SDL_Rect& dst) -> SDL_Texture* {
@@ -533,7 +635,7 @@ void UiRenderer::Execute() {
   // is not cleared first: the software back end would fill every pixel only for the
   // picture to replace it.
   bool covered = false;
-  if (!commands_.empty() && commands_.front().kind == Command::kTexture && commands_.front().clip == clip) {
+  if (!commands_.empty() && commands_.front().kind == Command::kTexture && commands_.front().clip == whole) {
     SDL_Rect dst;
     SDL_BlendMode mode;
     if (SDL_Texture* t = prepared(commands_.front(), dst);
@@ -542,7 +644,9 @@ void UiRenderer::Execute() {
   }
   if (!covered) {
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
-    SDL_RenderClear(renderer_);
+    // A clear fills the whole output, whatever the clip.
+    if (area == whole) SDL_RenderClear(renderer_);
+    else SDL_RenderFillRect(renderer_, &areaRect);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Painter painter(renderer_);
@@ -557,19 +661,18 @@ void UiRenderer::Execute() {
     SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
     SDL_RenderCopyF(renderer_, t, &src, &dst);
   };
-  for (const Command& c : commands_) {
-    if (!(c.clip == clip)) {
+  for (size_t index = 0; index < commands_.size(); ++index) {
+    const Command& c = commands_[index];
+    // A command wholly outside its clip (a neighbouring page mid-swipe) or the area is
+    // not drawn at all: SDL's software back end would still blend every triangle of it
+    // through a scratch surface the size of its bounds.
+    if (bounds_[index].Intersect(area).Empty()) continue;
+    if (const PixelRect inside = c.clip.Intersect(area); !(inside == clip)) {
       painter.Flush();
-      clip = c.clip;
+      clip = inside;
       SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
       SDL_RenderSetClipRect(renderer_, &r);
     }
-    // A shape or picture wholly outside the clip (a neighbouring page mid-swipe) is
-    // not drawn at all: SDL's software back end would still blend every triangle of
-    // it through a scratch surface the size of its bounds.
-    if (c.kind == Command::kRoundedRect || c.kind == Command::kEllipse || c.kind == Command::kPie ||
-        c.kind == Command::kTexture || c.kind == Command::kSliced)
-      if (ToPixels(c.rect).Intersect(clip).Empty()) continue;
     std::vector<Vector2> pts(points_.begin() + c.first, points_.begin() + c.first + c.count);
     switch (c.kind) {
       case Command::kRoundedRect:

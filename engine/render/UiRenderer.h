@@ -21,7 +21,10 @@
 //
 // Each frame the scene is first turned into a list of draw commands; when the list
 // equals the last drawn one and the output kept its size, nothing is drawn and the
-// picture from then stands.
+// picture from then stands. On the software back end, whose picture stays as it was
+// drawn, a frame that changed only some commands draws again only the parts of the
+// output those commands covered or cover now: the rest of the picture would come out
+// the same.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,6 +78,9 @@ class UiRenderer {
   // Label texts kept as textures (for tests: a text is rendered once, not per frame).
   size_t CachedLabelCount() const { return labels_.size(); }
   uint64_t LabelRenders() const { return labelRenders_; }
+  // Output pixels the last Render drew (none when nothing changed), for tests and
+  // benchmarks: a frame that changed a little draws a little.
+  long long LastDrawnPixels() const { return lastDrawnPixels_; }
 
  private:
   struct State;
@@ -103,7 +109,14 @@ class UiRenderer {
   const SpriteTexture* Sprite(const std::string& spriteName);
   SDL_Texture* Prepared(const SpriteTexture& sprite, int width, int height, Color tint);
   SDL_Texture* Shape(bool ellipse, int width, int height, float radius, Color color);
-  void Execute();
+  // Draws every command over `area` only (the whole output, or a part that changed).
+  void Execute(const PixelRect& area);
+  // The parts of the output to draw again when the last drawn list stands in the
+  // picture: where the commands that differ between the two lists lie, in a few
+  // rectangles; the whole output when that is most of it.
+  std::vector<PixelRect> Changed() const;
+  // The output pixels each command of a list may touch, inside its clip.
+  void MeasureCommands();
   void ForgetUnused();
   Vector2 ToOutput(Vector3 world) const;
   // Whether an output rectangle runs across the whole output, edge to edge.
@@ -123,7 +136,9 @@ class UiRenderer {
   uint64_t frame_ = 0, labelRenders_ = 0;
   std::vector<Command> commands_, lastCommands_;
   std::vector<Vector2> points_, lastPoints_;
+  std::vector<PixelRect> bounds_, lastBounds_;  // of commands_, lastCommands_
   int lastWidth_ = 0, lastHeight_ = 0;
+  long long lastDrawnPixels_ = 0;
   Color lastBackground_;
   bool drawn_ = false;
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/media/SkeletonGraphic.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UILineRenderer.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -195,6 +199,89 @@ TEST_F(UiRendererTest, AnOpaqueBackgroundOverTheWholeScreenLeavesNothingOfTheLas
   EXPECT_NEAR(half.r, opaque.r / 2, 0.02f);
   EXPECT_NEAR(half.g, opaque.g / 2, 0.02f);
   EXPECT_NEAR(half.b, opaque.b / 2, 0.02f);
+}
+
+// On the software back end a frame that changed a little is drawn over the last one
+// only where it changed: every pixel must come out as a frame drawn whole would have
+// it, whatever changed (a shape moved, a text, a stroke, something hidden or added, a
+// colour, content under a mask), over a stretched background, a sliced and a tinted
+// sprite, at a scale that puts edges between pixels.
+class PartialFrameTest : public ui_testing::UiTest {};
+
+TEST_F(PartialFrameTest, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
+  auto image = [&](const std::string& name, Vector2 center, Vector2 size, Color color, const std::string& sprite = "",
+                   kiln::Transform* parent = nullptr) {
+    auto* rt = MakeImage(name, center, size, parent, false);
+    auto* im = rt->GetGameObject().GetComponent<kiln::Image>();
+    im->SetColor(color);
+    if (!sprite.empty()) im->SetSprite(kiln::Sprite::Create(sprite, 64, 64));
+    return im;
+  };
+  image("Background", {540, 960}, {1080, 1920}, Color::White(), "Sprites/UI/bg_chapter_0");
+  auto* sliced = image("Sliced", {540, 1400}, {801, 203}, {0.6f, 0.9f, 0.6f, 1}, "Sprites/UI/nav_home");
+  sliced->type = kiln::Image::Type::Sliced;
+  auto slicedSprite = kiln::Sprite::Create("Sprites/UI/nav_home", 64, 64);
+  slicedSprite->border = {20, 20, 20, 20};
+  sliced->SetSprite(slicedSprite);
+  auto* tinted = image("Tinted", {250, 1000}, {211, 187}, {1, 0.4f, 0.3f, 0.8f}, "Sprites/UI/nav_home");
+  auto* panel = image("Panel", {760, 1000}, {333, 251}, {0.95f, 0.9f, 0.8f, 0.9f});
+  auto* disc = image("Disc", {540, 600}, {157, 157}, {0.9f, 0.3f, 0.2f, 0.8f}, "circle");
+  auto move = [](kiln::Image* im, Vector2 by) {
+    auto* at = static_cast<kiln::RectTransform*>(&im->GetTransform());
+    at->SetAnchoredPosition(at->AnchoredPosition() + by);
+  };
+  auto* rt = kiln::CreateUIObject("Line", &canvas->GetTransform());
+  auto* line = rt->GetGameObject().AddComponent<kiln::UILineRenderer>();
+  line->SetPoints({{-400, -700}, {-100, -500}, {200, -750}});
+  line->lineThickness = 19;
+  line->SetColor({0.1f, 0.2f, 0.9f, 0.7f});
+  auto* labelRt = kiln::CreateUIObject("Title", &canvas->GetTransform());
+  labelRt->SetSizeDelta({800, 150});
+  labelRt->SetAnchoredPosition({0, 700});
+  auto* label = labelRt->GetGameObject().AddComponent<kiln::RichTextLabel>();
+  label->SetText("Level 1");
+  label->SetFontSize(70);
+  auto* viewport = image("Viewport", {540, 250}, {500, 120}, Color::White());
+  viewport->GetGameObject().AddComponent<kiln::Mask>()->showMaskGraphic = true;
+  auto* content = image("Content", {250, 60}, {1000, 60}, {0.8f, 0.2f, 0.6f, 1}, "", &viewport->GetTransform());
+
+  kiln::SoftwareCanvas kept(360, 640), whole(360, 640);
+  kiln::UiRenderer over(kept.Renderer()), fresh(whole.Renderer());
+  ASSERT_TRUE(over.Render());
+  const long long all = 360LL * 640;
+  EXPECT_EQ(over.LastDrawnPixels(), all);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a disc moved", [&] { move(disc, {37, 11}); }},
+      {"a new text", [&] { label->SetText("Level 12"); }},
+      {"a stroke bent", [&] { line->SetPoints({{-400, -700}, {-100, -500}, {250, -640}}); }},
+      {"a sprite hidden", [&] { tinted->GetGameObject().SetActive(false); }},
+      {"a box added", [&] { image("Added", {900, 300}, {97, 61}, {0.2f, 0.9f, 0.4f, 0.6f}); }},
+      {"a sliced sprite recoloured", [&] { sliced->SetColor({0.9f, 0.5f, 0.9f, 1}); }},
+      {"content moved under its mask", [&] { move(content, {-45, 0}); }},
+      {"two far apart", [&] {
+         panel->SetColor({0.3f, 0.5f, 0.9f, 0.7f});
+         move(disc, {0, -40});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ASSERT_TRUE(over.Render()) << what;
+    EXPECT_LT(over.LastDrawnPixels(), all / 2) << what << ": drawn over a part only";
+    fresh.Invalidate();
+    ASSERT_TRUE(fresh.Render());
+    const kiln::PixelBuffer a = kept.Picture(), b = whole.Picture();
+    int worst = 0, at = -1;
+    for (size_t i = 0; i < static_cast<size_t>(all) * 4; ++i) {
+      const int d = std::abs(a.Data()[i] - b.Data()[i]);
+      if (d > worst) {
+        worst = d;
+        at = static_cast<int>(i / 4);
+      }
+    }
+    EXPECT_EQ(worst, 0) << what << ": pixel " << at % 360 << ", " << at / 360 << " differs by " << worst;
+  }
+  EXPECT_FALSE(over.Render()) << "nothing changed";
+  EXPECT_EQ(over.LastDrawnPixels(), 0);
 }
 
 // Full size, where a panel can be larger than the textures kept for shapes.
