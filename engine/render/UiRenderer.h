@@ -115,7 +115,7 @@ class UiRenderer {
   // picture: where the commands that differ between the two lists lie, in a few
   // rectangles; the whole output when that is most of it.
   std::vector<PixelRect> Changed() const;
-  // The output pixels each command of a list may touch, inside its clip.
+  // The output pixels each command of this frame's list may touch, inside its clip.
   void MeasureCommands();
   void ForgetUnused();
   Vector2 ToOutput(Vector3 world) const;
