@@ -6,9 +6,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
-
-#include <unistd.h>
 
 #include "data/LevelInfo.h"
 #include "engine/Engine.h"
@@ -25,6 +22,7 @@
 #include "game/alphabet/GameAlphabetController.h"
 #include "shell/screens/ScreensRouter.h"
 #include "support/GameScene.h"
+#include "support/ScratchDirectory.h"
 
 namespace testing_support {
 
@@ -41,11 +39,11 @@ inline std::shared_ptr<Corvane::Models::Data::LevelInfo> LevelWithLetters(size_t
 struct GameScreenScene {
   GameScreenScene() {
     kiln::Log::SetEcho(false);
-    // Nothing an earlier benchmark's engine left may answer for this one.
+    // Nothing an earlier scene's engine left may answer for this one.
     testing_support::GameScene::ReleaseSharedState();
     kiln::Input::Reset();
     // The board writes its unfinished crossword; keep it off the player's data.
-    engine.OpenStorage(dir.path.string());
+    engine.OpenStorage(dir.Path().string());
     kiln::Screen::Set(1080, 1920, 0);
     testing_support::GameScene::AddLocalization("en");
     testing_support::GameScene::AddEventSystem();
@@ -59,14 +57,16 @@ struct GameScreenScene {
     level = LevelWithLetters(7);
     if (!level) throw std::runtime_error("no seven-letter level in the built-in pack" + FirstError());
     Corvane::Screens::ScreensRouter::LevelInfo = level;
-    object = kiln::Instantiate(*engine.Prefabs().Load(Corvane::Screens::Game::GameScreenTemplate::Path), &canvas->GetTransform(), false);
+    object = kiln::Instantiate(*engine.Prefabs().Load(Corvane::Screens::Game::GameScreenTemplate::Path),
+                               &canvas->GetTransform(), false);
     screen = object ? object->GetComponent<Corvane::Screens::Game::GameScreenController>() : nullptr;
     if (!screen) throw std::runtime_error("the game screen template built no game screen");
     screen->Open();
     screen->BeforeShow();
     screen->Show();
     engine.RunFrames(240);
-    if (!screen->IsScreenOpened() || !object->ActiveInHierarchy()) throw std::runtime_error("the game screen did not open");
+    if (!screen->IsScreenOpened() || !object->ActiveInHierarchy())
+      throw std::runtime_error("the game screen did not open");
     wheel = kiln::FindObjectOfType<Corvane::Screens::Game::Alphabet::GameAlphabetController>();
     if (!wheel || wheel->Characters().size() < 2) throw std::runtime_error("no letter wheel on the game screen");
   }
@@ -93,21 +93,9 @@ struct GameScreenScene {
   }
   kiln::Vector2 Letter(size_t i) const { return wheel->Characters()[i]->RectTransform()->Position().XY(); }
 
-  // A directory of this process's own, gone once the engine that stores there is.
-  struct Directory {
-    Directory() : path(std::filesystem::temp_directory_path() / ("runeleaf-gamescreen-" + std::to_string(::getpid()))) {
-      std::filesystem::remove_all(path);
-      std::filesystem::create_directories(path);
-    }
-    ~Directory() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-  };
-
   kiln::LogCapture log;
-  Directory dir;
+  // Declared before the engine that stores there, so it goes after it.
+  kiln::testing::ScratchDirectory dir;
   kiln::Engine engine;
   kiln::Canvas* canvas = nullptr;
   std::shared_ptr<Corvane::Models::Data::LevelInfo> level;
